@@ -1,0 +1,20 @@
+#pragma once
+#include <QObject>
+
+// Program-wide event rules, installed on the application object:
+// - key preview: Escape closes the window it was typed in, also while a control has the focus
+//   (section windows that close on Escape, and the launcher);
+// - hints stay up as long as the pointer rests on their control.
+class AppEvents : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    static constexpr int HintHidePause = 2147483647;
+    static void install();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Property a top-level window sets when Escape should close it through QWidget::close().
+inline constexpr const char *EscapeClosesProperty = "qarvelEscapeCloses";

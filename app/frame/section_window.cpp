@@ -1,0 +1,178 @@
+#include "app/frame/section_window.h"
+#include "content/maker.h"
+#include "controls/fonts.h"
+#include "controls/guard.h"
+#include "content/colors.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <array>
+
+namespace {
+
+// The window's own background: its colour, what a section paints on it, and clicks on it.
+class Surface : public QWidget {
+public:
+    Surface(SectionWindow *window, QWidget *parent) : QWidget(parent), m_window(window)
+    {
+        setObjectName(QStringLiteral("surface"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter p(this);
+        p.fillRect(e->rect(), bgr(m_window->backgroundColor()));
+        m_window->paintSurface(p, e->rect());
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            guarded([this] { m_window->surfaceClicked(); });
+    }
+
+private:
+    SectionWindow *m_window;
+};
+
+std::array<SectionWindow *, 7> &registry()
+{
+    static std::array<SectionWindow *, 7> windows{};
+    return windows;
+}
+
+} // namespace
+
+SectionWindow *sectionWindow(Section section)
+{
+    return registry()[std::size_t(section)];
+}
+
+void registerSectionWindow(Section section, SectionWindow *window)
+{
+    registry()[std::size_t(section)] = window;
+}
+
+QString SectionWindow::captionFor(const char *title, int gap)
+{
+    return QString::fromUtf8(title) + QString(gap, QLatin1Char(' ')) + QString::fromUtf8(Program::version)
+        + QString(43, QLatin1Char(' ')) + QString::fromUtf8(Maker::webAddress);
+}
+
+SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      m_look(look)
+{
+    setObjectName(QString::fromLatin1(look.windowName));
+    setWindowTitle(captionFor(look.title, look.captionGap));
+    setWindowIcon(QIcon(look.applicationIcon ? QStringLiteral(":/icons/app.png") : QStringLiteral(":/icons/section.png")));
+    setFont(tahoma(11));
+    resize(ClientWidth, ClientHeight);
+    move(DesignedTop, DesignedTop); // Left is replaced by the creation step
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_surface = new Surface(this, nullptr);
+    m_scroll->setWidget(m_surface);
+    m_scroll->setGeometry(rect());
+
+    m_panel = new Panel(m_surface, QString::fromLatin1(look.panelName), look.panelColor);
+    m_panel->resize(look.panelWidth, look.panelHeight);
+    if (look.framedEdge)
+        m_panel->setFramedEdge(look.bevelEdges);
+    placePanel();
+}
+
+void SectionWindow::centreHorizontally()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 1024;
+    const int outer = frameGeometry().width() > width() ? frameGeometry().width() : OuterWidth;
+    move(centredLeft(screenWidth, outer), y());
+}
+
+void SectionWindow::create()
+{
+    move(0, DesignedTop);
+    centreHorizontally();
+    guarded([this] { FormCreate(); });
+}
+
+void SectionWindow::showSection()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void SectionWindow::closeSection()
+{
+    hide();
+}
+
+QPoint SectionWindow::panelPosition() const
+{
+    return m_panel->mapTo(const_cast<SectionWindow *>(this), QPoint(0, 0));
+}
+
+void SectionWindow::setBackgroundColor(int colorBgr)
+{
+    m_background = colorBgr;
+    m_surface->update();
+}
+
+void SectionWindow::paintSurface(QPainter &, const QRect &) {}
+
+void SectionWindow::placePanel()
+{
+    m_scroll->setGeometry(rect());
+    const int cw = width(), ch = height();
+    if (m_look.panelFillsClient) {
+        m_surface->resize(cw, ch);
+        m_panel->setGeometry(0, 0, cw, ch);
+        return;
+    }
+    const int pw = m_panel->width(), ph = m_panel->height();
+    const int left = centredOffset(cw, pw), top = centredOffset(ch, ph);
+    // Too small a window: scroll bars reach every edge of the panel, and the view starts
+    // where the centring rule puts it, cut equally on both sides.
+    const bool needH = left < 0, needV = top < 0;
+    m_scroll->setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize view = m_scroll->maximumViewportSize()
+        - QSize(needV ? m_scroll->verticalScrollBar()->sizeHint().width() : 0,
+                needH ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0);
+    m_surface->resize(needH ? pw : qMax(view.width(), 1), needV ? ph : qMax(view.height(), 1));
+    m_panel->move(needH ? 0 : left, needV ? 0 : top);
+    m_scroll->horizontalScrollBar()->setValue(needH ? -left : 0);
+    m_scroll->verticalScrollBar()->setValue(needV ? -top : 0);
+}
+
+void SectionWindow::FormResize()
+{
+    placePanel();
+}
+
+void SectionWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    guarded([this] { FormResize(); });
+}
+
+void SectionWindow::closeEvent(QCloseEvent *e)
+{
+    // Closing only hides; contents, size and maximised state stay for the next showing.
+    e->accept();
+}

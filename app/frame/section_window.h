@@ -1,0 +1,89 @@
+#pragma once
+#include "controls/panel.h"
+
+#include <QWidget>
+
+class QScrollArea;
+class QPainter;
+
+enum class Section { Zahlen, Vaxt, ElYazma, Tafel, Cap, Tuelke, Info };
+
+// What a section window's frame is made of, fixed at design time.
+struct SectionLook {
+    const char *windowName;   // objectName, e.g. "Form_Tafel"
+    const char *title;        // first part of the caption
+    int captionGap;           // blanks after the title: 42, the board 40
+    const char *panelName;    // main panel, e.g. "PanelTAFEL"
+    int panelWidth;
+    int panelHeight;
+    int panelColor;           // 0x00BBGGRR
+    bool panelFillsClient;    // print sheets and rhyme
+    bool framedEdge;          // lowered outer + raised inner bevel in a single border
+    Qt::Edges bevelEdges;
+    bool escapeCloses;
+    bool applicationIcon;     // the board shows the program's icon, the others the section icon
+};
+
+// The common frame of the seven section windows: size and position, colours, caption,
+// the centring of the main panel, Escape to close, hide on close, and the opening step.
+// Controls go on mainPanel(); the window's own background is surface().
+class SectionWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 900;
+    static constexpr int ClientHeight = 741;
+    static constexpr int OuterWidth = 916;
+    static constexpr int DesignedTop = 164;
+
+    explicit SectionWindow(const SectionLook &look, QWidget *parent = nullptr);
+
+    // Runs the common creation steps, then the section's own inside the guard.
+    void create();
+    // Show: set visible, bring to the front and activate.
+    void showSection();
+    // Close: hide; nothing else changes.
+    void closeSection();
+    // Run by the launcher right after showing the window.
+    virtual void openingStep() {}
+
+    bool escapeCloses() const { return m_look.escapeCloses; }
+    Panel *mainPanel() const { return m_panel; }
+    QWidget *surface() const { return m_surface; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+    // Where the main panel sits in the window's client area (negative when the window is smaller).
+    QPoint panelPosition() const;
+    void setBackgroundColor(int colorBgr);
+    int backgroundColor() const { return m_background; }
+    // Centres the window horizontally on the screen, as the creation step does.
+    void centreHorizontally();
+
+    static QString captionFor(const char *title, int gap);
+    // Left of a window of outerWidth on a screen of screenWidth; truncating, may be negative.
+    static int centredLeft(int screenWidth, int outerWidth) { return (screenWidth - outerWidth) / 2; }
+    // One half of the centring rule: (client div 2) - (panel div 2), each truncating.
+    static int centredOffset(int client, int panel) { return client / 2 - panel / 2; }
+
+    // Called by the surface: paints and clicks on the window's own background.
+    virtual void paintSurface(QPainter &painter, const QRect &area);
+    virtual void surfaceClicked() {}
+
+protected:
+    // The section's own creation steps.
+    virtual void FormCreate() {}
+    // The section's resize step; the default centres the main panel.
+    virtual void FormResize();
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void placePanel();
+
+private:
+    SectionLook m_look;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_surface = nullptr;
+    Panel *m_panel = nullptr;
+    int m_background = 3355443;
+};
+
+// One program-wide reference per window.
+SectionWindow *sectionWindow(Section section);
+void registerSectionWindow(Section section, SectionWindow *window);

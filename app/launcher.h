@@ -1,0 +1,40 @@
+#pragma once
+#include "app/frame/section_window.h"
+
+#include <QWidget>
+#include <array>
+
+class Panel;
+class PictureButton;
+
+// The launcher bar at the top of the screen: six section buttons and the switch-off button.
+// Closing it ends the program.
+class THauptform : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 764;
+    static constexpr int ClientHeight = 117;
+    static constexpr int OuterWidth = 770; // the dialog frame adds three pixels on each side
+    static constexpr int Top = 10;
+    static constexpr const char *caption =
+        "QARVEL uşaqlar üçün Azərbaycan əlifbası - QARVEL the Azerbaijani alphabet for children";
+
+    explicit THauptform(QWidget *parent = nullptr);
+    ~THauptform() override;
+
+    void FormCreate();
+    PictureButton *button(int index) const { return m_buttons[std::size_t(index)]; }
+
+    // Left of the launcher on a screen of that width (truncating, negative on a narrow screen).
+    static int leftFor(int screenWidth) { return (screenWidth - OuterWidth) / 2; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void sectionButtonClick(std::size_t row);
+    void SpeedButtonENDClick();
+
+    Panel *m_panel = nullptr;
+    std::array<PictureButton *, 7> m_buttons{};
+};

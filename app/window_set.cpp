@@ -1,0 +1,96 @@
+#include "app/window_set.h"
+#include "app/error_box.h"
+#include "content/maker.h"
+#include "controls/guard.h"
+#include "media/sound_service.h"
+#include "sections/board/tafel.h"
+#include "sections/handwriting/elyazma.h"
+#include "sections/info/info.h"
+#include "sections/numbers/zahlen.h"
+#include "sections/print_sheets/cap.h"
+#include "sections/rhyme/tuelke.h"
+#include "sections/time/vaxt.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+QStringList &order()
+{
+    static QStringList names;
+    return names;
+}
+
+template <class W>
+std::unique_ptr<SectionWindow> makeSection(Section id)
+{
+    auto w = std::make_unique<W>();
+    registerSectionWindow(id, w.get());
+    w->create();
+    order() << w->objectName();
+    return w;
+}
+
+// Exceptions must never travel through Qt's own frames; one that got past a guard ends up here.
+class QarvelApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        bool result = false;
+        guarded([&] { result = QApplication::notify(receiver, event); });
+        return result;
+    }
+};
+
+} // namespace
+
+QStringList WindowSet::creationOrder()
+{
+    return order();
+}
+
+WindowSet::WindowSet()
+{
+    order().clear();
+    m_launcher = std::make_unique<THauptform>();
+    guarded([this] { m_launcher->FormCreate(); });
+    order() << m_launcher->objectName();
+    m_launcher->show();
+
+    m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen));
+    m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt));
+    m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma));
+    m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel));
+    sectionWindow(Section::Tafel)->showSection(); // designed visible
+    m_sections.push_back(makeSection<TForm_Cap>(Section::Cap));
+    m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke));
+    m_sections.push_back(makeSection<TForm_Info>(Section::Info));
+}
+
+WindowSet::~WindowSet()
+{
+    for (auto &w : m_sections)
+        w.reset();
+    for (int s = 0; s < 7; ++s)
+        registerSectionWindow(Section(s), nullptr);
+    m_launcher.reset();
+}
+
+int runProgram(int argc, char **argv)
+{
+    QarvelApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
+    app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
+    AppTitle::set(QString::fromUtf8(Program::initialTitle));
+    installErrorBox();
+    soundService(); // decode the sound bank before the first click
+    WindowSet windows;
+    // Open the sound output once, after the first paint, so the first sound is not late.
+    QTimer::singleShot(0, [] {
+        if (auto *real = dynamic_cast<QtSoundService *>(soundService()))
+            real->warmUp();
+    });
+    return app.exec();
+}

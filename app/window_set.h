@@ -1,0 +1,27 @@
+#pragma once
+#include "app/frame/section_window.h"
+#include "app/launcher.h"
+
+#include <memory>
+
+// The eight windows, each created once at start-up and destroyed only when the program ends.
+class WindowSet {
+public:
+    // Creates the launcher and then the seven sections in their order; the launcher and the
+    // board are shown as soon as each is created, so the board ends up the active window.
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    THauptform *launcher() const { return m_launcher.get(); }
+    // Object names in the order the windows were created.
+    static QStringList creationOrder();
+
+private:
+    std::unique_ptr<THauptform> m_launcher;
+    std::vector<std::unique_ptr<SectionWindow>> m_sections;
+};
+
+// The whole program: returns the event loop's exit code.
+int runProgram(int argc, char **argv);

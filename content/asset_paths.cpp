@@ -1,0 +1,129 @@
+#include "content/asset_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct Roots {
+    bool fixed = false;
+    QString workDir;
+    QString driveRoot;
+};
+
+Roots &roots()
+{
+    static Roots r;
+    return r;
+}
+
+QString currentWorkDir()
+{
+    return roots().fixed ? roots().workDir : QDir::currentPath();
+}
+
+QString currentDriveRoot()
+{
+    if (roots().fixed)
+        return roots().driveRoot;
+    // The working directory never changes while the program runs, so its mount point is found once.
+    static const QString root = AssetResolver::mountPointOf(QDir::currentPath());
+    return root;
+}
+
+bool asciiEqualNoCase(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        QChar x = a.at(i), y = b.at(i);
+        if (x == y)
+            continue;
+        const ushort ux = x.unicode(), uy = y.unicode();
+        if (ux > 127 || uy > 127)
+            return false;
+        auto lower = [](ushort c) { return (c >= 'A' && c <= 'Z') ? ushort(c + 32) : c; };
+        if (lower(ux) != lower(uy))
+            return false;
+    }
+    return true;
+}
+
+// The entry of dir whose name is name, exactly or else without regard to ASCII case.
+QString findEntry(const QString &dir, const QString &name)
+{
+    const QString exact = dir + QLatin1Char('/') + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &e : entries)
+        if (asciiEqualNoCase(e, name))
+            return dir + QLatin1Char('/') + e;
+    return QString();
+}
+
+} // namespace
+
+namespace AssetResolver {
+
+QString mountPointOf(const QString &dir)
+{
+    QString path = QDir(dir).canonicalPath();
+    if (path.isEmpty())
+        return QStringLiteral("/");
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("/");
+    const dev_t dev = st.st_dev;
+    while (path != QLatin1String("/")) {
+        const QString parent = QFileInfo(path).path();
+        struct stat pst {};
+        if (::stat(QFile::encodeName(parent).constData(), &pst) != 0 || pst.st_dev != dev)
+            break;
+        path = parent;
+    }
+    return path;
+}
+
+void setRoots(const QString &workDir, const QString &driveRoot)
+{
+    roots() = Roots{true, workDir, driveRoot};
+}
+
+void resetRoots()
+{
+    roots() = Roots{};
+}
+
+QString resolve(const QString &tablePath)
+{
+    const bool rooted = tablePath.startsWith(QLatin1Char('\\'));
+    QString base = rooted ? currentDriveRoot() : currentWorkDir();
+    if (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base == QLatin1String("/"))
+        base.clear(); // components are joined with a leading '/'
+
+    const QStringList parts = tablePath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    QString path = base;
+    bool found = true;
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return QString(); // never in the tables; refuse to leave the asset folders
+        if (found) {
+            const QString hit = findEntry(path.isEmpty() ? QStringLiteral("/") : path, part);
+            if (!hit.isEmpty()) {
+                path = hit.startsWith(QLatin1String("//")) ? hit.mid(1) : hit;
+                continue;
+            }
+            found = false;
+        }
+        path += QLatin1Char('/') + part;
+    }
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+} // namespace AssetResolver

@@ -1,0 +1,65 @@
+#include "controls/fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRawFont>
+
+namespace {
+
+bool hasAllLetters(const QString &family)
+{
+    if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return false;
+    QFont f(family);
+    f.setPixelSize(20);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    if (QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0)
+        return false;
+    const QRawFont raw = QRawFont::fromFont(f);
+    for (QChar c : azerbaijaniLetters())
+        if (!raw.supportsCharacter(c))
+            return false;
+    return true;
+}
+
+QString pick(std::initializer_list<const char *> families)
+{
+    for (const char *f : families)
+        if (hasAllLetters(QString::fromLatin1(f)))
+            return QString::fromLatin1(f);
+    return QString::fromLatin1(*families.begin());
+}
+
+QFont make(const QString &family, int pixelHeight, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+QString azerbaijaniLetters()
+{
+    return QString::fromUtf8("AaBbCcÇçDdEeƏəFfGgĞğHhXxIıİiJjKkQqLlMmNnOoÖöPpRrSsŞşTtUuÜüVvYyZz");
+}
+
+QString tahomaFamily()
+{
+    // DejaVu Sans Condensed is close to Tahoma's width; plain DejaVu Sans is too wide for the word strip.
+    static const QString family = pick({"Tahoma", "DejaVu Sans Condensed", "Andika", "DejaVu Sans"});
+    return family;
+}
+
+QFont tahoma(int pixelHeight, bool bold)
+{
+    return make(tahomaFamily(), pixelHeight, bold);
+}
+
+QFont arial(int pixelHeight, bool bold)
+{
+    static const QString family = pick({"Arial", "Liberation Sans", "DejaVu Sans Condensed", "DejaVu Sans"});
+    return make(family, pixelHeight, bold);
+}

@@ -1,0 +1,51 @@
+#include "controls/guard.h"
+
+#include <QDebug>
+
+namespace {
+ErrorReport::Sink &sink()
+{
+    static ErrorReport::Sink s;
+    return s;
+}
+QString &title()
+{
+    static QString t;
+    return t;
+}
+} // namespace
+
+namespace ErrorReport {
+Sink setSink(Sink s)
+{
+    Sink old = std::move(sink());
+    sink() = std::move(s);
+    return old;
+}
+
+void report(const QString &reason)
+{
+    if (sink())
+        sink()(AppTitle::get(), reason);
+    else
+        qWarning().noquote() << "error:" << reason;
+}
+} // namespace ErrorReport
+
+namespace AppTitle {
+void set(const QString &t) { title() = t; }
+QString get() { return title(); }
+}
+
+void guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const HandlerFailure &e) {
+        ErrorReport::report(e.reason());
+    } catch (const std::exception &e) {
+        ErrorReport::report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ErrorReport::report(QStringLiteral("Unknown failure"));
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+// A failure that ends a handler: the reason is shown to the user, the program goes on.
+class HandlerFailure : public std::runtime_error {
+public:
+    explicit HandlerFailure(const QString &reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+namespace ErrorReport {
+using Sink = std::function<void(const QString &caption, const QString &reason)>;
+// The window frame installs a message box; tests install a recorder. Returns the previous sink.
+Sink setSink(Sink sink);
+void report(const QString &reason);
+}
+
+// The program's title: the caption of every error box, set at start-up.
+namespace AppTitle {
+void set(const QString &title);
+QString get();
+}
+
+// Runs one handler or creation step. An exception ends it: the steps already done stand,
+// the reason goes to ErrorReport, and nothing travels into Qt's own frames.
+void guarded(const std::function<void()> &step);
+
+// Wraps a handler for connect(): connect(b, &B::clicked, this, guard([this] { ... }));
+template <class F>
+auto guard(F f)
+{
+    // Signal arguments are passed on when the handler takes them, and dropped when it takes none.
+    return [f = std::move(f)](auto &&...args) {
+        guarded([&] {
+            if constexpr (std::is_invocable_v<const F &, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        });
+    };
+}

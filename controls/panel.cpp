@@ -1,0 +1,66 @@
+#include "controls/panel.h"
+#include "content/colors.h"
+
+#include <QPainter>
+
+Panel::Panel(QWidget *parent, const QString &name, int colorBgr) : MouseControl(parent, name), m_color(colorBgr)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::setColor(int colorBgr)
+{
+    if (m_color == colorBgr)
+        return;
+    m_color = colorBgr;
+    update();
+}
+
+void Panel::setBevels(Bevel outer, Bevel inner)
+{
+    m_outer = outer;
+    m_inner = inner;
+    update();
+}
+
+void Panel::setBorder(bool single)
+{
+    m_border = single;
+    update();
+}
+
+void Panel::setBevelEdges(Qt::Edges edges)
+{
+    m_edges = edges;
+    update();
+}
+
+void Panel::setFramedEdge(Qt::Edges edges)
+{
+    setBorder(true);
+    setBevels(Bevel::Lowered, Bevel::Raised);
+    setBevelEdges(edges);
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, bgr(m_color));
+    auto frame = [&](const QColor &topLeft, const QColor &bottomRight, Qt::Edges edges) {
+        const QRect a = r.adjusted(0, 0, -1, -1);
+        if (edges & Qt::TopEdge) { p.setPen(topLeft); p.drawLine(a.topLeft(), a.topRight()); }
+        if (edges & Qt::LeftEdge) { p.setPen(topLeft); p.drawLine(a.topLeft(), a.bottomLeft()); }
+        if (edges & Qt::BottomEdge) { p.setPen(bottomRight); p.drawLine(a.bottomLeft(), a.bottomRight()); }
+        if (edges & Qt::RightEdge) { p.setPen(bottomRight); p.drawLine(a.topRight(), a.bottomRight()); }
+        r.adjust(edges & Qt::LeftEdge ? 1 : 0, edges & Qt::TopEdge ? 1 : 0,
+                 edges & Qt::RightEdge ? -1 : 0, edges & Qt::BottomEdge ? -1 : 0);
+    };
+    const QColor light(255, 255, 255, 170), dark(0, 0, 0, 140);
+    if (m_border)
+        frame(QColor(0, 0, 0, 200), QColor(0, 0, 0, 200), Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    if (m_outer != Bevel::None)
+        frame(m_outer == Bevel::Raised ? light : dark, m_outer == Bevel::Raised ? dark : light, m_edges);
+    if (m_inner != Bevel::None)
+        frame(m_inner == Bevel::Raised ? light : dark, m_inner == Bevel::Raised ? dark : light, m_edges);
+}

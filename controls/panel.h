@@ -1,0 +1,30 @@
+#pragma once
+#include "controls/mouse_control.h"
+
+// A panel with a colour, an optional one-pixel border and up to two bevels (outer, inner).
+class Panel : public MouseControl {
+    Q_OBJECT
+public:
+    enum class Bevel { None, Raised, Lowered };
+
+    Panel(QWidget *parent, const QString &name, int colorBgr = 16777215);
+
+    void setColor(int colorBgr);
+    int color() const { return m_color; }
+    void setBevels(Bevel outer, Bevel inner);
+    void setBorder(bool single);
+    // Which edges carry the bevels (some windows draw them on top, right and bottom only).
+    void setBevelEdges(Qt::Edges edges);
+    // The framed edge of the section panels: lowered outer, raised inner, single border.
+    void setFramedEdge(Qt::Edges edges = Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    int m_color = 16777215;
+    Bevel m_outer = Bevel::None;
+    Bevel m_inner = Bevel::None;
+    bool m_border = false;
+    Qt::Edges m_edges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+};

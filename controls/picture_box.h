@@ -1,0 +1,37 @@
+#pragma once
+#include "controls/mouse_control.h"
+#include <QImage>
+
+// A picture box: shows one picture with the box's own display settings, which a new picture keeps.
+// Default: the picture at its own size from the top-left corner (a lower box cuts it off at the bottom).
+class PictureBox : public MouseControl {
+    Q_OBJECT
+public:
+    PictureBox(QWidget *parent, const QString &name);
+
+    void setPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+    void clearPicture();
+    // Stretch: fill the box, proportions not kept. Proportional: largest size that fits, proportions kept.
+    // Center: centre the (scaled or unscaled) picture in the box.
+    void setStretch(bool on);
+    void setProportional(bool on);
+    void setCenter(bool on);
+    bool stretch() const { return m_stretch; }
+    bool proportional() const { return m_proportional; }
+    bool center() const { return m_center; }
+    // The box takes the picture's size on each new picture.
+    void setAutoSize(bool on);
+    // Where the picture lands inside the box.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch = false;
+    bool m_proportional = false;
+    bool m_center = false;
+    bool m_autoSize = false;
+};

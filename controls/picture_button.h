@@ -1,0 +1,24 @@
+#pragma once
+#include <QToolButton>
+
+// A picture button. Its order is press, release, click: mouseDown and mouseUp come for any mouse
+// button (the platform's own button reacts to the primary one only), clicked() after the release
+// of the primary button over it. Checkable buttons in a QButtonGroup form the exclusive groups.
+class PictureButton : public QToolButton {
+    Q_OBJECT
+public:
+    PictureButton(QWidget *parent, const QString &name);
+
+    void setGlyph(const QImage &glyph);
+    // Caption text with font and colour (number, month and letter buttons).
+    void setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align = Qt::AlignCenter);
+    void setFlat(bool flat);
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};

@@ -1,0 +1,52 @@
+#include "controls/text_line.h"
+#include "content/colors.h"
+
+#include <QPainter>
+
+TextLine::TextLine(QWidget *parent, const QString &name) : QWidget(parent)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TextLine::setText(const QString &text)
+{
+    if (m_text == text)
+        return;
+    m_text = text;
+    update();
+}
+
+void TextLine::setColors(int textBgr, int backgroundBgr)
+{
+    m_textColor = textBgr;
+    m_background = backgroundBgr;
+    update();
+}
+
+void TextLine::setAlignment(Qt::Alignment a)
+{
+    m_alignment = a;
+    update();
+}
+
+int TextLine::textWidth() const
+{
+    return QFontMetrics(font()).horizontalAdvance(m_text);
+}
+
+void TextLine::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), bgr(m_background));
+    p.setPen(bgr(m_textColor));
+    p.setFont(font());
+    p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, m_text);
+}
+
+void TextLine::focusInEvent(QFocusEvent *e)
+{
+    QWidget::focusInEvent(e);
+    emit entered();
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+// A one-line, read-only text box: centred text, its own colours, no frame, no word wrap.
+// Its colours stay the same when its panel is disabled. Takes no focus unless asked to;
+// entered() reports a focus that arrives anyway, so the window can pass it on.
+class TextLine : public QWidget {
+    Q_OBJECT
+public:
+    TextLine(QWidget *parent, const QString &name);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    void clear() { setText(QString()); }
+    void setColors(int textBgr, int backgroundBgr);
+    int textColor() const { return m_textColor; }
+    int background() const { return m_background; }
+    void setAlignment(Qt::Alignment a);
+    // The width the current text needs at the current font.
+    int textWidth() const;
+
+signals:
+    void entered();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+
+private:
+    QString m_text;
+    int m_textColor = 0;
+    int m_background = 16777215;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+};

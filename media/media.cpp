@@ -1,0 +1,114 @@
+#include "media/media.h"
+#include "content/asset_paths.h"
+#include "controls/document_pane.h"
+#include "controls/picture_box.h"
+#include "media/sound_service.h"
+
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+SoundService *&currentSound()
+{
+    static SoundService *s = nullptr;
+    return s;
+}
+
+SoundService *realSound()
+{
+    static QtSoundService *real = new QtSoundService(); // lives until the program ends
+    return real;
+}
+
+class DesktopOpener : public ExternalOpener {
+public:
+    void open(const QUrl &target) override { QDesktopServices::openUrl(target); }
+};
+
+ExternalOpener *&currentOpener()
+{
+    static ExternalOpener *o = nullptr;
+    return o;
+}
+
+} // namespace
+
+SoundService *setSoundService(SoundService *service)
+{
+    SoundService *old = currentSound();
+    currentSound() = service;
+    return old;
+}
+
+SoundService *soundService()
+{
+    return currentSound() ? currentSound() : realSound();
+}
+
+ExternalOpener *setExternalOpener(ExternalOpener *opener)
+{
+    ExternalOpener *old = currentOpener();
+    currentOpener() = opener;
+    return old;
+}
+
+void PlayEmbeddedSound(int number)
+{
+    soundService()->playEmbedded(number);
+}
+
+void PlaySoundFile(const QString &path)
+{
+    soundService()->playFile(path);
+}
+
+QImage DecodePicture(const QByteArray &bytes, const QString &path)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer); // no format given: it is taken from the content
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError(QStringLiteral("Cannot read the picture \"%1\": %2")
+                               .arg(path, reader.errorString()));
+    return image;
+}
+
+void LoadPictureFile(const QString &path, PictureBox *box)
+{
+    const QString real = AssetResolver::resolve(path);
+    QByteArray bytes;
+    {
+        QFile file(real);
+        if (real.isEmpty() || QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
+            throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
+                                   .arg(path, file.errorString().isEmpty() ? QStringLiteral("File not found.")
+                                                                           : file.errorString()));
+        bytes = file.readAll();
+    } // closed before decoding
+    const QImage image = DecodePicture(bytes, path);
+    box->setPicture(image);
+}
+
+void ShowDocument(DocumentPane *pane, const QString &path)
+{
+    pane->navigate(AssetResolver::resolve(path), path);
+}
+
+bool IsFilePresent(const QString &path)
+{
+    const QString real = AssetResolver::resolve(path);
+    return !real.isEmpty() && QFileInfo(real).isFile();
+}
+
+void OpenExternal(const QUrl &target)
+{
+    static DesktopOpener desktop;
+    (currentOpener() ? currentOpener() : &desktop)->open(target);
+}

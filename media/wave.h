@@ -1,0 +1,13 @@
+#pragma once
+#include <QAudioFormat>
+#include <QByteArray>
+#include <optional>
+
+// A RIFF WAVE file taken apart: PCM samples and their format.
+struct WaveData {
+    QAudioFormat format;
+    QByteArray pcm;
+};
+
+// Accepts uncompressed PCM with 8 or 16 bits; anything else (or a damaged file) gives nothing.
+std::optional<WaveData> parseWave(const QByteArray &bytes);

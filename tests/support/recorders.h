@@ -1,0 +1,48 @@
+#pragma once
+#include "controls/guard.h"
+#include "media/media.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <vector>
+
+// Records every sound call as "embedded:13" or "file:WAVE\AYI.wav"; installs itself while alive.
+class RecordingSound : public SoundService {
+public:
+    RecordingSound();
+    ~RecordingSound() override;
+    void playEmbedded(int number) override;
+    void playFile(const QString &path) override;
+    QStringList calls;
+    // Runs inside each call, e.g. to look at a loudspeaker at the moment the sound starts.
+    std::function<void()> onPlay;
+
+private:
+    SoundService *m_previous = nullptr;
+};
+
+class RecordingOpener : public ExternalOpener {
+public:
+    RecordingOpener();
+    ~RecordingOpener() override;
+    void open(const QUrl &target) override { targets.push_back(target); }
+    std::vector<QUrl> targets;
+
+private:
+    ExternalOpener *m_previous = nullptr;
+};
+
+// Records error reports instead of showing a modal box.
+class RecordingErrors {
+public:
+    RecordingErrors();
+    ~RecordingErrors();
+    QStringList reasons;
+    QStringList captions;
+    // A shared log that other recorders may write to, so tests can check the order of events.
+    QStringList *log = nullptr;
+
+private:
+    ErrorReport::Sink m_previous;
+};
