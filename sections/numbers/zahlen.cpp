@@ -1,8 +1,242 @@
 #include "sections/numbers/zahlen.h"
+#include "content/colors.h"
+#include "controls/fonts.h"
+#include "controls/guard.h"
+#include "controls/panel.h"
+#include "controls/picture_box.h"
+#include "controls/picture_button.h"
+#include "controls/text_line.h"
+#include "media/media.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using Numbers::NumberRow;
 
 const SectionLook TForm_Zahlen::look{"Form_Zahlen", "1 2 3 . . .", 42, "PanelZahlen", 900, 741, 11232830, false, true,
                               Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
 
-TForm_Zahlen::TForm_Zahlen(QWidget *parent) : SectionWindow(look, parent) {}
+namespace {
 
-void TForm_Zahlen::FormCreate() {}
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where everything sits, inside its parent.
+constexpr Box kKachelBox{0, 0, 70, 60};
+constexpr Box kVogelBox{117, 4, 778, 624};
+constexpr Box kPlusBox{283, 148, 447, 315};
+constexpr Box kHesabBox{117, 4, 778, 624};
+constexpr Box kLautsprecherBox{28, 660, 64, 43};
+constexpr Box kButtonsBox{4, 4, 112, 624};
+constexpr Box kBedeutungBox{192, 630, 626, 105};
+constexpr Box kZiffernBox{8, 8, 180, 87};
+constexpr Box kWortBox{195, 8, 420, 87};
+constexpr int kButtonWidth = 52;
+constexpr int kButtonHeight = 30;
+constexpr int kNumberColor = 9195570;
+constexpr int kPlusColor = 3277005;
+constexpr const char *kStartWord = "1 2 3 . . .";
+
+void place(QWidget *w, const Box &b)
+{
+    w->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const QString &resource)
+{
+    auto *box = new PictureBox(parent, QString::fromLatin1(name));
+    place(box, b);
+    if (!resource.isEmpty())
+        box->setPicture(QImage(resource));
+    return box;
+}
+
+TextLine *textBox(QWidget *parent, const char *name, const Box &b)
+{
+    auto *t = new TextLine(parent, QString::fromLatin1(name));
+    place(t, b);
+    t->setFont(tahoma(51, true));
+    t->setColors(Colors::Red, Colors::White);
+    t->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
+Panel *innerPanel(QWidget *parent, const char *name, const Box &b, int color)
+{
+    auto *p = new Panel(parent, QString::fromLatin1(name), color);
+    place(p, b);
+    p->setBorder(true);
+    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
+    return p;
+}
+
+} // namespace
+
+TForm_Zahlen::TForm_Zahlen(QWidget *parent) : SectionWindow(look, parent)
+{
+    buildControls();
+}
+
+void TForm_Zahlen::buildControls()
+{
+    Panel *panel = mainPanel();
+
+    // The tile of the thousand display; it is never shown itself, only painted from.
+    m_kachel = pictureBox(surface(), "ImageKachel", kKachelBox, QString());
+    m_kachel->setAutoSize(true);
+    m_kachel->setPicture(QImage(QStringLiteral(":/numbers/ImageKachel.bmp")));
+    m_kachel->hide();
+
+    // Stacking follows creation: board, covers, digit picture, chart, loudspeaker, panels.
+    m_vogel = pictureBox(panel, "ImageVogelZahlen", kVogelBox, QStringLiteral(":/numbers/ImageVogelZahlen.png"));
+    for (int k = 0; k < Numbers::kCovers; ++k) {
+        const Numbers::CoverRow &c = Numbers::kCoverRows[k];
+        m_covers[k] = pictureBox(panel, c.name, {c.left, Numbers::kCoverTop, Numbers::kCoverWidth, Numbers::kCoverFull},
+                                 QStringLiteral(":/numbers/cover%1.png").arg(k));
+    }
+    m_plus = pictureBox(panel, "ImagePlus", kPlusBox, QString());
+    m_plus->setStretch(true);
+    m_hesab = pictureBox(panel, "ImageHesab", kHesabBox, QStringLiteral(":/numbers/ImageHesab.jpg"));
+    m_hesab->hide();
+    m_lautsprecher = pictureBox(panel, "Lautsprecher", kLautsprecherBox, QStringLiteral(":/common/loudspeaker.png"));
+    m_lautsprecher->setCursor(Qt::PointingHandCursor);
+    m_lautsprecher->hide();
+
+    m_buttons = innerPanel(panel, "PanelButtons", kButtonsBox, Colors::Navy);
+    m_buttons->setCursor(Qt::PointingHandCursor);
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    auto makeButton = [this](const char *name, const char *caption, int left, int top, int color) {
+        auto *b = new PictureButton(m_buttons, QString::fromLatin1(name));
+        b->setGeometry(left, top, kButtonWidth, kButtonHeight);
+        b->setCaption(QString::fromLatin1(caption), tahoma(19, true), color);
+        b->setCheckable(true);
+        m_group->addButton(b);
+        return b;
+    };
+    for (const NumberRow &row : Numbers::kRows) {
+        PictureButton *b = makeButton(row.button, row.digits, row.left, row.top, kNumberColor);
+        if (row.number == 1000)
+            connect(b, &QAbstractButton::clicked, this, [this] { guarded([this] { SB1000Click(); }); });
+        else
+            connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { numberClick(row); }); });
+        if (row.sound != 0) {
+            connect(b, &PictureButton::mouseDown, this, &TForm_Zahlen::SB0MouseDown);
+            connect(b, &PictureButton::mouseUp, this, &TForm_Zahlen::SB0MouseUp);
+        }
+    }
+    PictureButton *plus = makeButton(Numbers::kPlusButton, Numbers::kPlusCaption, Numbers::kPlusLeft,
+                                     Numbers::kPlusTop, kPlusColor);
+    connect(plus, &QAbstractButton::clicked, this, [this] { guarded([this] { SBPlusClick(); }); });
+
+    m_bedeutung = innerPanel(panel, "PanelBedeutung", kBedeutungBox, Colors::Silver);
+    m_bedeutung->setEnabled(false); // neither text box takes input
+    m_ziffern = textBox(m_bedeutung, "LabelZiffern", kZiffernBox);
+    m_wort = textBox(m_bedeutung, "TextZiffern", kWortBox);
+    m_wort->setText(QString::fromLatin1(kStartWord));
+
+    connect(panel, &MouseControl::clicked, this, [this] { guarded([this] { PanelZahlenClick(); }); });
+}
+
+void TForm_Zahlen::FormCreate()
+{
+    m_plus->show();
+    m_plus->raise();
+}
+
+// Steps 2 to 5 of a number click: texts, digit picture box, covers, sound.
+void TForm_Zahlen::showNumber(const NumberRow &row)
+{
+    m_wort->clear();
+    m_ziffern->setText(QString::fromLatin1(row.digits));
+    m_wort->setText(QString::fromUtf8(row.word));
+    if (row.picture) {
+        m_plus->show();
+        m_plus->raise();
+    } else {
+        m_plus->hide();
+    }
+    for (int k = 0; k < Numbers::kCovers; ++k)
+        m_covers[k]->resize(Numbers::kCoverWidth, row.covers[k]);
+    // A number without a sound lets the one still playing go on.
+    if (row.sound != 0)
+        PlayEmbeddedSound(row.sound);
+}
+
+void TForm_Zahlen::numberClick(const NumberRow &row)
+{
+    m_hesab->hide();
+    showNumber(row);
+    // Last, after the sound has started: a missing picture ends the click here.
+    if (row.picture)
+        LoadPictureFile(QString::fromLatin1(row.picture), m_plus);
+}
+
+void TForm_Zahlen::SB1000Click()
+{
+    mainPanel()->setEnabled(false);
+    mainPanel()->hide();
+    m_starter = true;
+    surface()->repaint();
+    // Only the hidden panel changes now; the window click hides the chart when it brings the panel back.
+    showNumber(Numbers::kRows.back());
+}
+
+void TForm_Zahlen::SBPlusClick()
+{
+    m_hesab->setVisible(m_hesab->isHidden());
+    m_ziffern->clear();
+    m_wort->setText(QString::fromLatin1(Numbers::kPlusWord));
+    m_plus->hide();
+}
+
+void TForm_Zahlen::paintSurface(QPainter &painter, const QRect &)
+{
+    if (!m_starter)
+        return;
+    const QImage &tile = m_kachel->picture();
+    if (tile.isNull())
+        return;
+    // The tiles start at the window's top-left corner, also when the view is scrolled.
+    const QPoint origin(scrollArea()->horizontalScrollBar()->value(), scrollArea()->verticalScrollBar()->value());
+    const int right = std::max(frameGeometry().width(), width());
+    const int bottom = std::max(frameGeometry().height(), height());
+    for (int y = 0; y < bottom; y += tile.height())
+        for (int x = 0; x < right; x += tile.width())
+            painter.drawImage(origin + QPoint(x, y), tile);
+}
+
+void TForm_Zahlen::surfaceClicked()
+{
+    centreHorizontally();
+    m_starter = false;
+    surface()->repaint();
+    mainPanel()->setEnabled(true);
+    mainPanel()->show();
+    m_ziffern->clear();
+    m_wort->clear();
+    m_hesab->hide();
+}
+
+void TForm_Zahlen::PanelZahlenClick()
+{
+    m_ziffern->clear();
+    m_wort->clear();
+    m_plus->hide();
+}
+
+void TForm_Zahlen::SB0MouseDown(Qt::MouseButton)
+{
+    m_lautsprecher->show();
+}
+
+void TForm_Zahlen::SB0MouseUp(Qt::MouseButton)
+{
+    m_lautsprecher->hide();
+}
