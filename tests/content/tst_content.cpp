@@ -1,0 +1,157 @@
+#include "content/asset_paths.h"
+#include "content/catalogue.h"
+#include "tests/support/fixtures.h"
+
+#include <QDir>
+#include <QSet>
+#include <QtTest>
+
+class TstContent : public QObject {
+    Q_OBJECT
+private slots:
+    void letters_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("sound");
+        QTest::addColumn<QString>("keyWord");
+        QTest::addColumn<QString>("handwriting");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("A") << 1 << "A" << "A a" << 1 << QString::fromUtf8("ayı") << "IMAGE\\A.JPG" << "\\Qarvel20\\PDF\\A.pdf" << 0 << 0;
+        QTest::newRow("Ç") << 4 << "CC" << QString::fromUtf8("Ç ç") << 4 << QString::fromUtf8("çay") << "IMAGE\\CC.JPG" << "\\Qarvel20\\PDF\\CC.pdf" << 0 << 3;
+        QTest::newRow("Ə, key word with blanks") << 7 << "EE" << QString::fromUtf8("Ə ə") << 7 << QString::fromUtf8(" əlcək ") << "IMAGE\\EE.JPG" << "\\Qarvel20\\PDF\\EE.pdf" << 0 << 6;
+        QTest::newRow("dotless I is 13th with sound 14") << 13 << "II" << QString::fromUtf8("I ı") << 14 << QString::fromUtf8("qarpız") << "IMAGE\\II.JPG" << "\\Qarvel20\\PDF\\II.pdf" << 1 << 4;
+        QTest::newRow("dotted İ is 14th with sound 13") << 14 << "I" << QString::fromUtf8("İ i") << 13 << QString::fromUtf8("it") << "IMAGE\\I.JPG" << "\\Qarvel20\\PDF\\I.pdf" << 1 << 5;
+        QTest::newRow("L with trailing blank") << 18 << "L" << "L l " << 18 << QString::fromUtf8("lalə") << "IMAGE\\L.JPG" << "\\Qarvel20\\PDF\\L.pdf" << 2 << 1;
+        QTest::newRow("R with trailing blank") << 24 << "R" << "R r " << 24 << "radio" << "IMAGE\\R.JPG" << "\\Qarvel20\\PDF\\R.pdf" << 2 << 7;
+        QTest::newRow("Ş") << 26 << "SS" << QString::fromUtf8("Ş ş") << 26 << QString::fromUtf8("şir") << "IMAGE\\SS.JPG" << "\\Qarvel20\\PDF\\SS.pdf" << 3 << 1;
+        QTest::newRow("T with trailing blank") << 27 << "T" << "T t " << 27 << QString::fromUtf8("tısbağa") << "IMAGE\\T.JPG" << "\\Qarvel20\\PDF\\T.pdf" << 3 << 2;
+        QTest::newRow("Z last") << 32 << "Z" << "Z z" << 32 << QString::fromUtf8("zürafə") << "IMAGE\\Z.JPG" << "\\Qarvel20\\PDF\\Z.pdf" << 3 << 7;
+    }
+    void letters()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, code);
+        const LetterEntry *e = AlphabetCatalogue::byPosition(position);
+        QVERIFY(e);
+        QCOMPARE(AlphabetCatalogue::byCode(code), e);
+        QCOMPARE(e->codeText(), code);
+        QTEST(QString::fromUtf8(e->tileCaption), "caption");
+        QTEST(e->soundNumber, "sound");
+        QTEST(QString::fromUtf8(e->keyWord), "keyWord");
+        QTEST(e->handwritingPicture(), "handwriting");
+        QTEST(e->printSheet(), "sheet");
+        QTEST(e->row(), "row");
+        QTEST(e->column(), "column");
+    }
+
+    void wholeTable()
+    {
+        QSet<QString> codes, sounds, pictures;
+        int vowels = 0;
+        for (const LetterEntry &e : AlphabetCatalogue::all()) {
+            codes << e.codeText();
+            sounds << QString::number(e.soundNumber);
+            pictures << QString::fromLatin1(e.keyPicture).toUpper();
+            const QString caption = QString::fromUtf8(e.tileCaption);
+            QCOMPARE(caption, QString::fromUtf8(e.capital) + QLatin1Char(' ') + QString::fromUtf8(e.small)
+                         + (QStringList{"L", "R", "T"}.contains(e.codeText()) ? QStringLiteral(" ") : QString()));
+            // The colour rule: consonants dark blue; A I O U crimson; E Ə İ Ö Ü red at rest, crimson on hover.
+            if (!e.isVowel()) {
+                QCOMPARE(e.letterColor, 9195570);
+                QCOMPARE(e.hoverColor, 9195570);
+            } else {
+                ++vowels;
+                const bool front = QStringList{"E", "EE", "I", "OO", "UU"}.contains(e.codeText());
+                QCOMPARE(e.letterColor, front ? 255 : 3277005);
+                QCOMPARE(e.hoverColor, 3277005);
+            }
+            // The key sound file is the key picture file's name in WAVE with ".wav".
+            const QString stem = QString::fromLatin1(e.keyPicture).mid(6).section(QLatin1Char('.'), 0, 0);
+            QCOMPARE(QString::fromLatin1(e.keySound), QStringLiteral("WAVE\\") + stem + QStringLiteral(".wav"));
+        }
+        QCOMPARE(codes.size(), 32);
+        QCOMPARE(sounds.size(), 32);
+        QCOMPARE(pictures.size(), 32);
+        QCOMPARE(vowels, 9);
+    }
+
+    void unknownLookups_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("empty") << "";
+        QTest::newRow("lower case") << "a";
+        QTest::newRow("W is not Azerbaijani") << "W";
+        QTest::newRow("triple") << "CCC";
+    }
+    void unknownLookups()
+    {
+        QFETCH(QString, code);
+        QCOMPARE(AlphabetCatalogue::byCode(code), nullptr);
+        QCOMPARE(AlphabetCatalogue::byPosition(0), nullptr);
+        QCOMPARE(AlphabetCatalogue::byPosition(33), nullptr);
+    }
+
+    void resolver_data()
+    {
+        QTest::addColumn<QString>("tablePath");
+        QTest::addColumn<QString>("expected"); // relative to the fixture's drive root; empty: must not exist
+        QTest::newRow("exact") << "IMAGE\\A.JPG" << "Qarvel20/IMAGE/A.JPG";
+        QTest::newRow("extension case") << "IMAGE\\A.jpg" << "Qarvel20/IMAGE/A.JPG";
+        QTest::newRow("folder case") << "image\\AY.jpg" << "Qarvel20/IMAGE/AY.jpg";
+        QTest::newRow("everything case") << "image\\a.JPG" << "Qarvel20/IMAGE/A.JPG";
+        QTest::newRow("mixed name case") << "image\\yaz.jpg" << "Qarvel20/IMAGE/YAZ.JPG";
+        QTest::newRow("rooted") << "\\Qarvel20\\PDF\\A.pdf" << "Qarvel20/PDF/A.pdf";
+        QTest::newRow("rooted case") << "\\QARVEL20\\pdf\\a.PDF" << "Qarvel20/PDF/A.pdf";
+        QTest::newRow("wave") << "WAVE\\AYI.wav" << "Qarvel20/WAVE/AYI.wav";
+        QTest::newRow("missing file") << "IMAGE\\NONE.jpg" << "";
+        QTest::newRow("missing folder") << "PICTURES\\A.jpg" << "";
+        QTest::newRow("no climbing out") << "..\\Qarvel20\\IMAGE\\A.JPG" << "";
+    }
+    void resolver()
+    {
+        QFETCH(QString, tablePath);
+        QFETCH(QString, expected);
+        AssetFixture fx;
+        fx.writeBytes(QStringLiteral("IMAGE/A.JPG"), "a");
+        fx.writeBytes(QStringLiteral("IMAGE/AY.jpg"), "ay");
+        fx.writeBytes(QStringLiteral("IMAGE/YAZ.JPG"), "yaz");
+        fx.writeBytes(QStringLiteral("WAVE/AYI.wav"), "w");
+        fx.writeBytes(QStringLiteral("Qarvel20/PDF/A.pdf"), "p", true);
+        const QString got = AssetResolver::resolve(tablePath);
+        if (expected.isEmpty())
+            QVERIFY2(!QFileInfo(got).isFile(), qPrintable(got));
+        else
+            QCOMPARE(got, fx.driveRoot() + QLatin1Char('/') + expected);
+    }
+
+    void exactNameWinsOverCaseVariant()
+    {
+        AssetFixture fx;
+        fx.writeBytes(QStringLiteral("IMAGE/a.jpg"), "lower");
+        fx.writeBytes(QStringLiteral("IMAGE/A.jpg"), "upper");
+        QCOMPARE(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\A.jpg"))).fileName(), QStringLiteral("A.jpg"));
+        QCOMPARE(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\a.jpg"))).fileName(), QStringLiteral("a.jpg"));
+    }
+
+    void folderAskedForAsFile()
+    {
+        AssetFixture fx;
+        QDir(fx.workDir()).mkpath(QStringLiteral("IMAGE/A.JPG"));
+        QVERIFY(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\a.jpg"))).isDir());
+    }
+
+    void mountPointIsAFileSystemRoot()
+    {
+        const QString m = AssetResolver::mountPointOf(QDir::currentPath());
+        QVERIFY(QDir::currentPath().startsWith(m));
+        // /proc is its own file system on Linux: its mount point is itself.
+        QCOMPARE(AssetResolver::mountPointOf(QStringLiteral("/proc/self")), QStringLiteral("/proc"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstContent)
+#include "tst_content.moc"

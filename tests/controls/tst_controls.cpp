@@ -1,0 +1,165 @@
+#include "controls/guard.h"
+#include "controls/label.h"
+#include "controls/panel.h"
+#include "controls/picture_box.h"
+#include "controls/picture_button.h"
+#include "controls/shape.h"
+#include "tests/support/mouse.h"
+#include "tests/support/recorders.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <functional>
+
+// Every control the sections use, behind one factory, so the order rules are checked on each.
+struct Probe {
+    QWidget *widget = nullptr;
+    QStringList log;
+};
+
+static void watchMouseControl(MouseControl *c, QStringList &log)
+{
+    QObject::connect(c, &MouseControl::pressed, [&log](Qt::MouseButton b) { log << QStringLiteral("press%1").arg(int(b)); });
+    QObject::connect(c, &MouseControl::clicked, [&log] { log << QStringLiteral("click"); });
+    QObject::connect(c, &MouseControl::released, [&log](Qt::MouseButton b) { log << QStringLiteral("release%1").arg(int(b)); });
+}
+
+class TstControls : public QObject {
+    Q_OBJECT
+
+    QWidget *make(const QString &kind, QWidget *parent, QStringList &log)
+    {
+        if (kind == QLatin1String("button")) {
+            auto *b = new PictureButton(parent, QStringLiteral("b"));
+            connect(b, &PictureButton::mouseDown, [&log](Qt::MouseButton btn) { log << QStringLiteral("press%1").arg(int(btn)); });
+            connect(b, &PictureButton::mouseUp, [&log](Qt::MouseButton btn) { log << QStringLiteral("release%1").arg(int(btn)); });
+            connect(b, &PictureButton::clicked, [&log] { log << QStringLiteral("click"); });
+            return b;
+        }
+        MouseControl *c = nullptr;
+        if (kind == QLatin1String("label"))
+            c = new Label(parent, QStringLiteral("l"), QStringLiteral("A a"));
+        else if (kind == QLatin1String("picture"))
+            c = new PictureBox(parent, QStringLiteral("p"));
+        else if (kind == QLatin1String("panel"))
+            c = new Panel(parent, QStringLiteral("pn"));
+        else
+            c = new Shape(parent, QStringLiteral("s"));
+        watchMouseControl(c, log);
+        return c;
+    }
+
+private slots:
+    void mouseOrder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("releaseInside");
+        QTest::addColumn<QStringList>("expected");
+        const int L = int(Qt::LeftButton), R = int(Qt::RightButton);
+        const QString pl = QStringLiteral("press%1").arg(L), rl = QStringLiteral("release%1").arg(L);
+        const QString pr = QStringLiteral("press%1").arg(R), rr = QStringLiteral("release%1").arg(R);
+        for (const char *k : {"label", "picture", "panel", "shape"}) {
+            QTest::addRow("%s left", k) << QString::fromLatin1(k) << L << true << QStringList{pl, QStringLiteral("click"), rl};
+            QTest::addRow("%s left dragged off", k) << QString::fromLatin1(k) << L << false << QStringList{pl, rl};
+            QTest::addRow("%s right", k) << QString::fromLatin1(k) << R << true << QStringList{pr, rr};
+        }
+        QTest::addRow("button left") << QStringLiteral("button") << L << true << QStringList{pl, rl, QStringLiteral("click")};
+        QTest::addRow("button left dragged off") << QStringLiteral("button") << L << false << QStringList{pl, rl};
+        QTest::addRow("button right") << QStringLiteral("button") << R << true << QStringList{pr, rr};
+    }
+
+    void mouseOrder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, button);
+        QFETCH(bool, releaseInside);
+        QFETCH(QStringList, expected);
+        QWidget parent;
+        parent.resize(200, 200);
+        QStringList log;
+        QWidget *w = make(kind, &parent, log);
+        w->setGeometry(10, 10, 50, 40);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        // A press the control does not take would reach the parent panel: it must be taken.
+        bool parentGotPress = false;
+        struct Spy : QObject {
+            bool *flag;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::MouseButtonPress)
+                    *flag = true;
+                return false;
+            }
+        } spy;
+        spy.flag = &parentGotPress;
+        parent.installEventFilter(&spy);
+
+        const auto b = Qt::MouseButton(button);
+        // Through the real pointer path, so the grab keeps a release outside on the control.
+        QTest::mousePress(w, b, Qt::NoModifier, w->rect().center());
+        QTest::mouseRelease(w, b, Qt::NoModifier, releaseInside ? w->rect().center() : QPoint(w->width() + 30, 5));
+        QCOMPARE(log, expected);
+        QVERIFY2(!parentGotPress, "the press went on to the parent");
+    }
+
+    void aFailingHandlerIsReportedOnceAndTheProgramGoesOn()
+    {
+        RecordingErrors errors;
+        AppTitle::set(QStringLiteral("QARVEL title"));
+        QWidget parent;
+        auto *label = new Label(&parent, QStringLiteral("l"));
+        label->resize(40, 40);
+        QStringList steps;
+        connect(label, &Label::clicked, &parent, guard([&] {
+                    steps << QStringLiteral("before");
+                    throw HandlerFailure(QStringLiteral("Cannot open file \"IMAGE\\X.JPG\""));
+                    steps << QStringLiteral("after");
+                }));
+        connect(label, &Label::released, &parent, guard([&] { steps << QStringLiteral("release handler"); }));
+        Mouse::click(label);
+        QCOMPARE(errors.reasons, QStringList{QStringLiteral("Cannot open file \"IMAGE\\X.JPG\"")});
+        QCOMPARE(errors.captions, QStringList{QStringLiteral("QARVEL title")});
+        // The steps before the failure stand, the rest of that handler is skipped, later handlers run.
+        QCOMPARE(steps, (QStringList{QStringLiteral("before"), QStringLiteral("release handler")}));
+        Mouse::click(label);
+        QCOMPARE(errors.reasons.size(), 2);
+    }
+
+    void pictureBoxPlacement_data()
+    {
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("proportional");
+        QTest::addColumn<bool>("center");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QRect>("expected");
+        // a 200 x 100 picture
+        QTest::newRow("own size, top-left, cut at the bottom") << false << false << false << QSize(70, 40) << QRect(0, 0, 200, 100);
+        QTest::newRow("stretched") << true << false << false << QSize(447, 315) << QRect(0, 0, 447, 315);
+        QTest::newRow("proportional centred, wide box") << false << true << true << QSize(400, 100) << QRect(100, 0, 200, 100);
+        QTest::newRow("proportional centred, enlarged") << true << true << true << QSize(447, 313) << QRect(0, 45, 447, 223);
+        QTest::newRow("unscaled centred") << false << false << true << QSize(64, 64) << QRect(-68, -18, 200, 100);
+    }
+
+    void pictureBoxPlacement()
+    {
+        QFETCH(bool, stretch);
+        QFETCH(bool, proportional);
+        QFETCH(bool, center);
+        QFETCH(QSize, box);
+        QFETCH(QRect, expected);
+        PictureBox p(nullptr, QStringLiteral("p"));
+        p.resize(box);
+        p.setStretch(stretch);
+        p.setProportional(proportional);
+        p.setCenter(center);
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        p.setPicture(img);
+        QCOMPARE(p.pictureRect(), expected);
+    }
+};
+
+QTEST_MAIN(TstControls)
+#include "tst_controls.moc"

@@ -1,0 +1,111 @@
+# Shared pieces of the end-to-end tests: a private X server with a window manager, a private
+# PulseAudio with a null sink whose monitor is recorded, the real program, and probes.
+# Source it, then call e2e_start; everything started is stopped on exit.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/qarvel-e2e.XXXXXX)
+E2E_PIDS=()
+QARVEL_PID=""
+
+e2e_log() { printf '[e2e] %s\n' "$*" >&2; }
+e2e_fail() { printf '[e2e] FAIL: %s\n' "$*" >&2; exit 1; }
+
+e2e_cleanup() {
+    set +e
+    [ -n "$QARVEL_PID" ] && kill "$QARVEL_PID" 2>/dev/null
+    for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done
+    [ -n "${PULSE_STARTED:-}" ] && pulseaudio --kill 2>/dev/null
+    sleep 0.2
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# A free display number, picked by the server itself.
+e2e_start_x() {
+    local fd_file="$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$fd_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n1 "$fd_file")"
+    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    sleep 0.5
+    e2e_log "X on $DISPLAY"
+}
+
+e2e_start_sound() {
+    export XDG_RUNTIME_DIR="$E2E_TMP/run"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+    export HOME="$E2E_TMP/home"; mkdir -p "$HOME"
+    pulseaudio --daemonize=yes --exit-idle-time=-1 -n --use-pid-file=yes \
+        --load="module-null-sink sink_name=testsink" --load=module-native-protocol-unix \
+        >"$E2E_TMP/pulse.log" 2>&1 || e2e_fail "pulseaudio did not start"
+    PULSE_STARTED=1
+    for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl set-default-sink testsink
+}
+
+e2e_start() { e2e_start_x; e2e_start_sound; }
+
+# Starts the program from its own folder, as a user would.
+e2e_run_program() {
+    ( cd "${QARVEL_RUN_DIR:-$QARVEL_PROGRAM_DIR}" && exec "${QARVEL_BIN_OVERRIDE:-./qarvel}" ) >"$E2E_TMP/qarvel.log" 2>&1 &
+    QARVEL_PID=$!
+    e2e_wait_window "Form_Tafel" 'ABC lövhə' 20
+}
+
+# Waits until a window whose name starts with the given text is mapped; prints its id.
+e2e_window_id() { xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n1; }
+e2e_wait_window() {
+    local what=$1 title=$2 secs=${3:-10}
+    for _ in $(seq $((secs * 10))); do
+        [ -n "$(e2e_window_id "$title")" ] && return 0
+        sleep 0.1
+    done
+    cat "$E2E_TMP/qarvel.log" >&2 || true
+    e2e_fail "window $what ($title) did not appear"
+}
+e2e_wait_gone() {
+    local title=$1 secs=${2:-10}
+    for _ in $(seq $((secs * 10))); do
+        [ -z "$(e2e_window_id "$title")" ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "window $title is still mapped"
+}
+
+# Position of a window's client area: "x y w h".
+e2e_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+e2e_click_at() { xdotool mousemove --sync "$1" "$2" click "${3:-1}"; }
+e2e_move_to() { xdotool mousemove --sync "$1" "$2"; }
+
+e2e_screenshot() { import -window root "$1"; }
+# Colour of one pixel of a screenshot as "r g b" (0-255).
+e2e_pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Recording of the null sink's monitor.
+e2e_record_start() {
+    E2E_REC="$E2E_TMP/rec.raw"
+    parec --latency-msec=10 -d testsink.monitor --format=s16le --rate=44100 --channels=1 >"$E2E_REC" 2>/dev/null &
+    E2E_REC_PID=$!
+    sleep 0.3
+}
+e2e_record_stop() { sleep "${1:-1.5}"; kill "$E2E_REC_PID" 2>/dev/null || true; wait "$E2E_REC_PID" 2>/dev/null || true; }
+# Maximum amplitude of the recording (0..1).
+e2e_record_peak() {
+    [ -s "$E2E_REC" ] || { echo 0; return; }
+    sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}'
+}
+e2e_assert_heard() {
+    local peak; peak=$(e2e_record_peak)
+    awk -v p="$peak" 'BEGIN{exit !(p > 0.05)}' || e2e_fail "$1: nothing heard (peak $peak)"
+    e2e_log "$1: heard (peak $peak)"
+}
+e2e_assert_silent() {
+    local peak; peak=$(e2e_record_peak)
+    awk -v p="$peak" 'BEGIN{exit !(p < 0.01)}' || e2e_fail "$1: sound heard (peak $peak)"
+}
