@@ -1,0 +1,320 @@
+#include "content/sound_bank.h"
+#include "controls/document_pane.h"
+#include "controls/picture_box.h"
+#include "media/media.h"
+#include "media/sound_service.h"
+#include "media/wave.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/recorders.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <QtTest>
+#include <cmath>
+
+namespace {
+
+int openFileCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+QByteArray pictureBytes(QColor color, const char *format, QSize size = QSize(30, 20))
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, format);
+    return bytes;
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile f(QStringLiteral(MEDIA_FIXTURES "/") + QLatin1String(name));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A two-page sheet made here, so the test needs no generated asset.
+QByteArray twoPagePdf()
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QPdfWriter w(&buf);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&w);
+    p.drawText(200, 200, QStringLiteral("A a"));
+    w.newPage();
+    p.drawText(200, 200, QStringLiteral("B b"));
+    p.end();
+    return bytes;
+}
+
+quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(b.constData() + at)); }
+quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(b.constData() + at)); }
+
+} // namespace
+
+class TstMedia : public QObject {
+    Q_OBJECT
+private slots:
+    void picturesLoadByContent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("jpeg .jpg") << "IMAGE\\AYI.jpg" << pictureBytes(Qt::red, "jpeg") << QColor(Qt::red);
+        QTest::newRow("jpeg .JPG") << "IMAGE\\BALIQ.JPG" << pictureBytes(Qt::blue, "jpeg") << QColor(Qt::blue);
+        QTest::newRow("gif") << "IMAGE\\0.gif" << fixture("green.gif") << QColor(Qt::green);
+        QTest::newRow("png") << "IMAGE\\X.png" << pictureBytes(Qt::yellow, "png") << QColor(Qt::yellow);
+        QTest::newRow("gif named .jpg") << "IMAGE\\CAY.jpg" << fixture("green.gif") << QColor(Qt::green);
+        QTest::newRow("png named .JPG") << "image\\Aprel.JPG" << pictureBytes(Qt::cyan, "png") << QColor(Qt::cyan);
+        QTest::newRow("bmp named .gif") << "IMAGE\\5.gif" << pictureBytes(Qt::magenta, "bmp") << QColor(Qt::magenta);
+    }
+    void picturesLoadByContent()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QColor, color);
+        AssetFixture fx;
+        fx.writeBytes(path.mid(6).prepend(QStringLiteral("IMAGE/")), bytes);
+        PictureBox box(nullptr, QStringLiteral("box"));
+        box.setStretch(true);
+        box.setCenter(true);
+        LoadPictureFile(path, &box);
+        QVERIFY(!box.picture().isNull());
+        const QColor got = box.picture().pixelColor(5, 5);
+        QVERIFY2(qAbs(got.red() - color.red()) < 20 && qAbs(got.green() - color.green()) < 20 && qAbs(got.blue() - color.blue()) < 20,
+                 qPrintable(got.name()));
+        QVERIFY(box.stretch() && box.center()); // the box keeps its own settings
+    }
+
+    void failedLoadsKeepThePictureAndNameTheFile_data()
+    {
+        QTest::addColumn<int>("damage"); // 0 missing, 1 empty, 2 corrupt, 3 truncated, 4 folder
+        QTest::newRow("missing") << 0;
+        QTest::newRow("empty") << 1;
+        QTest::newRow("corrupt") << 2;
+        QTest::newRow("truncated") << 3;
+        QTest::newRow("a folder") << 4;
+    }
+    void failedLoadsKeepThePictureAndNameTheFile()
+    {
+        QFETCH(int, damage);
+        AssetFixture fx;
+        fx.writeBytes(QStringLiteral("IMAGE/GOOD.JPG"), pictureBytes(Qt::red, "jpeg"));
+        QByteArray noise(4000, '\0');
+        for (char &c : noise)
+            c = char(QRandomGenerator::global()->bounded(256));
+        const QByteArray good = pictureBytes(Qt::blue, "jpeg", QSize(400, 300));
+        if (damage == 1)
+            fx.writeBytes(QStringLiteral("IMAGE/BAD.JPG"), QByteArray());
+        else if (damage == 2)
+            fx.writeBytes(QStringLiteral("IMAGE/BAD.JPG"), noise);
+        else if (damage == 3)
+            fx.writeBytes(QStringLiteral("IMAGE/BAD.JPG"), good.left(20));
+        else if (damage == 4)
+            QDir(fx.workDir()).mkpath(QStringLiteral("IMAGE/BAD.JPG"));
+
+        PictureBox box(nullptr, QStringLiteral("box"));
+        LoadPictureFile(QStringLiteral("IMAGE\\GOOD.JPG"), &box);
+        const QImage before = box.picture();
+        const int files = openFileCount();
+        try {
+            LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG"), &box);
+            QFAIL("no failure");
+        } catch (const PictureError &e) {
+            QVERIFY2(e.reason().contains(QStringLiteral("IMAGE\\BAD.JPG")), qPrintable(e.reason()));
+        }
+        QCOMPARE(box.picture(), before);
+        QCOMPARE(openFileCount(), files);
+        // A good load after the failure shows the new picture.
+        fx.writeBytes(QStringLiteral("IMAGE/NEXT.JPG"), good);
+        LoadPictureFile(QStringLiteral("IMAGE\\next.jpg"), &box);
+        QCOMPARE(box.picture().size(), QSize(400, 300));
+    }
+
+    void thousandLoadsLeaveNoFileOpen()
+    {
+        AssetFixture fx;
+        fx.writeBytes(QStringLiteral("IMAGE/A.JPG"), pictureBytes(Qt::red, "jpeg"));
+        PictureBox box(nullptr, QStringLiteral("box"));
+        const int files = openFileCount();
+        for (int i = 0; i < 1000; ++i) {
+            LoadPictureFile(QStringLiteral("IMAGE\\A.jpg"), &box);
+            try {
+                LoadPictureFile(QStringLiteral("IMAGE\\MISSING.jpg"), &box);
+            } catch (const PictureError &) {
+            }
+        }
+        QCOMPARE(openFileCount(), files);
+    }
+
+    void filePresence_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("file") << "\\Qarvel20\\PDF\\A.pdf" << true;
+        QTest::newRow("file, other case") << "\\qarvel20\\pdf\\a.PDF" << true;
+        QTest::newRow("folder") << "\\Qarvel20\\PDF" << false;
+        QTest::newRow("nothing") << "\\Qarvel20\\PDF\\B.pdf" << false;
+        QTest::newRow("relative file") << "WAVE\\AYI.wav" << true;
+    }
+    void filePresence()
+    {
+        QFETCH(QString, path);
+        AssetFixture fx;
+        fx.writeBytes(QStringLiteral("Qarvel20/PDF/A.pdf"), "%PDF", true);
+        fx.writeBytes(QStringLiteral("WAVE/AYI.wav"), "RIFF");
+        QTEST(IsFilePresent(path), "present");
+    }
+
+    void documents_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 good, 1 missing, 2 corrupt, 3 empty, 4 folder
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("valid sheet") << 0 << true;
+        QTest::newRow("missing") << 1 << false;
+        QTest::newRow("corrupt") << 2 << false;
+        QTest::newRow("empty") << 3 << false;
+        QTest::newRow("folder") << 4 << false;
+    }
+    void documents()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, shows);
+        AssetFixture fx;
+        if (kind == 0)
+            fx.writeBytes(QStringLiteral("Qarvel20/PDF/B.pdf"), twoPagePdf(), true);
+        else if (kind == 2)
+            fx.writeBytes(QStringLiteral("Qarvel20/PDF/B.pdf"), QByteArray(3000, 'x').prepend("%PDF-1.4\n"), true);
+        else if (kind == 3)
+            fx.writeBytes(QStringLiteral("Qarvel20/PDF/B.pdf"), QByteArray(), true);
+        else if (kind == 4)
+            QDir(fx.driveRoot()).mkpath(QStringLiteral("Qarvel20/PDF/B.pdf"));
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 700);
+        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QCOMPARE(pane.showsDocument(), shows);
+        QCOMPARE(pane.showsNotFound(), !shows);
+        if (shows) {
+            QCOMPARE(pane.pageCount(), 2);
+        } else {
+            QVERIFY(pane.notFoundText().contains(QStringLiteral("\\Qarvel20\\PDF\\B.pdf")));
+        }
+    }
+
+    void printingProducesTheSheetsPages()
+    {
+        AssetFixture fx;
+        fx.writeBytes(QStringLiteral("Qarvel20/PDF/B.pdf"), twoPagePdf(), true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        const QString out = fx.driveRoot() + QStringLiteral("/printed.pdf");
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        QVERIFY(pane.printTo(&printer));
+        QPdfDocument printed;
+        QCOMPARE(printed.load(out), QPdfDocument::Error::None);
+        QCOMPARE(printed.pageCount(), 2);
+        // Nothing to print while the pane shows its not-found page.
+        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\NONE.pdf"));
+        QVERIFY(!pane.printTo(&printer));
+    }
+
+    void waveParsing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        auto wave = [](quint16 channels, quint32 rate, quint16 bits, QByteArray data, QByteArray extraChunk = QByteArray()) {
+            QByteArray b("RIFF____WAVEfmt ");
+            auto put32 = [&b](quint32 v) { char c[4]; qToLittleEndian(v, c); b.append(c, 4); };
+            auto put16 = [&b](quint16 v) { char c[2]; qToLittleEndian(v, c); b.append(c, 2); };
+            put32(16); put16(1); put16(channels); put32(rate); put32(rate * channels * bits / 8); put16(channels * bits / 8); put16(bits);
+            b += extraChunk;
+            b += "data"; put32(quint32(data.size())); b += data;
+            qToLittleEndian(quint32(b.size() - 8), b.data() + 4);
+            return b;
+        };
+        QTest::newRow("mono 16") << wave(1, 44100, 16, QByteArray(400, 1)) << true;
+        QTest::newRow("stereo 16") << wave(2, 32000, 16, QByteArray(400, 1)) << true;
+        QTest::newRow("with a LIST chunk") << wave(1, 22050, 16, QByteArray(400, 1), QByteArray("LIST\x04\0\0\0abcd", 12)) << true;
+        QTest::newRow("truncated data") << wave(1, 44100, 16, QByteArray(400, 1)).left(200) << true;
+        QTest::newRow("not riff") << QByteArray("hello world, not a wave file") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("24 bits") << wave(1, 44100, 24, QByteArray(300, 1)) << false;
+        QTest::newRow("chunk size past the end") << wave(1, 44100, 16, QByteArray(400, 1), QByteArray("LIST\xff\xff\xff\x7f", 8)) << false;
+    }
+    void waveParsing()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(parseWave(bytes).has_value(), "ok");
+    }
+
+    void soundBank_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n = SoundBank::first; n <= SoundBank::last; ++n)
+            QTest::addRow("%02d", n) << n;
+    }
+    void soundBank()
+    {
+        QFETCH(int, number);
+        QFile f(SoundBank::resourcePath(number));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        const QByteArray b = f.readAll();
+        QVERIFY(b.size() > 44);
+        // Exactly: RIFF header, a 16-byte fmt chunk (PCM, 16 bits), a data chunk to the end.
+        QCOMPARE(b.left(4), QByteArray("RIFF"));
+        QCOMPARE(u32(b, 4), quint32(b.size() - 8));
+        QCOMPARE(b.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u32(b, 16), 16u);
+        QCOMPARE(u16(b, 20), quint16(1));
+        QCOMPARE(u16(b, 34), quint16(16));
+        QCOMPARE(b.mid(36, 4), QByteArray("data"));
+        QCOMPARE(u32(b, 40), quint32(b.size() - 44));
+        const bool stereo = QList<int>{13, 23, 28, 29, 75}.contains(number);
+        const quint32 rate = (number <= 32 && !stereo) ? 44100 : 32000;
+        QCOMPARE(u16(b, 22), quint16(stereo ? 2 : 1));
+        QCOMPARE(u32(b, 24), rate);
+        const auto wave = parseWave(b);
+        QVERIFY(wave);
+        const double seconds = double(wave->pcm.size()) / wave->format.bytesPerFrame() / wave->format.sampleRate();
+        QVERIFY2(seconds > 0.1 && seconds <= 3.0, qPrintable(QString::number(seconds)));
+        double sum = 0;
+        const auto *s = reinterpret_cast<const qint16 *>(wave->pcm.constData());
+        const qsizetype count = wave->pcm.size() / 2;
+        for (qsizetype i = 0; i < count; ++i)
+            sum += double(s[i]) * s[i];
+        QVERIFY2(std::sqrt(sum / count) > 500, "silent");
+    }
+
+    void missingSoundFileGivesTheAlert()
+    {
+        AssetFixture fx;
+        fx.writeBytes(QStringLiteral("WAVE/BAD.wav"), "not a wave");
+        QtSoundService service;
+        int alerts = 0;
+        service.setAlert([&] { ++alerts; });
+        service.playFile(QStringLiteral("WAVE\\NONE.wav"));
+        service.playFile(QStringLiteral("WAVE\\BAD.wav"));
+        QDir(fx.workDir()).mkpath(QStringLiteral("WAVE/DIR.wav"));
+        service.playFile(QStringLiteral("WAVE\\DIR.wav"));
+        QCOMPARE(alerts, 3);
+        QVERIFY(!service.currentSink());
+    }
+};
+
+QTEST_MAIN(TstMedia)
+#include "tst_media.moc"
