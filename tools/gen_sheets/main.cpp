@@ -1,0 +1,924 @@
+// Draws the print sheets section's documents and button faces:
+//   <pdf dir>/<code>.pdf for the 32 letters, DuzOtur.pdf, AZ_Elifba.pdf, Bos.pdf (A4 portrait)
+//   <faces dir>/DuzOtur.png, AZ_Elifba_Ox.png, SpeedButtonBos.png, ELyazma.png (92 × 50, alpha)
+// Usage: gen_sheets <pdf dir> <faces dir>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRadialGradient>
+#include <QTextStream>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The letters in alphabet order with the picture of each key word. The key word and forms
+// are those of the program's catalogue; the generator stands alone, so it keeps its own copy.
+struct SheetLetter {
+    const char *code;
+    const char *capital;
+    const char *small;
+    bool vowel;
+    const char *keyWord;
+    const char *emoji; // nullptr: the picture is drawn here (the pomegranate of "nar")
+};
+
+constexpr std::array<SheetLetter, 32> kLetters{{
+    {"A", "A", "a", true, "ayı", "\U0001F43B"},
+    {"B", "B", "b", false, "balıq", "\U0001F41F"},
+    {"C", "C", "c", false, "cücə", "\U0001F425"},
+    {"CC", "Ç", "ç", false, "çay", "\U0001F375"},
+    {"D", "D", "d", false, "dəvə", "\U0001F42A"},
+    {"E", "E", "e", true, "ev", "\U0001F3E0"},
+    {"EE", "Ə", "ə", true, "əlcək", "\U0001F9E4"},
+    {"F", "F", "f", false, "fil", "\U0001F418"},
+    {"G", "G", "g", false, "gül", "\U0001F339"},
+    {"GG", "Ğ", "ğ", false, "soğan", "\U0001F9C5"},
+    {"H", "H", "h", false, "hulu", "\U0001F983"},
+    {"X", "X", "x", false, "xoruz", "\U0001F413"},
+    {"II", "I", "ı", true, "qarpız", "\U0001F349"},
+    {"I", "İ", "i", true, "it", "\U0001F415"},
+    {"J", "J", "j", false, "jaket", "\U0001F9E5"},
+    {"K", "K", "k", false, "kəpənək", "\U0001F98B"},
+    {"Q", "Q", "q", false, "qurd", "\U0001F43A"},
+    {"L", "L", "l", false, "lalə", "\U0001F337"},
+    {"M", "M", "m", false, "meşə", "\U0001F332\U0001F333\U0001F332"},
+    {"N", "N", "n", false, "nar", nullptr},
+    {"O", "O", "o", true, "od", "\U0001F525"},
+    {"OO", "Ö", "ö", true, "ördək", "\U0001F986"},
+    {"P", "P", "p", false, "pəncərə", "\U0001FA9F"},
+    {"R", "R", "r", false, "radio", "\U0001F4FB"},
+    {"S", "S", "s", false, "saat", "\u23F0"},
+    {"SS", "Ş", "ş", false, "şir", "\U0001F981"},
+    {"T", "T", "t", false, "tısbağa", "\U0001F422"},
+    {"U", "U", "u", true, "uşaq", "\U0001F9D2"},
+    {"UU", "Ü", "ü", true, "üzüm", "\U0001F347"},
+    {"V", "V", "v", false, "duvar", "\U0001F9F1"},
+    {"Y", "Y", "y", false, "yarpaq", "\U0001F341"},
+    {"Z", "Z", "z", false, "zürafə", "\U0001F992"},
+}};
+static_assert(kLetters.size() == 32, "the whole alphabet");
+
+// A4 at 300 dots per inch: every sheet is drawn in these dots.
+constexpr int kDpi = 300;
+constexpr qreal kMm = kDpi / 25.4;
+constexpr int kPageW = 2480;
+constexpr int kPageH = 3508;
+constexpr int kMargin = 177; // 15 mm
+
+// Picture sizes embedded into the sheets: large enough to print well, small enough to keep
+// each PDF light.
+constexpr int kSheetPicturePx = 300;
+constexpr int kAlphabetPicturePx = 200;
+
+const QColor kVowelInk(205, 0, 50);     // crimson, as the letter buttons
+const QColor kConsonantInk(50, 80, 140); // dark blue
+const QColor kVowelCard(253, 232, 236);
+const QColor kConsonantCard(228, 236, 250);
+const QColor kRuleLine(120, 160, 215);
+const QColor kBaseLine(215, 90, 100);
+const QColor kText(60, 60, 70);
+const QColor kTraceInk(95, 105, 145);
+const QColor kTraceFill(240, 242, 248);
+
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+QFont font(const QString &family, qreal pixels, bool bold = false, bool italic = false)
+{
+    QFont f(family);
+    f.setPixelSize(qRound(pixels));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+// Andika sized so that its capitals are exactly capHeight tall, which puts them on the rules.
+QFont andikaForCapHeight(qreal capHeight, bool bold = false)
+{
+    QFont probe = font(QStringLiteral("Andika"), 1000, bold);
+    const qreal ratio = QFontMetricsF(probe).capHeight() / 1000.0;
+    return font(QStringLiteral("Andika"), capHeight / ratio, bold);
+}
+
+// Crops to the painted pixels, pads to a square and scales: emoji and drawings get the same
+// margins whatever their glyph box.
+QImage squareAndScale(const QImage &big, int px)
+{
+    int left = big.width(), right = -1, top = big.height(), bottom = -1;
+    for (int y = 0; y < big.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(big.constScanLine(y));
+        for (int x = 0; x < big.width(); ++x) {
+            if (qAlpha(line[x]) > 8) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return QImage();
+    const QRect used(QPoint(left, top), QPoint(right, bottom));
+    const int side = std::max(used.width(), used.height()) * 106 / 100;
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    QPainter p(&square);
+    p.drawImage(QPoint((side - used.width()) / 2, (side - used.height()) / 2), big, used);
+    p.end();
+    return square.scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// One emoji, or a small group of them standing together (the trees of "meşə"): the middle one
+// in front and a little larger.
+QImage emojiPicture(const QString &text, int px)
+{
+    const QList<uint> glyphs = text.toUcs4();
+    const int canvas = 1400;
+    QImage big(canvas, canvas, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int n = glyphs.size();
+    const qreal size = n > 1 ? 360 : 500;
+    const int middle = n / 2;
+    QList<int> order;
+    for (int i = 0; i < n; ++i)
+        if (i != middle)
+            order << i;
+    order << middle;
+    for (int i : order) {
+        const qreal s = (i == middle && n > 1) ? size * 1.25 : size;
+        p.setFont(font(QStringLiteral("Noto Color Emoji"), s));
+        const QPointF centre(canvas / 2 + (i - (n - 1) / 2.0) * size * 0.75, canvas / 2 + (i == middle ? 40 : 0));
+        const QRectF cell(centre.x() - s, centre.y() - s, 2 * s, 2 * s);
+        const uint cp = glyphs[i];
+        p.drawText(cell, Qt::AlignCenter, QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1));
+    }
+    p.end();
+    return squareAndScale(big, px);
+}
+
+// "nar": a round red pomegranate with its crown, a leaf and a shine.
+void drawPomegranate(QPainter &p, const QRectF &box)
+{
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / 100.0, box.height() / 100.0);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // leaf behind the crown
+    QPainterPath leaf;
+    leaf.moveTo(52, 18);
+    leaf.cubicTo(62, 2, 80, 0, 92, 6);
+    leaf.cubicTo(82, 18, 66, 24, 52, 18);
+    p.setPen(QPen(QColor(40, 110, 40), 1.2));
+    p.setBrush(QColor(90, 170, 70));
+    p.drawPath(leaf);
+    p.drawLine(QPointF(54, 17), QPointF(86, 7));
+
+    // crown: a short neck with pointed sepals
+    QPainterPath crown;
+    crown.moveTo(40, 26);
+    crown.lineTo(36, 10);
+    crown.lineTo(44, 17);
+    crown.lineTo(47, 6);
+    crown.lineTo(51, 16);
+    crown.lineTo(56, 6);
+    crown.lineTo(58, 17);
+    crown.lineTo(65, 10);
+    crown.lineTo(61, 26);
+    crown.closeSubpath();
+    p.setPen(QPen(QColor(110, 10, 25), 1.2));
+    p.setBrush(QColor(165, 25, 40));
+    p.drawPath(crown);
+
+    // body
+    QRadialGradient body(QPointF(40, 48), 52, QPointF(36, 42));
+    body.setColorAt(0.0, QColor(250, 95, 90));
+    body.setColorAt(0.6, QColor(215, 35, 50));
+    body.setColorAt(1.0, QColor(150, 15, 35));
+    p.setPen(QPen(QColor(120, 10, 30), 1.5));
+    p.setBrush(body);
+    p.drawEllipse(QRectF(8, 22, 86, 76));
+
+    // shine
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawEllipse(QRectF(24, 34, 18, 11));
+    p.setBrush(QColor(255, 255, 255, 80));
+    p.drawEllipse(QRectF(22, 50, 7, 7));
+    p.restore();
+}
+
+QImage pomegranatePicture(int px)
+{
+    QImage big(1000, 1000, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    drawPomegranate(p, QRectF(50, 50, 900, 900));
+    p.end();
+    return squareAndScale(big, px);
+}
+
+QImage keyPicture(const SheetLetter &l, int px)
+{
+    return l.emoji ? emojiPicture(u(l.emoji), px) : pomegranatePicture(px);
+}
+
+// Pictures are flattened onto the card they sit on: opaque images are far smaller in a PDF.
+QImage onBackground(const QImage &picture, const QColor &background)
+{
+    QImage flat(picture.size(), QImage::Format_RGB32);
+    flat.fill(background);
+    QPainter p(&flat);
+    p.drawImage(0, 0, picture);
+    p.end();
+    return flat;
+}
+
+// Three-line writing rules: capital line, dashed middle line, base line.
+void drawRules(QPainter &p, qreal left, qreal right, qreal baseline, qreal capHeight, qreal xHeight)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kRuleLine, 4));
+    p.drawLine(QPointF(left, baseline - capHeight), QPointF(right, baseline - capHeight));
+    QPen dashed(kRuleLine, 3, Qt::CustomDashLine);
+    dashed.setDashPattern({6, 4});
+    p.setPen(dashed);
+    p.drawLine(QPointF(left, baseline - xHeight), QPointF(right, baseline - xHeight));
+    p.setPen(QPen(kBaseLine, 5));
+    p.drawLine(QPointF(left, baseline), QPointF(right, baseline));
+    p.restore();
+}
+
+// Some glyphs are built of overlapping contours (Andika's N, M): filled even-odd they get holes,
+// and their outline shows the inner seams. Those are merged into one outline; the rest keep their
+// curves, since merging flattens them into many short lines and bloats the PDF.
+bool overlapsItself(const QPainterPath &path)
+{
+    const QRectF box = path.boundingRect();
+    if (box.isEmpty())
+        return false;
+    const int side = 200;
+    QImage images[2];
+    const Qt::FillRule rules[2] = {Qt::OddEvenFill, Qt::WindingFill};
+    for (int i = 0; i < 2; ++i) {
+        images[i] = QImage(side, side, QImage::Format_Grayscale8);
+        images[i].fill(0);
+        QPainter p(&images[i]);
+        p.scale(side / box.width(), side / box.height());
+        p.translate(-box.topLeft());
+        QPainterPath filled = path;
+        filled.setFillRule(rules[i]);
+        p.fillPath(filled, Qt::white);
+    }
+    int differing = 0;
+    for (int y = 0; y < side; ++y) {
+        const uchar *a = images[0].constScanLine(y);
+        const uchar *b = images[1].constScanLine(y);
+        for (int x = 0; x < side; ++x)
+            differing += std::abs(a[x] - b[x]) > 128;
+    }
+    return differing > 20;
+}
+
+QPainterPath glyphOutline(const QFont &f, const QString &text)
+{
+    QPainterPath path;
+    path.addText(QPointF(0, 0), f, text);
+    if (!overlapsItself(path))
+        return path;
+    // Merged at a quarter of the size and scaled back: the merge flattens curves at a fixed step,
+    // and a coarser step is still smooth at print size but far lighter.
+    constexpr qreal shrink = 4;
+    QFont small = f;
+    small.setPixelSize(qMax(1, qRound(f.pixelSize() / shrink)));
+    QPainterPath reduced;
+    reduced.addText(QPointF(0, 0), small, text);
+    reduced.setFillRule(Qt::WindingFill);
+    const qreal scale = qreal(f.pixelSize()) / small.pixelSize();
+    return QTransform::fromScale(scale, scale).map(reduced.simplified());
+}
+
+// A letter to trace: pale inside, dotted outline.
+void drawTraced(QPainter &p, qreal x, qreal baseline, const QFont &f, const QString &text)
+{
+    const QPainterPath path = glyphOutline(f, text).translated(x, baseline);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen dots(kTraceInk, 6, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    dots.setDashPattern({0.01, 2.2});
+    p.setPen(dots);
+    p.setBrush(kTraceFill);
+    p.drawPath(path);
+    p.restore();
+}
+
+void drawSolid(QPainter &p, qreal x, qreal baseline, const QFont &f, const QString &text, const QColor &ink)
+{
+    const QPainterPath path = glyphOutline(f, text).translated(x, baseline);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(path);
+    p.restore();
+}
+
+// One practice row: the first copy solid as a model, then dotted copies to the end of the line.
+void drawTraceRow(QPainter &p, qreal left, qreal right, qreal baseline, const QFont &f, const QString &text,
+                  const QColor &ink, qreal gap)
+{
+    const qreal advance = QFontMetricsF(f).horizontalAdvance(text);
+    qreal x = left + gap / 2;
+    drawSolid(p, x, baseline, f, text, ink);
+    x += advance + gap;
+    while (x + advance <= right) {
+        drawTraced(p, x, baseline, f, text);
+        x += advance + gap;
+    }
+}
+
+void drawNameLine(QPainter &p, qreal top)
+{
+    p.save();
+    p.setFont(font(QStringLiteral("Andika"), 46));
+    p.setPen(kText);
+    const QFontMetricsF fm(p.font());
+    const qreal base = top + fm.ascent();
+    const QString name = QStringLiteral("Ad: ");
+    const QString date = QStringLiteral("Tarix: ");
+    p.drawText(QPointF(kMargin, base), name);
+    const qreal nameEnd = kMargin + fm.horizontalAdvance(name);
+    p.setPen(QPen(kText, 3));
+    p.drawLine(QPointF(nameEnd, base + 6), QPointF(kPageW * 0.58, base + 6));
+    const qreal dateX = kPageW * 0.64;
+    p.drawText(QPointF(dateX, base), date);
+    p.drawLine(QPointF(dateX + fm.horizontalAdvance(date), base + 6), QPointF(kPageW - kMargin, base + 6));
+    p.restore();
+}
+
+void drawFooter(QPainter &p, const QString &text)
+{
+    p.save();
+    p.setFont(font(QStringLiteral("Andika"), 34));
+    p.setPen(QColor(150, 150, 160));
+    p.drawText(QRectF(kMargin, kPageH - 120, kPageW - 2 * kMargin, 60), Qt::AlignCenter, text);
+    p.restore();
+}
+
+struct Pdf {
+    explicit Pdf(const QString &path, const QString &title) : writer(path)
+    {
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(kDpi);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("QARVEL gen_sheets"));
+    }
+    QPdfWriter writer;
+};
+
+// The word with every copy of the sheet's letter in the letter's colour.
+void drawKeyWord(QPainter &p, const QRectF &box, const QFont &f, const QString &word, const QString &small,
+                 const QColor &ink)
+{
+    const QFontMetricsF fm(f);
+    const qreal width = fm.horizontalAdvance(word);
+    const qreal x0 = box.center().x() - width / 2;
+    const qreal base = box.center().y() + (fm.ascent() - fm.descent()) / 2;
+    p.save();
+    p.setFont(f);
+    for (int i = 0; i < word.size(); ++i) {
+        const QString ch = word.mid(i, 1);
+        p.setPen(ch == small ? ink : kText);
+        p.drawText(QPointF(x0 + fm.horizontalAdvance(word.left(i)), base), ch);
+    }
+    p.restore();
+}
+
+bool writeLetterSheet(const QString &dir, const SheetLetter &l)
+{
+    const QString capital = u(l.capital);
+    const QString small = u(l.small);
+    const QString word = u(l.keyWord);
+    const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
+    const QColor card = l.vowel ? kVowelCard : kConsonantCard;
+
+    Pdf pdf(dir + QLatin1Char('/') + QLatin1String(l.code) + QStringLiteral(".pdf"), capital + QLatin1Char(' ') + small);
+    QPainter p(&pdf.writer);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    drawNameLine(p, 110);
+
+    // header card: the letter pair on the left, the key picture and word on the right
+    const QRectF header(kMargin, 220, kPageW - 2 * kMargin, 800);
+    p.setPen(QPen(ink.lighter(160), 6));
+    p.setBrush(card);
+    p.drawRoundedRect(header, 60, 60);
+
+    const QFont big = andikaForCapHeight(430, true);
+    const QFontMetricsF bigFm(big);
+    const QString pair = capital + QLatin1Char(' ') + small;
+    const qreal pairBase = header.top() + 560;
+    const qreal pairX = header.left() + (header.width() * 0.5 - bigFm.horizontalAdvance(pair)) / 2 + 40;
+    drawSolid(p, pairX, pairBase, big, pair, ink);
+
+    const qreal picSide = 520;
+    const QRectF picBox(header.left() + header.width() * 0.72 - picSide / 2, header.top() + 50, picSide, picSide);
+    p.drawImage(picBox, onBackground(keyPicture(l, kSheetPicturePx), card));
+    const QRectF wordBox(header.left() + header.width() * 0.5, picBox.bottom() + 20, header.width() * 0.44, 190);
+    drawKeyWord(p, wordBox, andikaForCapHeight(110), word, small, ink);
+
+    // practice rows
+    const qreal capH = 170;
+    const QFont row = andikaForCapHeight(capH);
+    const qreal xH = QFontMetricsF(row).xHeight();
+    const qreal left = kMargin;
+    const qreal right = kPageW - kMargin;
+    const qreal pitch = 330;
+    qreal base = header.bottom() + 80 + capH;
+    const qreal gap = capH * 0.55;
+    const QString rows[] = {capital, capital, small, small, capital + small, word};
+    for (const QString &text : rows) {
+        drawRules(p, left, right, base, capH, xH);
+        drawTraceRow(p, left, right, base, row, text, ink, text.size() > 2 ? capH * 0.9 : gap);
+        base += pitch;
+    }
+    while (base < kPageH - 170) {
+        drawRules(p, left, right, base, capH, xH);
+        base += pitch;
+    }
+    drawFooter(p, QStringLiteral("QARVEL · ") + pair);
+    return p.end();
+}
+
+bool writeBlankSheet(const QString &dir)
+{
+    Pdf pdf(dir + QStringLiteral("/Bos.pdf"), QStringLiteral("boş"));
+    QPainter p(&pdf.writer);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawNameLine(p, 110);
+    const qreal capH = 170;
+    const qreal xH = QFontMetricsF(andikaForCapHeight(capH)).xHeight();
+    for (qreal base = 300 + capH; base < kPageH - 170; base += 330)
+        drawRules(p, kMargin, kPageW - kMargin, base, capH, xH);
+    drawFooter(p, QStringLiteral("QARVEL · boş vərəq"));
+    return p.end();
+}
+
+bool writeAlphabetSheet(const QString &dir)
+{
+    Pdf pdf(dir + QStringLiteral("/AZ_Elifba.pdf"), QStringLiteral("AZ əlifba"));
+    QPainter p(&pdf.writer);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const QString title = QStringLiteral("Azərbaycan əlifbası");
+    const QFont titleFont = andikaForCapHeight(110, true);
+    p.setFont(titleFont);
+    p.setPen(kConsonantInk);
+    p.drawText(QRectF(0, 100, kPageW, 200), Qt::AlignCenter, title);
+
+    // legend: the two card colours
+    const QFont legend = font(QStringLiteral("Andika"), 52);
+    const QFontMetricsF lfm(legend);
+    p.setFont(legend);
+    const struct {
+        QString text;
+        QColor card, ink;
+    } keys[] = {{QStringLiteral("saitlər"), kVowelCard, kVowelInk}, {QStringLiteral("samitlər"), kConsonantCard, kConsonantInk}};
+    qreal lx = kPageW / 2 - 420;
+    for (const auto &k : keys) {
+        p.setPen(QPen(k.ink.lighter(150), 4));
+        p.setBrush(k.card);
+        p.drawRoundedRect(QRectF(lx, 310, 80, 60), 14, 14);
+        p.setPen(k.ink);
+        p.drawText(QPointF(lx + 110, 340 + (lfm.ascent() - lfm.descent()) / 2), k.text);
+        lx += 460;
+    }
+
+    constexpr int cols = 4;
+    constexpr int rows = 8;
+    static_assert(cols * rows == 32, "one card per letter");
+    const QRectF grid(130, 420, kPageW - 260, kPageH - 420 - 160);
+    const qreal cw = grid.width() / cols;
+    const qreal ch = grid.height() / rows;
+    const QFont pairFont = andikaForCapHeight(90, true);
+    const QFont wordFont = andikaForCapHeight(46);
+    for (int i = 0; i < 32; ++i) {
+        const SheetLetter &l = kLetters[i];
+        const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
+        const QColor cardColour = l.vowel ? kVowelCard : kConsonantCard;
+        const QRectF card = QRectF(grid.left() + (i % cols) * cw, grid.top() + (i / cols) * ch, cw, ch).adjusted(14, 14, -14, -14);
+        p.setPen(QPen(ink.lighter(160), 4));
+        p.setBrush(cardColour);
+        p.drawRoundedRect(card, 34, 34);
+
+        const QString pair = u(l.capital) + QLatin1Char(' ') + u(l.small);
+        const qreal side = std::min(card.height() - 80, card.width() * 0.44);
+        // wide pairs (M m) shrink so they keep clear of the picture
+        const qreal room = card.width() - side - 34 - 40;
+        const qreal pairWidth = QFontMetricsF(pairFont).horizontalAdvance(pair);
+        const QFont fitted = pairWidth > room ? andikaForCapHeight(90 * room / pairWidth, true) : pairFont;
+        drawSolid(p, card.left() + 34, card.top() + 150, fitted, pair, ink);
+        const QRectF pic(card.right() - side - 24, card.center().y() - side / 2, side, side);
+        p.drawImage(pic, onBackground(keyPicture(l, kAlphabetPicturePx), cardColour));
+        const QRectF wordBox(card.left() + 10, card.top() + 190, card.width() - side - 50, 110);
+        drawKeyWord(p, wordBox, wordFont, u(l.keyWord), u(l.small), ink);
+    }
+    drawFooter(p, QStringLiteral("QARVEL · 32 hərf"));
+    return p.end();
+}
+
+// Side view of a child writing at a desk, in a 1000 × 800 design box: straight back, feet flat
+// on the floor, elbows on the desk, a lamp shining on the notebook.
+struct SittingParts {
+    QPointF back, feet, notebook, lamp, eyes, elbow;
+};
+
+SittingParts drawSittingChild(QPainter &p, const QRectF &box, bool detailed)
+{
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / 1000.0, box.height() / 800.0);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QColor wood(196, 140, 90), woodDark(150, 100, 60);
+    const QColor skin(255, 214, 175), skinLine(205, 150, 110);
+    const QColor shirt(110, 170, 235), trousers(60, 80, 150), hair(90, 55, 35);
+    const QPen line(QColor(70, 60, 60), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+    // floor
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 225, 205));
+    p.drawRoundedRect(QRectF(40, 752, 920, 36), 18, 18);
+
+    // light from the lamp onto the notebook
+    if (detailed) {
+        QPainterPath beam;
+        beam.moveTo(800, 205);
+        beam.lineTo(560, 398);
+        beam.lineTo(720, 398);
+        beam.lineTo(840, 215);
+        beam.closeSubpath();
+        QLinearGradient g(820, 210, 640, 398);
+        g.setColorAt(0, QColor(255, 235, 120, 200));
+        g.setColorAt(1, QColor(255, 245, 170, 60));
+        p.setBrush(g);
+        p.drawPath(beam);
+    }
+
+    // chair: back rest, seat, legs
+    p.setPen(line);
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(150, 230, 30, 300), 12, 12);
+    p.drawRoundedRect(QRectF(150, 470, 260, 34), 12, 12);
+    p.setBrush(woodDark);
+    p.drawRect(QRectF(160, 504, 22, 250));
+    p.drawRect(QRectF(380, 504, 22, 250));
+
+    // desk: top and far leg; lamp on the far end
+    p.setBrush(wood);
+    p.drawRoundedRect(QRectF(430, 398, 500, 28), 10, 10);
+    p.setBrush(woodDark);
+    p.drawRect(QRectF(880, 426, 26, 328));
+    p.setBrush(QColor(240, 120, 100));
+    p.drawRoundedRect(QRectF(820, 380, 80, 20), 8, 8);
+    p.setPen(QPen(QColor(90, 90, 100), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(860, 382), QPointF(890, 260));
+    p.drawLine(QPointF(890, 260), QPointF(835, 200));
+    p.setPen(line);
+    p.setBrush(QColor(240, 120, 100));
+    QPainterPath shade;
+    shade.moveTo(850, 180);
+    shade.lineTo(775, 200);
+    shade.lineTo(815, 245);
+    shade.closeSubpath();
+    p.drawPath(shade);
+
+    // notebook on the desk, a little raised at the far edge
+    p.setBrush(Qt::white);
+    QPainterPath book;
+    book.moveTo(560, 398);
+    book.lineTo(720, 390);
+    book.lineTo(722, 382);
+    book.lineTo(562, 390);
+    book.closeSubpath();
+    p.drawPath(book);
+
+    // legs: thigh on the seat, shin straight down, foot flat on the floor
+    p.setBrush(trousers);
+    p.drawRoundedRect(QRectF(250, 420, 250, 56), 26, 26);
+    p.drawRoundedRect(QRectF(450, 440, 52, 290), 22, 22);
+    p.setBrush(QColor(230, 90, 80));
+    p.drawRoundedRect(QRectF(440, 720, 110, 34), 16, 16);
+
+    // body: straight back
+    p.setBrush(shirt);
+    p.drawRoundedRect(QRectF(230, 230, 110, 250), 45, 45);
+
+    // arm: shoulder to elbow resting on the desk, forearm forward to the pencil
+    p.setBrush(shirt);
+    QPainterPath upper;
+    upper.moveTo(275, 260);
+    upper.lineTo(310, 250);
+    upper.lineTo(470, 380);
+    upper.lineTo(440, 400);
+    upper.closeSubpath();
+    p.drawPath(upper);
+    p.setBrush(skin);
+    p.drawRoundedRect(QRectF(440, 366, 170, 30), 14, 14);
+    p.drawEllipse(QRectF(590, 356, 44, 40));
+    // pencil
+    p.setPen(QPen(QColor(230, 170, 30), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(600, 345), QPointF(640, 386));
+    p.setPen(line);
+
+    // head: up and looking at the notebook
+    p.setBrush(skin);
+    p.drawRoundedRect(QRectF(268, 190, 44, 50), 10, 10); // neck
+    p.drawEllipse(QRectF(220, 70, 150, 150));
+    p.setBrush(hair);
+    QPainterPath hairCap;
+    hairCap.moveTo(222, 150);
+    hairCap.cubicTo(205, 60, 330, 30, 370, 110);
+    hairCap.cubicTo(330, 95, 280, 100, 262, 150);
+    hairCap.closeSubpath();
+    p.drawPath(hairCap);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 40, 40));
+    p.drawEllipse(QRectF(333, 128, 14, 16)); // eye
+    p.setBrush(QColor(255, 160, 160, 160));
+    p.drawEllipse(QRectF(320, 160, 26, 16)); // cheek
+    p.setPen(QPen(skinLine, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(330, 170, 30, 20), 200 * 16, 120 * 16); // smile
+
+    if (detailed) {
+        // dotted line of sight from eye to notebook
+        QPen sight(QColor(120, 120, 140), 4, Qt::CustomDashLine, Qt::RoundCap);
+        sight.setDashPattern({0.01, 3});
+        p.setPen(sight);
+        p.drawLine(QPointF(350, 140), QPointF(620, 385));
+    }
+    p.restore();
+
+    const auto at = [&box](qreal x, qreal y) {
+        return QPointF(box.left() + x * box.width() / 1000.0, box.top() + y * box.height() / 800.0);
+    };
+    return {at(232, 330), at(500, 740), at(640, 390), at(830, 210), at(485, 262), at(450, 395)};
+}
+
+// The notebook seen from above, turned a little, with the writing hand below it.
+void drawTiltedNotebook(QPainter &p, const QRectF &box)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kRuleLine.darker(130), 5));
+    p.setBrush(QColor(250, 245, 230));
+    p.drawRoundedRect(box, 40, 40);
+    p.translate(box.center());
+    p.rotate(-20);
+    const QRectF sheet(-box.width() * 0.28, -box.height() * 0.36, box.width() * 0.56, box.height() * 0.72);
+    p.setPen(QPen(QColor(150, 150, 170), 4));
+    p.setBrush(Qt::white);
+    p.drawRect(sheet);
+    p.setPen(QPen(kRuleLine, 3));
+    for (qreal y = sheet.top() + 50; y < sheet.bottom() - 20; y += 45)
+        p.drawLine(QPointF(sheet.left() + 20, y), QPointF(sheet.right() - 20, y));
+    p.setPen(QPen(kBaseLine, 3));
+    p.drawLine(QPointF(sheet.left() + 60, sheet.top() + 10), QPointF(sheet.left() + 60, sheet.bottom() - 10));
+    p.rotate(20);
+    // the axis of the desk, to show the turn
+    QPen axis(QColor(160, 160, 170), 3, Qt::DashLine);
+    p.setPen(axis);
+    p.drawLine(QPointF(0, -box.height() * 0.45), QPointF(0, box.height() * 0.45));
+    p.restore();
+}
+
+void drawCaption(QPainter &p, const QPointF &labelAt, const QPointF &target, const QString &text, Qt::Alignment side)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont f = andikaForCapHeight(52, true);
+    const QFontMetricsF fm(f);
+    const qreal w = fm.horizontalAdvance(text) + 60;
+    const qreal h = 110;
+    const QRectF bubble(side & Qt::AlignRight ? labelAt.x() - w : labelAt.x(), labelAt.y() - h / 2, w, h);
+    QPointF from = bubble.center();
+    from.setX(side & Qt::AlignRight ? bubble.right() : bubble.left());
+    p.setPen(QPen(QColor(230, 120, 60), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, target);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 120, 60));
+    p.drawEllipse(target, 14, 14);
+    p.setPen(QPen(QColor(230, 120, 60), 5));
+    p.setBrush(QColor(255, 246, 225));
+    p.drawRoundedRect(bubble, 40, 40);
+    p.setFont(f);
+    p.setPen(kConsonantInk);
+    p.drawText(bubble, Qt::AlignCenter, text);
+    p.restore();
+}
+
+bool writeSittingSheet(const QString &dir)
+{
+    Pdf pdf(dir + QStringLiteral("/DuzOtur.pdf"), QStringLiteral("düz otur"));
+    QPainter p(&pdf.writer);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    p.setFont(andikaForCapHeight(130, true));
+    p.setPen(kVowelInk);
+    p.drawText(QRectF(0, 110, kPageW, 260), Qt::AlignCenter, QStringLiteral("Düz otur!"));
+    p.setFont(font(QStringLiteral("Andika"), 64));
+    p.setPen(kText);
+    p.drawText(QRectF(0, 360, kPageW, 100), Qt::AlignCenter, QStringLiteral("Yazanda belə otur:"));
+
+    const QRectF scene(kMargin + 240, 560, 1760, 1408);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(238, 246, 255));
+    p.drawRoundedRect(scene.adjusted(-160, -60, 160, 40), 80, 80);
+    const SittingParts parts = drawSittingChild(p, scene, true);
+
+    drawCaption(p, QPointF(kMargin, 760), parts.back, QStringLiteral("Kürək düz"), Qt::AlignLeft);
+    drawCaption(p, QPointF(kMargin, 1780), parts.feet, QStringLiteral("Ayaqlar yerdə"), Qt::AlignLeft);
+    drawCaption(p, QPointF(kPageW - kMargin, 620), parts.lamp, QStringLiteral("Yaxşı işıq"), Qt::AlignRight);
+    drawCaption(p, QPointF(kPageW - kMargin, 1180), parts.notebook, QStringLiteral("Göz dəftərdən 30 sm"), Qt::AlignRight);
+    drawCaption(p, QPointF(kMargin, 1330), parts.elbow, QStringLiteral("Dirsəklər masada"), Qt::AlignLeft);
+
+    // the notebook from above, turned a little
+    const QRectF top(kPageW / 2 - 560, 2160, 1120, 860);
+    drawTiltedNotebook(p, top);
+    drawCaption(p, QPointF(kMargin, 2300), QPointF(top.left() + 230, top.top() + 330), QStringLiteral("Dəftər bir az əyri"),
+                Qt::AlignLeft);
+
+    p.setFont(font(QStringLiteral("Andika"), 60));
+    p.setPen(kText);
+    p.drawText(QRectF(kMargin, 3080, kPageW - 2 * kMargin, 240), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Qələmi yüngül tut. Yoruldunsa, bir az dincəl."));
+    drawFooter(p, QStringLiteral("QARVEL · düz otur"));
+    return p.end();
+}
+
+// ---- button faces, 92 × 50 with alpha: drawn four times larger, then scaled down ----
+
+constexpr int kFaceW = 92;
+constexpr int kFaceH = 50;
+constexpr int kFaceScale = 4;
+
+QImage faceCanvas(const QColor &background)
+{
+    QImage img(kFaceW * kFaceScale, kFaceH * kFaceScale, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(background.darker(125), 6));
+    p.setBrush(background);
+    p.drawRoundedRect(QRectF(3, 3, img.width() - 6, img.height() - 6), 36, 36);
+    return img;
+}
+
+// Scales down and writes the caption at its final size, so it stays crisp.
+bool finishFace(const QImage &big, const QString &caption, const QString &path)
+{
+    QImage face = big.scaled(kFaceW, kFaceH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_ARGB32);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(40, 50, 100));
+    p.drawText(QRectF(0, kFaceH - 15, kFaceW, 13), Qt::AlignCenter, caption);
+    p.end();
+    return face.save(path, "PNG");
+}
+
+bool writeFaces(const QString &dir)
+{
+    bool ok = true;
+    const QRectF art(0, 0, kFaceW * kFaceScale, (kFaceH - 14) * kFaceScale); // above the caption
+
+    { // sitting straight
+        QImage img = faceCanvas(QColor(220, 238, 255));
+        QPainter p(&img);
+        drawSittingChild(p, QRectF(art.center().x() - 95, art.top() + 10, 190, 134), false);
+        p.end();
+        ok &= finishFace(img, QStringLiteral("düz otur"), dir + QStringLiteral("/DuzOtur.png"));
+    }
+    { // the alphabet: three letter tiles
+        QImage img = faceCanvas(QColor(255, 240, 210));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const char *letters[] = {"A", "B", "C"};
+        const QColor inks[] = {kVowelInk, kConsonantInk, kConsonantInk};
+        const QColor cards[] = {kVowelCard, kConsonantCard, kConsonantCard};
+        const QFont f = andikaForCapHeight(70, true);
+        for (int i = 0; i < 3; ++i) {
+            const QRectF tile(art.center().x() - 165 + i * 112, art.top() + 22, 100, 110);
+            p.setPen(QPen(inks[i].lighter(140), 5));
+            p.setBrush(cards[i]);
+            p.drawRoundedRect(tile, 18, 18);
+            p.setFont(f);
+            p.setPen(inks[i]);
+            p.drawText(tile, Qt::AlignCenter, QString::fromLatin1(letters[i]));
+        }
+        p.end();
+        ok &= finishFace(img, QStringLiteral("AZ əlifba"), dir + QStringLiteral("/AZ_Elifba_Ox.png"));
+    }
+    { // a blank page with writing rules
+        QImage img = faceCanvas(QColor(230, 245, 225));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF page(art.center().x() - 70, art.top() + 14, 140, 128);
+        p.setPen(QPen(QColor(150, 150, 170), 4));
+        p.setBrush(Qt::white);
+        p.drawRect(page);
+        for (int r = 0; r < 3; ++r) {
+            const qreal base = page.top() + 42 + r * 36;
+            drawRules(p, page.left() + 12, page.right() - 12, base, 26, 14);
+        }
+        p.end();
+        ok &= finishFace(img, QStringLiteral("boş"), dir + QStringLiteral("/SpeedButtonBos.png"));
+    }
+    { // handwriting: a pencil writing a line
+        QImage img = faceCanvas(QColor(255, 230, 235));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setFont(font(QStringLiteral("Andika"), 110, false, true));
+        p.setPen(kConsonantInk);
+        p.drawText(QRectF(art.left() + 30, art.top(), 200, art.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("Aa"));
+        p.translate(art.center().x() + 78, art.center().y() + 10);
+        p.rotate(-45);
+        p.scale(0.85, 0.85);
+        // pencil lying with its tip at the left, eraser at the right
+        p.setPen(QPen(QColor(120, 80, 30), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tip;
+        tip.moveTo(-95, 0);
+        tip.lineTo(-60, -16);
+        tip.lineTo(-60, 16);
+        tip.closeSubpath();
+        p.setBrush(QColor(245, 215, 170));
+        p.drawPath(tip);
+        p.setBrush(QColor(60, 60, 60));
+        p.drawEllipse(QPointF(-90, 0), 6, 4);
+        p.setBrush(QColor(250, 195, 40));
+        p.drawRect(QRectF(-60, -16, 120, 32));
+        p.setBrush(QColor(190, 190, 200));
+        p.drawRect(QRectF(60, -16, 14, 32));
+        p.setBrush(QColor(245, 140, 160));
+        p.drawRoundedRect(QRectF(74, -16, 24, 32), 8, 8);
+        p.end();
+        ok &= finishFace(img, QStringLiteral("əlyazma"), dir + QStringLiteral("/ELyazma.png"));
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 3) {
+        err << "usage: gen_sheets <pdf dir> <faces dir>\n";
+        return 2;
+    }
+    const QString pdfDir = QString::fromLocal8Bit(argv[1]);
+    const QString faceDir = QString::fromLocal8Bit(argv[2]);
+    for (const char *family : {"Andika", "Noto Color Emoji", "DejaVu Sans"}) {
+        if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
+            err << "missing font: " << family << "\n";
+            return 1;
+        }
+    }
+    bool ok = true;
+    for (const SheetLetter &l : kLetters)
+        ok &= writeLetterSheet(pdfDir, l);
+    ok &= writeSittingSheet(pdfDir);
+    ok &= writeAlphabetSheet(pdfDir);
+    ok &= writeBlankSheet(pdfDir);
+    ok &= writeFaces(faceDir);
+    if (!ok) {
+        err << "writing failed\n";
+        return 1;
+    }
+    return 0;
+}
