@@ -1,0 +1,800 @@
+// Draws the handwriting section's pictures:
+//   <image dir>/<CODE>.JPG     the 32 handwriting pictures, capital and small letter on the
+//                              three-line rules of a first-grade notebook, with a numbered dot and
+//                              arrow where each stroke starts (900 x 335, progressive JPEG);
+//   <image dir>/Qramatika.JPG  vowels (back and front) and consonants (900 x 335);
+//   <asset dir>/list1_*.png, list2_*.png, list3_*.png   the button faces (96 x 96, transparent).
+// Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir> [--grid <dir>]
+// With --grid it also writes each letter with its stroke marks on a coordinate grid, which is
+// how the stroke table below was measured and is checked.
+#include <QDir>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kPictureW = 900;
+constexpr int kPictureH = 335;
+constexpr int kFace = 96;
+
+// Stroke marks are measured on Andika Italic at 300 px: x from the pen position to the right,
+// y from the baseline upwards. A stroke starts at (x, y) and first moves towards (tx, ty); a
+// stroke whose target equals its start is a dot (the point of i, j, ö, ü).
+constexpr qreal kMeasureSize = 300.0;
+
+struct Stroke {
+    qreal x, y, tx, ty;
+};
+
+constexpr int kMaxStrokes = 4;
+
+struct GlyphStrokes {
+    const char *text; // UTF-8, one letter
+    int count;
+    std::array<Stroke, kMaxStrokes> strokes;
+};
+
+struct Letter {
+    const char *code;
+    bool vowel;
+    GlyphStrokes capital;
+    GlyphStrokes small;
+};
+
+// The 32 letters in alphabet order, with the strokes a first-grader is taught to draw.
+constexpr std::array<Letter, 32> kLetters{{
+    {"A", true,
+     {"A", 3, {{{140, 205, 15, 10}, {148, 205, 172, 10}, {80, 67, 148, 67}}}},
+     {"a", 2, {{{135, 128, 80, 140}, {165, 140, 140, 5}}}}},
+    {"B", false,
+     {"B", 2, {{{75, 205, 35, 10}, {80, 208, 140, 208}}}},
+     {"b", 2, {{{78, 225, 30, 15}, {60, 105, 120, 145}}}}},
+    {"C", false,
+     {"C", 1, {{{205, 185, 150, 210}}}},
+     {"c", 1, {{{148, 132, 110, 147}}}}},
+    {"CC", false,
+     {"Ç", 2, {{{205, 185, 150, 210}, {88, -5, 125, -15}}}},
+     {"ç", 2, {{{148, 132, 110, 147}, {78, -5, 100, -15}}}}},
+    {"D", false,
+     {"D", 2, {{{90, 208, 25, 5}, {95, 208, 150, 205}}}},
+     {"d", 2, {{{145, 120, 105, 142}, {190, 228, 145, 5}}}}},
+    {"E", true,
+     {"E", 4, {{{85, 208, 25, 5}, {90, 208, 180, 208}, {75, 118, 150, 118}, {50, 23, 145, 23}}}},
+     {"e", 1, {{{55, 88, 140, 88}}}}},
+    {"EE", true,
+     {"Ə", 1, {{{45, 175, 90, 200}}}},
+     {"ə", 1, {{{40, 125, 80, 142}}}}},
+    {"F", false,
+     {"F", 3, {{{75, 208, 25, 5}, {80, 208, 185, 208}, {70, 112, 152, 112}}}},
+     {"f", 2, {{{152, 205, 120, 228}, {30, 135, 120, 135}}}}},
+    {"G", false,
+     {"G", 2, {{{210, 180, 155, 208}, {125, 93, 195, 93}}}},
+     {"g", 2, {{{135, 120, 100, 142}, {165, 140, 135, 0}}}}},
+    {"GG", false,
+     {"Ğ", 3, {{{210, 180, 155, 208}, {125, 93, 195, 93}, {117, 283, 135, 240}}}},
+     {"ğ", 3, {{{135, 120, 100, 142}, {165, 140, 135, 0}, {83, 220, 100, 180}}}}},
+    {"H", false,
+     {"H", 3, {{{80, 208, 25, 5}, {220, 208, 165, 5}, {75, 118, 185, 118}}}},
+     {"h", 2, {{{78, 228, 30, 5}, {65, 105, 115, 145}}}}},
+    {"X", false,
+     {"X", 2, {{{75, 208, 155, 5}, {205, 208, 15, 5}}}},
+     {"x", 2, {{{40, 143, 125, 5}, {155, 143, 20, 5}}}}},
+    {"II", true,
+     {"I", 3, {{{90, 198, 65, 20}, {65, 200, 155, 200}, {18, 12, 110, 12}}}},
+     {"ı", 1, {{{62, 143, 40, 5}}}}},
+    {"I", true,
+     {"İ", 4, {{{90, 198, 65, 20}, {65, 200, 155, 200}, {18, 12, 110, 12}, {122, 257, 122, 257}}}},
+     {"i", 2, {{{62, 143, 40, 5}, {72, 194, 72, 194}}}}},
+    {"J", false,
+     {"J", 1, {{{150, 208, 110, 60}}}},
+     {"j", 2, {{{70, 143, 50, 0}, {78, 194, 78, 194}}}}},
+    {"K", false,
+     {"K", 3, {{{85, 208, 30, 5}, {200, 208, 75, 110}, {80, 108, 155, 5}}}},
+     {"k", 3, {{{80, 228, 30, 5}, {155, 143, 70, 85}, {75, 82, 130, 5}}}}},
+    {"Q", false,
+     {"Q", 2, {{{155, 208, 100, 200}, {130, 8, 190, -20}}}},
+     {"q", 2, {{{135, 120, 100, 142}, {165, 140, 105, -68}}}}},
+    {"L", false,
+     {"L", 1, {{{85, 208, 30, 5}}}},
+     {"l", 1, {{{82, 228, 40, 5}}}}},
+    {"M", false,
+     {"M", 2, {{{85, 208, 25, 5}, {95, 208, 120, 10}}}},
+     {"m", 3, {{{55, 143, 25, 5}, {63, 90, 110, 140}, {150, 90, 195, 140}}}}},
+    {"N", false,
+     {"N", 3, {{{65, 208, 20, 5}, {75, 208, 170, 5}, {230, 208, 180, 5}}}},
+     {"n", 2, {{{55, 143, 25, 5}, {60, 90, 110, 140}}}}},
+    {"O", true,
+     {"O", 1, {{{155, 208, 100, 198}}}},
+     {"o", 1, {{{115, 145, 75, 140}}}}},
+    {"OO", true,
+     {"Ö", 3, {{{155, 208, 100, 198}, {128, 257, 128, 257}, {190, 257, 190, 257}}}},
+     {"ö", 3, {{{115, 145, 75, 140}, {90, 194, 90, 194}, {152, 194, 152, 194}}}}},
+    {"P", false,
+     {"P", 2, {{{80, 208, 25, 5}, {85, 208, 145, 208}}}},
+     {"p", 2, {{{55, 143, 18, -65}, {62, 80, 110, 135}}}}},
+    {"R", false,
+     {"R", 2, {{{80, 208, 25, 5}, {85, 208, 145, 208}}}},
+     {"r", 2, {{{55, 143, 25, 5}, {60, 85, 105, 140}}}}},
+    {"S", false,
+     {"S", 1, {{{175, 195, 130, 210}}}},
+     {"s", 1, {{{138, 135, 100, 145}}}}},
+    {"SS", false,
+     {"Ş", 2, {{{175, 195, 130, 210}, {60, -5, 95, -15}}}},
+     {"ş", 2, {{{138, 135, 100, 145}, {48, -5, 80, -15}}}}},
+    {"T", false,
+     {"T", 2, {{{48, 208, 215, 208}, {128, 202, 80, 5}}}},
+     {"t", 2, {{{95, 188, 40, 40}, {28, 132, 132, 132}}}}},
+    {"U", true,
+     {"U", 1, {{{85, 208, 40, 60}}}},
+     {"u", 2, {{{65, 143, 35, 35}, {175, 143, 145, 5}}}}},
+    {"UU", true,
+     {"Ü", 3, {{{80, 208, 40, 60}, {127, 257, 127, 257}, {188, 257, 188, 257}}}},
+     {"ü", 4, {{{62, 143, 32, 35}, {170, 143, 140, 5}, {93, 194, 93, 194}, {155, 194, 155, 194}}}}},
+    {"V", false,
+     {"V", 2, {{{62, 208, 85, 5}, {230, 208, 100, 5}}}},
+     {"v", 2, {{{40, 143, 50, 5}, {145, 143, 55, 5}}}}},
+    {"Y", false,
+     {"Y", 2, {{{60, 208, 110, 115}, {222, 208, 90, 5}}}},
+     {"y", 2, {{{32, 143, 65, 20}, {147, 143, -10, -50}}}}},
+    {"Z", false,
+     {"Z", 1, {{{60, 208, 195, 208}}}},
+     {"z", 1, {{{40, 143, 150, 143}}}}},
+}};
+static_assert(kLetters.size() == 32);
+
+// Button faces: list1 holds the vowels in the button table's order, list2 the consonants.
+constexpr std::array<const char *, 9> kVowelFaces{"A", "O", "U", "II", "E", "EE", "I", "OO", "UU"};
+constexpr std::array<const char *, 23> kConsonantFaces{"B", "C", "CC", "D", "F", "G", "GG", "H",
+                                                       "J", "K", "L", "M", "N", "P", "Q", "R",
+                                                       "S", "SS", "T", "V", "X", "Y", "Z"};
+static_assert(kVowelFaces.size() + kConsonantFaces.size() == kLetters.size());
+
+// The board's two letter colours (0x00BBGGRR 3277005 and 9195570) and the front vowels' red (255).
+const QColor kCrimson(205, 0, 50);
+const QColor kDarkBlue(50, 80, 140);
+const QColor kRed(255, 0, 0);
+const QColor kMarker(0, 145, 75);
+const QColor kPaper(255, 253, 246);
+const QColor kRuleBlue(110, 150, 215);
+const QColor kMargin(235, 120, 130);
+
+[[noreturn]] void fail(const QString &what)
+{
+    std::fprintf(stderr, "gen_handwriting: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+void require(bool ok, const QString &what)
+{
+    if (!ok)
+        fail(what);
+}
+
+QFont font(const char *family, qreal pixels, bool bold = false, bool italic = false)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(qRound(pixels));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+const Letter &letter(const char *code)
+{
+    for (const Letter &l : kLetters)
+        if (qstrcmp(l.code, code) == 0)
+            return l;
+    fail(QStringLiteral("no letter %1").arg(QString::fromLatin1(code)));
+}
+
+void saveJpeg(const QImage &img, const QString &path)
+{
+    QImageWriter w(path);
+    w.setFormat("jpeg");
+    w.setQuality(88);
+    w.setProgressiveScanWrite(true);
+    w.setOptimizedWrite(true);
+    require(w.write(img.convertToFormat(QImage::Format_RGB32)), path + ": " + w.errorString());
+}
+
+void savePng(const QImage &img, const QString &path)
+{
+    require(img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"), path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handwriting pictures
+
+// Where a stroke mark lands: the measured point is pulled onto the middle of the pen line close
+// by, so a mark never sits on the edge of the ink or beside it.
+class InkMap {
+public:
+    explicit InkMap(const QPainterPath &ink) : m_origin(ink.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4).topLeft())
+    {
+        const QRect box = ink.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
+        m_w = box.width();
+        m_h = box.height();
+        QImage mask(m_w, m_h, QImage::Format_Grayscale8);
+        mask.fill(0);
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-m_origin);
+        p.fillPath(ink, Qt::white);
+        p.end();
+        // Chamfer distance to the nearest empty pixel (3 straight, 4 diagonal).
+        constexpr int kFar = 1 << 20;
+        m_dist.assign(size_t(m_w) * m_h, 0);
+        for (int y = 0; y < m_h; ++y)
+            for (int x = 0; x < m_w; ++x)
+                m_dist[idx(x, y)] = mask.constScanLine(y)[x] >= 128 ? kFar : 0;
+        auto at = [&](int x, int y) { return (x < 0 || y < 0 || x >= m_w || y >= m_h) ? 0 : m_dist[idx(x, y)]; };
+        for (int y = 0; y < m_h; ++y)
+            for (int x = 0; x < m_w; ++x)
+                if (m_dist[idx(x, y)])
+                    m_dist[idx(x, y)] = std::min({m_dist[idx(x, y)], at(x - 1, y) + 3, at(x, y - 1) + 3,
+                                                  at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
+        for (int y = m_h - 1; y >= 0; --y)
+            for (int x = m_w - 1; x >= 0; --x)
+                if (m_dist[idx(x, y)])
+                    m_dist[idx(x, y)] = std::min({m_dist[idx(x, y)], at(x + 1, y) + 3, at(x, y + 1) + 3,
+                                                  at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
+    }
+
+    bool inked(QPointF p) const { return depth(p.toPoint()) > 0; }
+
+    QPointF settle(QPointF wanted, qreal radius) const
+    {
+        const QPoint c = wanted.toPoint();
+        const int r = qCeil(radius);
+        QPointF best = wanted;
+        qreal bestScore = -1e9;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const qreal off = std::hypot(dx, dy);
+                if (off > radius)
+                    continue;
+                const int d = depth(c + QPoint(dx, dy));
+                if (d == 0)
+                    continue;
+                const qreal score = d / 3.0 - 0.8 * off;
+                if (score > bestScore) {
+                    bestScore = score;
+                    best = QPointF(c + QPoint(dx, dy));
+                }
+            }
+        return best;
+    }
+
+private:
+    size_t idx(int x, int y) const { return size_t(y) * m_w + x; }
+    int depth(QPoint p) const
+    {
+        const QPoint q = p - m_origin;
+        if (q.x() < 0 || q.y() < 0 || q.x() >= m_w || q.y() >= m_h)
+            return 0;
+        return m_dist[idx(q.x(), q.y())];
+    }
+
+    QPoint m_origin;
+    int m_w = 0;
+    int m_h = 0;
+    std::vector<int> m_dist;
+};
+
+struct Mark {
+    QPointF dot;
+    QPointF dir; // unit vector; null for a dot stroke
+    int number = 0;
+};
+
+struct PlacedGlyph {
+    QPainterPath ink;
+    std::vector<Mark> marks;
+};
+
+PlacedGlyph placeGlyph(const GlyphStrokes &g, const QFont &f, QPointF pen)
+{
+    PlacedGlyph out;
+    out.ink.addText(pen, f, QString::fromUtf8(g.text));
+    // Glyph contours overlap (the bar of ə, the cross of f): fill them as one shape.
+    out.ink.setFillRule(Qt::WindingFill);
+    const InkMap map(out.ink);
+    const qreal scale = f.pixelSize() / kMeasureSize;
+    auto toPicture = [&](qreal x, qreal y) { return pen + QPointF(x * scale, -y * scale); };
+    for (int i = 0; i < g.count; ++i) {
+        const Stroke &s = g.strokes[size_t(i)];
+        Mark m;
+        m.number = i + 1;
+        m.dot = map.settle(toPicture(s.x, s.y), 14 * scale);
+        const QPointF towards = toPicture(s.tx, s.ty) - toPicture(s.x, s.y);
+        const qreal len = std::hypot(towards.x(), towards.y());
+        if (len > 0.5)
+            m.dir = towards / len;
+        out.marks.push_back(m);
+    }
+    return out;
+}
+
+void drawArrow(QPainter &p, QPointF from, QPointF to, const QColor &c, qreal width)
+{
+    const QPointF d = to - from;
+    const qreal len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    const qreal head = width * 2.8;
+    const QPointF base = to - u * head;
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(from, base + u * (width * 0.5));
+    QPolygonF tip;
+    tip << to << base + n * head * 0.62 << base - n * head * 0.62;
+    p.setPen(QPen(c, width * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(c);
+    p.drawPolygon(tip);
+}
+
+// The little numbered arrow runs beside the stroke, on the side with less ink, starting level
+// with the dot; the number sits behind the arrow's tail.
+void drawMarks(QPainter &p, const PlacedGlyph &g, qreal unit)
+{
+    const InkMap map(g.ink);
+    const qreal arrowLen = 5.2 * unit;
+    const qreal offset = 2.4 * unit;
+    const QFont numberFont = font("DejaVu Sans", 1.35 * unit, true);
+    for (const Mark &m : g.marks) {
+        QPointF numberAt;
+        if (!m.dir.isNull()) {
+            const QPointF n(-m.dir.y(), m.dir.x());
+            auto inkAlong = [&](qreal side) {
+                int count = 0;
+                for (int k = 0; k <= 10; ++k) {
+                    const QPointF q = m.dot + n * side * offset + m.dir * (arrowLen * k / 10.0);
+                    count += map.inked(q) ? 1 : 0;
+                }
+                return count;
+            };
+            // On equal ink, the arrow goes on the side facing away from the letter's middle.
+            const QPointF middle = g.ink.boundingRect().center();
+            auto away = [&](qreal side) {
+                const QPointF q = m.dot + n * side * offset - middle;
+                const QPointF d = m.dot - middle;
+                return std::hypot(q.x(), q.y()) > std::hypot(d.x(), d.y()) ? 0 : 1;
+            };
+            const qreal side = inkAlong(-1) * 4 + away(-1) <= inkAlong(1) * 4 + away(1) ? -1 : 1;
+            const QPointF from = m.dot + n * side * offset;
+            const QPointF to = from + m.dir * arrowLen;
+            drawArrow(p, from, to, Qt::white, unit * 0.42 + 1.6);
+            drawArrow(p, from, to, kMarker, unit * 0.42);
+            numberAt = from + n * side * (1.25 * unit) - m.dir * (0.7 * unit);
+        } else {
+            numberAt = m.dot + QPointF(1.9 * unit, -1.2 * unit);
+        }
+        // dot
+        p.setPen(QPen(Qt::white, 2.5));
+        p.setBrush(kMarker);
+        p.drawEllipse(m.dot, 0.8 * unit, 0.8 * unit);
+        // number, with a white halo so it reads on the rules and on the ink
+        QPainterPath num;
+        const QString text = QString::number(m.number);
+        const QFontMetricsF fm(numberFont);
+        num.addText(numberAt - QPointF(fm.horizontalAdvance(text) / 2, -fm.capHeight() / 2), numberFont, text);
+        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(num);
+        p.fillPath(num, kMarker);
+    }
+}
+
+struct Rules {
+    qreal capLine, midLine, baseLine, descLine;
+};
+
+void drawNotebook(QPainter &p, const Rules &r, qreal slant)
+{
+    p.fillRect(QRect(0, 0, kPictureW, kPictureH), kPaper);
+    // Slanted guide lines of the first-grade notebook, between the top and the base rule.
+    p.setPen(QPen(QColor(190, 210, 240), 1));
+    const qreal rise = r.descLine - r.capLine + 20;
+    for (qreal x = -200; x < kPictureW + 200; x += 38)
+        p.drawLine(QPointF(x, r.descLine + 10), QPointF(x + rise * slant, r.capLine - 10));
+    // The three writing rules and the line below for the long letters.
+    p.setPen(QPen(kRuleBlue, 2.2));
+    p.drawLine(QPointF(0, r.capLine), QPointF(kPictureW, r.capLine));
+    p.drawLine(QPointF(0, r.baseLine), QPointF(kPictureW, r.baseLine));
+    p.setPen(QPen(kRuleBlue, 1.8, Qt::DashLine));
+    p.drawLine(QPointF(0, r.midLine), QPointF(kPictureW, r.midLine));
+    p.setPen(QPen(QColor(165, 190, 230), 1.4));
+    p.drawLine(QPointF(0, r.descLine), QPointF(kPictureW, r.descLine));
+    p.setPen(QPen(kMargin, 2));
+    p.drawLine(QPointF(46, 0), QPointF(46, kPictureH));
+}
+
+// The geometry shared by the handwriting pictures, so every letter sits on the same rules.
+struct PageGeometry {
+    QFont glyphFont;
+    Rules rules;
+    qreal unit;
+};
+
+PageGeometry pageGeometry()
+{
+    constexpr qreal capHeight = 186;
+    QFont f = font("Andika", 100, false, true);
+    const qreal capAt100 = QFontMetricsF(f).capHeight();
+    f.setPixelSize(qRound(100 * capHeight / capAt100));
+    const QFontMetricsF fm(f);
+    const qreal base = 258;
+    Rules r{base - fm.capHeight(), base - fm.xHeight(), base, base + 0.36 * fm.capHeight()};
+    return {f, r, fm.capHeight() / 21.0};
+}
+
+QImage handwritingPicture(const Letter &l)
+{
+    const PageGeometry g = pageGeometry();
+    QImage img(kPictureW, kPictureH, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    drawNotebook(p, g.rules, 0.21);
+
+    // Lay out capital and small side by side and centre the pair by its ink.
+    const QString cap = QString::fromUtf8(l.capital.text);
+    const QString small = QString::fromUtf8(l.small.text);
+    QPainterPath capPath, smallPath;
+    capPath.addText(0, 0, g.glyphFont, cap);
+    smallPath.addText(0, 0, g.glyphFont, small);
+    const QRectF capBox = capPath.boundingRect();
+    const QRectF smallBox = smallPath.boundingRect();
+    const qreal gap = 150;
+    const qreal inkWidth = capBox.width() + gap + smallBox.width();
+    const qreal left = 46 + (kPictureW - 46 - inkWidth) / 2;
+    const QPointF capPen(left - capBox.left(), g.rules.baseLine);
+    const QPointF smallPen(left + capBox.width() + gap - smallBox.left(), g.rules.baseLine);
+
+    const QColor ink = l.vowel ? kCrimson : kDarkBlue;
+    for (const auto &[strokes, pen] : {std::pair{l.capital, capPen}, std::pair{l.small, smallPen}}) {
+        const PlacedGlyph placed = placeGlyph(strokes, g.glyphFont, pen);
+        p.fillPath(placed.ink, ink);
+        drawMarks(p, placed, g.unit);
+    }
+    p.end();
+    return img;
+}
+
+// A measuring sheet: the glyph on the 300 px grid of the stroke table, with its marks.
+QImage gridSheet(const Letter &l)
+{
+    const QFont f = font("Andika", kMeasureSize, false, true);
+    const QFontMetricsF fm(f);
+    QImage img(760, 520, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal base = 380;
+    for (int half = 0; half < 2; ++half) {
+        const qreal ox = 40 + half * 380;
+        p.setFont(font("DejaVu Sans", 10));
+        for (int v = -100; v <= 300; v += 20) {
+            p.setPen(v % 100 == 0 ? QColor(230, 120, 120) : QColor(215, 220, 245));
+            p.drawLine(QPointF(half * 380, base - v), QPointF(half * 380 + 380, base - v));
+            if (v % 40 == 0) {
+                p.setPen(Qt::gray);
+                p.drawText(QPointF(half * 380 + 2, base - v - 2), QString::number(v));
+            }
+        }
+        for (int u = -20; u <= 320; u += 20) {
+            p.setPen(u % 100 == 0 ? QColor(110, 190, 110) : QColor(220, 245, 220));
+            p.drawLine(QPointF(ox + u, 0), QPointF(ox + u, 520));
+            if (u % 40 == 0 && u >= 0) {
+                p.setPen(Qt::gray);
+                p.drawText(QPointF(ox + u + 1, 12), QString::number(u));
+            }
+        }
+        const GlyphStrokes &gs = half == 0 ? l.capital : l.small;
+        const PlacedGlyph placed = placeGlyph(gs, f, QPointF(ox, base));
+        p.fillPath(placed.ink, QColor(0, 0, 0, 120));
+        drawMarks(p, placed, fm.capHeight() / 21.0);
+    }
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grammar picture
+
+void drawTile(QPainter &p, const QRectF &r, const QColor &fill, const QColor &edge)
+{
+    p.setPen(QPen(edge, 2));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, r.height() * 0.22, r.height() * 0.22);
+}
+
+void drawCentred(QPainter &p, const QRectF &r, const QString &text, const QFont &f, const QColor &c)
+{
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void drawLetterRow(QPainter &p, QPointF topLeft, qreal size, qreal step, const QStringList &letters,
+                   const QColor &fill, const QColor &edge, const QColor &ink)
+{
+    const QFont f = font("Andika", size * 0.62, true);
+    for (int i = 0; i < letters.size(); ++i) {
+        const QRectF r(topLeft + QPointF(i * step, 0), QSizeF(size, size));
+        drawTile(p, r, fill, edge);
+        drawCentred(p, r.translated(0, -size * 0.04), letters[i], f, ink);
+    }
+}
+
+QImage grammarPicture()
+{
+    QImage img(kPictureW, kPictureH, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient bg(0, 0, 0, kPictureH);
+    bg.setColorAt(0, QColor(255, 251, 236));
+    bg.setColorAt(1, QColor(250, 244, 226));
+    p.fillRect(img.rect(), bg);
+
+    const QColor heading(60, 60, 70);
+    const QFont headFont = font("Andika", 27, true);
+    const QFont labelFont = font("Andika", 19, true);
+    const QFont noteFont = font("Andika", 17);
+
+    // Vowels: back vowels in crimson, front vowels in red, each group in its own band.
+    const QRectF vowelBand(14, 10, 872, 150);
+    p.setPen(QPen(QColor(235, 190, 195), 2));
+    p.setBrush(QColor(255, 244, 245));
+    p.drawRoundedRect(vowelBand, 22, 22);
+    p.setFont(headFont);
+    p.setPen(kCrimson);
+    p.drawText(QRectF(34, 14, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("Saitlər"));
+    p.setFont(noteFont);
+    p.setPen(heading);
+    p.drawText(QRectF(300, 14, 566, 40), Qt::AlignRight | Qt::AlignVCenter,
+               QString::fromUtf8("Əlifbada 32 hərf var: 9 sait, 23 samit."));
+
+    const qreal tile = 62;
+    const qreal step = 72;
+    const QRectF back(30, 56, 330, 96);
+    const QRectF front(396, 56, 474, 96);
+    drawTile(p, back, QColor(255, 226, 232), QColor(225, 150, 165));
+    drawTile(p, front, QColor(255, 236, 214), QColor(235, 170, 120));
+    drawCentred(p, QRectF(back.left(), back.top() + 2, back.width(), 26),
+                QString::fromUtf8("qalın saitlər"), labelFont, kCrimson);
+    drawCentred(p, QRectF(front.left(), front.top() + 2, front.width(), 26),
+                QString::fromUtf8("incə saitlər"), labelFont, kRed);
+    const QStringList backVowels{QStringLiteral("a"), QString::fromUtf8("ı"), QStringLiteral("o"), QStringLiteral("u")};
+    const QStringList frontVowels{QStringLiteral("e"), QString::fromUtf8("ə"), QStringLiteral("i"),
+                                  QString::fromUtf8("ö"), QString::fromUtf8("ü")};
+    const qreal rowTop = back.top() + 28;
+    drawLetterRow(p, QPointF(back.center().x() - (3 * step + tile) / 2, rowTop), tile, step, backVowels,
+                  Qt::white, QColor(225, 150, 165), kCrimson);
+    drawLetterRow(p, QPointF(front.center().x() - (4 * step + tile) / 2, rowTop), tile, step, frontVowels,
+                  Qt::white, QColor(235, 170, 120), kRed);
+
+    // Consonants, in alphabet order, in two rows.
+    const QRectF consonantBand(14, 168, 872, 158);
+    p.setPen(QPen(QColor(175, 195, 230), 2));
+    p.setBrush(QColor(236, 243, 255));
+    p.drawRoundedRect(consonantBand, 22, 22);
+    p.setFont(headFont);
+    p.setPen(kDarkBlue);
+    p.drawText(QRectF(34, 170, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8("Samitlər"));
+    QStringList consonants;
+    for (const Letter &l : kLetters)
+        if (!l.vowel)
+            consonants << QString::fromUtf8(l.small.text);
+    require(consonants.size() == 23, QStringLiteral("23 consonants"));
+    const qreal cTile = 50;
+    const qreal cStep = 57;
+    const QStringList firstRow = consonants.mid(0, 12);
+    const QStringList secondRow = consonants.mid(12);
+    const qreal rowW = 11 * cStep + cTile;
+    const qreal cLeft = 450 - rowW / 2 + 70;
+    drawLetterRow(p, QPointF(cLeft, 212), cTile, cStep, firstRow, Qt::white, QColor(150, 175, 220), kDarkBlue);
+    drawLetterRow(p, QPointF(cLeft + cStep / 2, 268), cTile, cStep, secondRow, Qt::white, QColor(150, 175, 220),
+                  kDarkBlue);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Button faces
+
+QImage emptyFace()
+{
+    QImage img(kFace, kFace, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QImage letterFace(const Letter &l)
+{
+    QImage img = emptyFace();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QColor ink = l.vowel ? kCrimson : kDarkBlue;
+    const QColor fill = l.vowel ? QColor(255, 240, 243) : QColor(236, 243, 255);
+    const QColor edge = l.vowel ? QColor(240, 175, 188) : QColor(165, 190, 232);
+    const QRectF tile(5, 5, 86, 86);
+    // soft shadow, then the tile
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 45));
+    p.drawRoundedRect(tile.translated(0, 3), 20, 20);
+    p.setPen(QPen(edge, 2.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(tile, 20, 20);
+    const QString pair = QString::fromUtf8(l.capital.text) + QLatin1Char(' ') + QString::fromUtf8(l.small.text);
+    QFont f = font("Andika", 40, true);
+    // Keep the pair inside the tile; the dotted and two-dotted capitals need the room above.
+    QPainterPath path;
+    path.addText(0, 0, f, pair);
+    QRectF box = path.boundingRect();
+    const qreal fit = std::min(70.0 / box.width(), 68.0 / box.height());
+    if (fit < 1.0) {
+        f.setPixelSize(qRound(40 * fit));
+        path = QPainterPath();
+        path.addText(0, 0, f, pair);
+        box = path.boundingRect();
+    }
+    // centre on the letters' body so pairs with and without marks share one baseline
+    const QFontMetricsF fm(f);
+    const qreal baseline = tile.center().y() + fm.capHeight() / 2;
+    path.translate(tile.center().x() - box.center().x(), baseline);
+    path.setFillRule(Qt::WindingFill);
+    p.fillPath(path, ink);
+    p.end();
+    return img;
+}
+
+QImage headerFace(const QString &word, const QColor &ink, const QColor &fill, const QColor &edge,
+                  const QStringList &sample)
+{
+    QImage img = emptyFace();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF tile(4, 4, 88, 88);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 45));
+    p.drawRoundedRect(tile.translated(0, 3), 20, 20);
+    p.setPen(QPen(ink, 3));
+    p.setBrush(fill);
+    p.drawRoundedRect(tile, 20, 20);
+    // a few sample letters above the group's name
+    QFont sf = font("Andika", 25, true);
+    const QString letters = sample.join(QLatin1Char(' '));
+    drawCentred(p, QRectF(tile.left(), 12, tile.width(), 40), letters, sf, edge);
+    QFont f = font("Andika", 20, true);
+    const qreal w = QFontMetricsF(f).horizontalAdvance(word);
+    if (w > 80)
+        f.setPixelSize(qFloor(20 * 80 / w));
+    drawCentred(p, QRectF(tile.left(), 52, tile.width(), 30), word, f, ink);
+    p.end();
+    return img;
+}
+
+// The tool faces sit on 92 x 68 buttons: the drawing keeps to the middle band of the picture.
+QImage grammarFace()
+{
+    QImage img = emptyFace();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // an open book
+    const QColor cover(60, 140, 90);
+    QPainterPath left, right;
+    left.moveTo(48, 30);
+    left.cubicTo(38, 24, 20, 22, 10, 26);
+    left.lineTo(10, 72);
+    left.cubicTo(20, 68, 38, 70, 48, 76);
+    left.closeSubpath();
+    right.moveTo(48, 30);
+    right.cubicTo(58, 24, 76, 22, 86, 26);
+    right.lineTo(86, 72);
+    right.cubicTo(76, 68, 58, 70, 48, 76);
+    right.closeSubpath();
+    p.setPen(QPen(cover, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(cover);
+    p.drawRoundedRect(QRectF(6, 30, 84, 50), 6, 6);
+    p.setPen(QPen(QColor(120, 120, 120), 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(left);
+    p.drawPath(right);
+    const QFont f = font("Andika", 22, true);
+    drawCentred(p, QRectF(12, 30, 36, 40), QStringLiteral("A"), f, kCrimson);
+    drawCentred(p, QRectF(48, 30, 36, 40), QStringLiteral("b"), f, kDarkBlue);
+    p.end();
+    return img;
+}
+
+QImage printerFace()
+{
+    QImage img = emptyFace();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QColor body(90, 110, 150);
+    // the sheet coming out of the top
+    p.setPen(QPen(QColor(150, 150, 150), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(28, 16, 40, 30));
+    // printer body
+    p.setPen(Qt::NoPen);
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(10, 38, 76, 32), 8, 8);
+    p.setBrush(QColor(70, 85, 120));
+    p.drawRect(QRectF(22, 62, 52, 8));
+    // the printed page with a letter on it
+    p.setPen(QPen(QColor(150, 150, 150), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(26, 60, 44, 22));
+    p.setBrush(QColor(120, 220, 120));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(76, 47), 3.5, 3.5);
+    const QFont f = font("Andika", 17, true, true);
+    drawCentred(p, QRectF(26, 58, 44, 24), QString::fromUtf8("Aa"), f, kCrimson);
+    p.end();
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3 && !(argc == 5 && qstrcmp(argv[3], "--grid") == 0))
+        fail(QStringLiteral("usage: gen_handwriting <image dir> <asset dir> [--grid <dir>]"));
+    const QDir images(QString::fromLocal8Bit(argv[1]));
+    const QDir assets(QString::fromLocal8Bit(argv[2]));
+    require(images.exists() && assets.exists(), QStringLiteral("output folders must exist"));
+    for (const char *family : {"Andika", "DejaVu Sans"})
+        require(QFontInfo(font(family, 20)).family() == QLatin1String(family),
+                QStringLiteral("font %1 is not installed").arg(QLatin1String(family)));
+
+    for (const Letter &l : kLetters)
+        saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")));
+    saveJpeg(grammarPicture(), images.filePath(QStringLiteral("Qramatika.JPG")));
+
+    for (size_t i = 0; i < kVowelFaces.size(); ++i)
+        savePng(letterFace(letter(kVowelFaces[i])), assets.filePath(QStringLiteral("list1_%1.png").arg(i)));
+    savePng(headerFace(QString::fromUtf8("saitlər"), kCrimson, QColor(255, 250, 235), QColor(235, 120, 140),
+                       {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o")}),
+            assets.filePath(QStringLiteral("list1_9.png")));
+    for (size_t i = 0; i < kConsonantFaces.size(); ++i)
+        savePng(letterFace(letter(kConsonantFaces[i])), assets.filePath(QStringLiteral("list2_%1.png").arg(i)));
+    savePng(headerFace(QString::fromUtf8("samitlər"), kDarkBlue, QColor(255, 250, 235), QColor(110, 140, 200),
+                       {QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("m")}),
+            assets.filePath(QStringLiteral("list2_23.png")));
+    savePng(grammarFace(), assets.filePath(QStringLiteral("list3_0.png")));
+    savePng(printerFace(), assets.filePath(QStringLiteral("list3_1.png")));
+
+    if (argc == 5) {
+        const QDir grid(QString::fromLocal8Bit(argv[4]));
+        require(grid.exists(), QStringLiteral("grid folder must exist"));
+        for (const Letter &l : kLetters)
+            require(gridSheet(l).save(grid.filePath(QString::fromLatin1(l.code) + QStringLiteral(".png"))),
+                    QStringLiteral("grid sheet"));
+    }
+    return 0;
+}
