@@ -1,0 +1,8 @@
+#!/bin/sh
+# Fresh machine to running program: installs what is missing, builds, starts it in its folder.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" build
+"$root/scripts/build.sh"
+cd "$root/build/Qarvel20"
+exec ./qarvel
