@@ -1,0 +1,65 @@
+// Plays through the real sound service so a recording of the sound server can judge it.
+//   audio_probe length N             prints the bank entry's length in seconds
+//   audio_probe bank N               plays bank entry N
+//   audio_probe cutoff LONG SHORT MS plays LONG, then SHORT after MS milliseconds
+//   audio_probe missing              plays a file that is not there; prints "alert" when the alert sounds
+#include "content/sound_bank.h"
+#include "media/sound_service.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+double lengthOf(int number)
+{
+    QFile f(SoundBank::resourcePath(number));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const auto wave = parseWave(f.readAll());
+    if (!wave)
+        return -1;
+    return double(wave->pcm.size()) / wave->format.bytesPerFrame() / wave->format.sampleRate();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return 2;
+    const QString mode = args.value(0);
+    if (mode == QLatin1String("length")) {
+        std::printf("%.3f\n", lengthOf(args.value(1).toInt()));
+        return 0;
+    }
+
+    QtSoundService sound;
+    setSoundService(&sound);
+    sound.setAlert([] {
+        std::printf("alert\n");
+        std::fflush(stdout);
+    });
+    int runFor = 2500;
+    if (mode == QLatin1String("bank")) {
+        PlayEmbeddedSound(args.value(1).toInt());
+    } else if (mode == QLatin1String("cutoff")) {
+        const int second = args.value(2).toInt();
+        PlayEmbeddedSound(args.value(1).toInt());
+        QTimer::singleShot(args.value(3).toInt(), [second] { PlayEmbeddedSound(second); });
+        runFor = 3500;
+    } else if (mode == QLatin1String("missing")) {
+        PlaySoundFile(QStringLiteral("WAVE\\NICHT_DA.wav"));
+        runFor = 1500;
+    } else {
+        return 2;
+    }
+    QTimer::singleShot(runFor, &app, &QApplication::quit);
+    const int rc = app.exec();
+    setSoundService(nullptr);
+    return rc;
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real sound service at a null sink: a bank sound is heard, a new sound cuts off the one
+# playing, and a missing file plays no bank sound.
+source "$(dirname "$0")/lib.sh"
+e2e_start_sound
+probe="$QARVEL_PROGRAM_DIR/../tests/audio/audio_probe"
+[ -x "$probe" ] || e2e_fail "no audio probe at $probe"
+export QT_QPA_PLATFORM=offscreen
+
+# Length of the sounding part of the recording, from the first to the last loud sample.
+sounding_length() {
+    sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -n \
+        silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
+        awk '/Length \(seconds\)/{print $3}'
+}
+
+e2e_record_start
+"$probe" bank 1
+e2e_record_stop 0.5
+e2e_assert_heard "bank sound 1"
+
+# 71 is the longest entry, 1 one of the shortest.
+long=$("$probe" length 71); short=$("$probe" length 1)
+e2e_log "entry 71 lasts ${long}s, entry 1 ${short}s"
+awk -v l="$long" -v s="$short" 'BEGIN{exit !(l > s + 0.6)}' || e2e_fail "entries too alike to tell a cut-off"
+e2e_record_start
+"$probe" cutoff 71 1 100
+e2e_record_stop 0.5
+got=$(sounding_length)
+e2e_log "cut-off recording sounds for ${got}s (second + gap $(awk -v s="$short" 'BEGIN{print s+0.1}'), sum $(awk -v l="$long" -v s="$short" 'BEGIN{print l+s}'))"
+# Nearer to the second sound plus the gap than to both sounds one after the other.
+awk -v g="$got" -v l="$long" -v s="$short" 'BEGIN{cut=s+0.1; sum=l+s; exit !(g > s*0.5 && (g-cut) < (sum-g))}' ||
+    e2e_fail "the first sound was not cut off (sounding ${got}s)"
+
+e2e_record_start
+out=$("$probe" missing)
+e2e_record_stop 0.3
+[ "$out" = "alert" ] || e2e_fail "a missing file did not give the alert (got [$out])"
+e2e_assert_silent "missing file"
+e2e_log "audio: all good"
