@@ -1,8 +1,241 @@
 #include "sections/print_sheets/cap.h"
+#include "content/colors.h"
+#include "controls/document_pane.h"
+#include "controls/fonts.h"
+#include "controls/guard.h"
+#include "controls/panel.h"
+#include "controls/picture_button.h"
+#include "media/media.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+using PrintSheets::SheetRow;
 
 const SectionLook TForm_Cap::look{"Form_Cap", "Çap", 42, "PanelCap", 900, 741, 11232830, true, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), false, false};
 
-TForm_Cap::TForm_Cap(QWidget *parent) : SectionWindow(look, parent) {}
+namespace {
 
-void TForm_Cap::FormCreate() {}
+// Inside PanelCap: its border on every side, its two bevels on top, right and bottom only.
+constexpr int kInsetLeft = 1;
+constexpr int kInsetTop = 3;
+constexpr int kInsetRight = 3;
+constexpr int kInsetBottom = 3;
+constexpr int kStatusHeight = 19;
+constexpr int kStatusFieldWidth = 348;
+constexpr int kToolBarWidth = 98;
+constexpr int kPicturePanelWidth = 100;
+constexpr QRect kLetterPanelBox{0, 0, 94, 680};
+constexpr int kGradientStart = 16777215; // the window colour, white
+constexpr int kGradientEnd = 11232830;
+
+// The letter column's holder: a tool bar painted with a top-to-bottom gradient.
+class GradientToolBar : public QToolBar {
+public:
+    GradientToolBar(QWidget *parent, const QString &name) : QToolBar(parent)
+    {
+        setObjectName(name);
+        setMovable(false);
+        setFloatable(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, bgr(kGradientStart));
+        g.setColorAt(1, bgr(kGradientEnd));
+        p.fillRect(rect(), g);
+    }
+};
+
+Panel *bevelledPanel(QWidget *parent, const char *name, int color)
+{
+    auto *p = new Panel(parent, QString::fromLatin1(name), color);
+    p->setBorder(true);
+    p->setBevels(Panel::Bevel::Lowered, Panel::Bevel::Raised);
+    return p;
+}
+
+SheetMessage::Sink &messageSink()
+{
+    static SheetMessage::Sink sink;
+    return sink;
+}
+
+// The real box: one OK button, centred on the screen, waiting until it is closed.
+void showMessageBox(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    box.adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        box.move(screen->geometry().center() - box.rect().center());
+    box.exec();
+}
+
+} // namespace
+
+namespace SheetMessage {
+
+Sink setSink(Sink sink)
+{
+    Sink old = std::move(messageSink());
+    messageSink() = std::move(sink);
+    return old;
+}
+
+void show(const QString &caption, const QString &text)
+{
+    if (messageSink())
+        messageSink()(caption, text);
+    else
+        showMessageBox(caption, text);
+}
+
+QString missingText(const QString &sheet)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Mən burada bu faylı tapmadım:") + crlf + crlf + QStringLiteral("I did not find the file here:")
+        + crlf + crlf + sheet + crlf + QStringLiteral(" ");
+}
+
+} // namespace SheetMessage
+
+TForm_Cap::TForm_Cap(QWidget *parent) : SectionWindow(look, parent)
+{
+    buildControls();
+    layoutControls();
+}
+
+TForm_Cap::~TForm_Cap()
+{
+    // The pane goes first, before the panels it sits on.
+    delete m_pane;
+    m_pane = nullptr;
+}
+
+void TForm_Cap::buildControls()
+{
+    Panel *panel = mainPanel();
+
+    m_statusBar = new QStatusBar(panel);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setAutoFillBackground(true);
+    QPalette yellow = m_statusBar->palette();
+    yellow.setColor(QPalette::Window, bgr(Colors::Yellow));
+    yellow.setColor(QPalette::WindowText, bgr(Colors::Black));
+    m_statusBar->setPalette(yellow);
+    m_statusField = new QLabel(m_statusBar);
+    m_statusField->setObjectName(QStringLiteral("StatusBar1Panel0"));
+    m_statusField->setTextFormat(Qt::PlainText);
+    m_statusField->setFixedWidth(kStatusFieldWidth);
+    m_statusBar->addWidget(m_statusField);
+
+    m_toolBar = new GradientToolBar(panel, QStringLiteral("ToolBar1"));
+    m_letterPanel = bevelledPanel(m_toolBar, "PanelCap2", Colors::Navy);
+    m_letterPanel->setGeometry(kLetterPanelBox);
+
+    m_picturePanel = bevelledPanel(panel, "Panel1", Colors::DarkBlue);
+
+    m_pane = new DocumentPane(panel, QStringLiteral("WebBrowser1"));
+
+    m_letters = new QButtonGroup(this);
+    m_letters->setExclusive(true);
+    for (const SheetRow &row : PrintSheets::kLetters) {
+        auto *b = new PictureButton(m_letterPanel, QString::fromLatin1(row.button));
+        b->setGeometry(row.left, row.top, PrintSheets::kLetterSize, PrintSheets::kLetterSize);
+        b->setCaption(QString::fromUtf8(row.caption), tahoma(19, true), row.color);
+        b->setCheckable(true);
+        m_letters->addButton(b);
+        connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });
+    }
+
+    m_pictures = new QButtonGroup(this);
+    m_pictures->setExclusive(true);
+    auto pictureButton = [this](const char *name, const char *hint, int left, int top) {
+        auto *b = new PictureButton(m_picturePanel, QString::fromLatin1(name));
+        b->setGeometry(left, top, PrintSheets::kPictureWidth, PrintSheets::kPictureHeight);
+        b->setGlyph(QImage(QStringLiteral(":/print_sheets/%1.png").arg(QString::fromLatin1(name))));
+        b->setFlat(true);
+        b->setToolTip(QString::fromUtf8(hint));
+        b->setCheckable(true);
+        m_pictures->addButton(b);
+        return b;
+    };
+    for (const SheetRow &row : PrintSheets::kGeneral) {
+        PictureButton *b = pictureButton(row.button, row.caption, row.left, row.top);
+        connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });
+    }
+    findChild<PictureButton *>(QString::fromLatin1(PrintSheets::kGeneral[0].button))->setChecked(true);
+    m_handwriting = pictureButton(PrintSheets::kHandwritingButton, PrintSheets::kHandwritingHint,
+                                  PrintSheets::kHandwritingLeft, PrintSheets::kHandwritingDesignTop);
+    connect(m_handwriting, &QAbstractButton::clicked, this, [this] { guarded([this] { ELyazmaClick(); }); });
+}
+
+// The status line along the bottom, the letter bar on the left and the picture panel on the
+// right, both down to the status line; the pane takes what is left between them.
+void TForm_Cap::layoutControls()
+{
+    const QRect inner = mainPanel()->rect().adjusted(kInsetLeft, kInsetTop, -kInsetRight, -kInsetBottom);
+    const int statusTop = inner.bottom() + 1 - kStatusHeight;
+    const int sideHeight = qMax(0, statusTop - inner.top());
+    m_statusBar->setGeometry(inner.left(), statusTop, inner.width(), kStatusHeight);
+    m_toolBar->setGeometry(inner.left(), inner.top(), kToolBarWidth, sideHeight);
+    const int rightLeft = inner.right() + 1 - kPicturePanelWidth;
+    m_picturePanel->setGeometry(rightLeft, inner.top(), kPicturePanelWidth, sideHeight);
+    const int paneLeft = inner.left() + kToolBarWidth;
+    m_pane->setGeometry(paneLeft, inner.top(), qMax(0, rightLeft - paneLeft), sideHeight);
+}
+
+void TForm_Cap::FormCreate()
+{
+    // No document is opened; Qt widgets paint double-buffered already.
+}
+
+int TForm_Cap::handwritingTop(int clientHeight)
+{
+    return (clientHeight + 180) / 2 - PrintSheets::kPictureHeight / 2;
+}
+
+void TForm_Cap::FormResize()
+{
+    // PanelCap fills the window, so instead of centring it only ELyazma moves.
+    placePanel();
+    layoutControls();
+    if (m_handwriting)
+        m_handwriting->move(m_handwriting->x(), handwritingTop(height()));
+}
+
+QString TForm_Cap::statusText() const
+{
+    return m_statusField->text();
+}
+
+void TForm_Cap::sheetClick(const SheetRow &row)
+{
+    const QString sheet = QString::fromUtf8(row.sheet);
+    // The pane is asked first, whether or not the file is there.
+    ShowDocument(m_pane, sheet);
+    if (IsFilePresent(sheet)) {
+        m_statusField->setText(QString::fromUtf8(PrintSheets::kStatusLead) + QString::fromUtf8(row.shownAs));
+        return;
+    }
+    // The status line keeps naming the sheet shown before.
+    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet));
+}
+
+void TForm_Cap::ELyazmaClick()
+{
+    if (SectionWindow *handwriting = sectionWindow(Section::ElYazma))
+        handwriting->showSection();
+    closeSection();
+}

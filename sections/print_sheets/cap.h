@@ -1,12 +1,61 @@
 #pragma once
 #include "app/frame/section_window.h"
+#include "sections/print_sheets/sheet_table.h"
 
+#include <QString>
+#include <functional>
+
+class DocumentPane;
+class PictureButton;
+class QButtonGroup;
+class QLabel;
+class QStatusBar;
+class QToolBar;
+
+// The missing-sheet message. The real one is a modal box centred on the screen; tests put a
+// recorder in its place so nothing waits for a click.
+namespace SheetMessage {
+using Sink = std::function<void(const QString &caption, const QString &text)>;
+// Returns the previous sink; an empty one brings back the real box.
+Sink setSink(Sink sink);
+void show(const QString &caption, const QString &text);
+// The six lines naming a sheet that is not there, separated by CR LF.
+QString missingText(const QString &sheet);
+}
+
+// The print sheets section: 32 letter buttons and three general sheets, each showing its PDF
+// in the pane and naming where it lies in the status line; a fourth picture button switches
+// back to handwriting.
 class TForm_Cap : public SectionWindow {
     Q_OBJECT
 public:
     static const SectionLook look;
     explicit TForm_Cap(QWidget *parent = nullptr);
+    ~TForm_Cap() override;
+
+    QString statusText() const;
+    DocumentPane *pane() const { return m_pane; }
+
+    // Where ELyazma goes for a client height: (height + 180) div 2 - (button height div 2).
+    static int handwritingTop(int clientHeight);
 
 protected:
     void FormCreate() override;
+    void FormResize() override;
+
+private:
+    void buildControls();
+    void layoutControls();
+    void sheetClick(const PrintSheets::SheetRow &row);
+    void ELyazmaClick();
+
+    Panel *m_letterPanel = nullptr;   // PanelCap2
+    Panel *m_picturePanel = nullptr;  // Panel1
+    QToolBar *m_toolBar = nullptr;    // ToolBar1
+    QStatusBar *m_statusBar = nullptr;
+    QLabel *m_statusField = nullptr;
+    DocumentPane *m_pane = nullptr;   // WebBrowser1
+    PictureButton *m_handwriting = nullptr;
+    QButtonGroup *m_letters = nullptr;
+    QButtonGroup *m_pictures = nullptr;
 };
