@@ -1,8 +1,210 @@
 #include "sections/handwriting/elyazma.h"
+#include "content/catalogue.h"
+#include "content/colors.h"
+#include "controls/guard.h"
+#include "controls/panel.h"
+#include "controls/picture_box.h"
+#include "controls/picture_button.h"
+#include "media/media.h"
+
+#include <QImage>
+
+using Handwriting::ButtonRow;
+using Handwriting::Holder;
+using Handwriting::Role;
 
 const SectionLook TForm_ElYazma::look{"Form_ElYazma", "Əlyazma", 42, "PanelSamit", 900, 741, 9195570, false, false,
                               Qt::Edges({}), true, false};
 
-TForm_ElYazma::TForm_ElYazma(QWidget *parent) : SectionWindow(look, parent) {}
+namespace {
 
-void TForm_ElYazma::FormCreate() {}
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where the panels and pictures sit, inside their parent.
+constexpr Box kPicturePanelBox{0, 0, 900, 335};
+constexpr Box kPictureBox{0, 0, 900, 335};
+constexpr Box kLoudspeakerBox{433, 199, 64, 43};
+constexpr Box kSaitBox{0, 335, 503, 202};
+constexpr Box kToolsBox{503, 335, 93, 202};
+constexpr int kGroupColor = Colors::DarkBlue;
+constexpr int kLitColor = Colors::White;
+
+constexpr const char *kStartPicture = "IMAGE\\A.jpg";
+constexpr const char *kGrammarPicture = "IMAGE\\Qramatika.JPG";
+constexpr const char *kLoudspeaker = ":/common/loudspeaker.png";
+
+void place(QWidget *w, const Box &b)
+{
+    w->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+Panel *groupPanel(QWidget *parent, const char *name, const Box &b, int color)
+{
+    auto *p = new Panel(parent, QString::fromLatin1(name), color);
+    place(p, b);
+    return p;
+}
+
+const char *hintOf(Role role)
+{
+    switch (role) {
+    case Role::SaitHeader: return "saitlər";
+    case Role::SamitHeader: return "samitlər";
+    case Role::Grammar: return "qrammatika";
+    case Role::Print: return "çap edin";
+    case Role::Letter: break;
+    }
+    return "";
+}
+
+QString listPicture(int list, int index)
+{
+    return QStringLiteral(":/handwriting/list%1_%2.png").arg(list).arg(index);
+}
+
+} // namespace
+
+TForm_ElYazma::TForm_ElYazma(QWidget *parent) : SectionWindow(look, parent)
+{
+    buildControls();
+}
+
+void TForm_ElYazma::buildControls()
+{
+    Panel *samit = mainPanel();
+
+    m_picturePanel = groupPanel(samit, "Panel_ElYazma2", kPicturePanelBox, Colors::White);
+    m_picture = new PictureBox(m_picturePanel, QStringLiteral("ImageElyazma2"));
+    place(m_picture, kPictureBox);
+    m_picture->setStretch(true);
+    m_picture->setCenter(true);
+    // Created after the picture, so it lies above it.
+    m_loudspeaker = new PictureBox(m_picturePanel, QStringLiteral("ImageLautsprecher1"));
+    place(m_loudspeaker, kLoudspeakerBox);
+    m_loudspeaker->setAutoSize(true);
+    // A loudspeaker picture that is not there leaves an empty box, never a broken window.
+    const QImage speaker(QString::fromLatin1(kLoudspeaker));
+    if (!speaker.isNull())
+        m_loudspeaker->setPicture(speaker);
+    m_loudspeaker->hide();
+
+    m_sait = groupPanel(samit, "PanelSait", kSaitBox, kGroupColor);
+    m_tools = groupPanel(samit, "Panel1", kToolsBox, kGroupColor);
+
+    for (std::size_t i = 0; i < Handwriting::kButtons.size(); ++i)
+        m_buttons[i] = makeButton(Handwriting::kButtons[i]);
+}
+
+PictureButton *TForm_ElYazma::makeButton(const ButtonRow &row)
+{
+    QWidget *holder = row.holder == Holder::Sait ? static_cast<QWidget *>(m_sait)
+        : row.holder == Holder::Tools            ? static_cast<QWidget *>(m_tools)
+                                                 : static_cast<QWidget *>(mainPanel());
+    auto *b = new PictureButton(holder, QString::fromLatin1(row.name));
+    const bool tool = row.role == Role::Grammar || row.role == Role::Print;
+    b->setGeometry(row.left, row.top, tool ? Handwriting::kToolWidth : Handwriting::kLetterSize,
+                   tool ? Handwriting::kToolHeight : Handwriting::kLetterSize);
+    b->setFlat(true);
+    b->setToolTip(QString::fromUtf8(hintOf(row.role)));
+
+    switch (row.role) {
+    case Role::Letter: {
+        const LetterEntry *letter = AlphabetCatalogue::byCode(QString::fromLatin1(row.code));
+        Q_ASSERT(letter);
+        connect(b, &QAbstractButton::clicked, this, guard([this, letter] { letterClick(*letter); }));
+        connect(b, &PictureButton::mouseDown, this, &TForm_ElYazma::SpeedButtonAMouseDown);
+        connect(b, &PictureButton::mouseUp, this, &TForm_ElYazma::SpeedButtonAMouseUp);
+        break;
+    }
+    case Role::SaitHeader:
+        connect(b, &PictureButton::mouseDown, this, &TForm_ElYazma::SpeedButtonSAITLERMouseDown);
+        connect(b, &PictureButton::mouseUp, this, &TForm_ElYazma::SpeedButtonSAITLERMouseUp);
+        break;
+    case Role::SamitHeader:
+        connect(b, &PictureButton::mouseDown, this, &TForm_ElYazma::SpeedButtonSAMITLERMouseDown);
+        connect(b, &PictureButton::mouseUp, this, &TForm_ElYazma::SpeedButtonSAMITLERMouseUp);
+        break;
+    case Role::Grammar:
+        connect(b, &QAbstractButton::clicked, this, guard([this] { SB_QramatikaClick(); }));
+        break;
+    case Role::Print:
+        connect(b, &QAbstractButton::clicked, this, guard([this] { CapClick(); }));
+        break;
+    }
+    return b;
+}
+
+void TForm_ElYazma::FormCreate()
+{
+    // Every widget already paints through Qt's backing store, so the three panels are
+    // double-buffered without a setting of their own.
+
+    // A start picture that cannot be loaded ends the creation here: the buttons keep working
+    // without their faces.
+    LoadPictureFile(QString::fromLatin1(kStartPicture), m_picture);
+    assignGlyphs();
+}
+
+void TForm_ElYazma::assignGlyphs()
+{
+    // List by list and place by place: the vowels, the consonants, then the two tools.
+    for (int list = 1; list <= int(Handwriting::kListSizes.size()); ++list)
+        for (int index = 0; index < Handwriting::kListSizes[std::size_t(list - 1)]; ++index)
+            for (std::size_t i = 0; i < Handwriting::kButtons.size(); ++i)
+                if (Handwriting::kButtons[i].list == list && Handwriting::kButtons[i].index == index)
+                    m_buttons[i]->setGlyph(QImage(listPicture(list, index)));
+}
+
+void TForm_ElYazma::letterClick(const LetterEntry &letter)
+{
+    PlayEmbeddedSound(letter.soundNumber);
+    // After the sound has started: a missing picture ends the click with the old one still shown.
+    LoadPictureFile(letter.handwritingPicture(), m_picture);
+}
+
+void TForm_ElYazma::SpeedButtonAMouseDown(Qt::MouseButton)
+{
+    m_loudspeaker->show();
+}
+
+void TForm_ElYazma::SpeedButtonAMouseUp(Qt::MouseButton)
+{
+    m_loudspeaker->hide();
+}
+
+void TForm_ElYazma::SpeedButtonSAITLERMouseDown(Qt::MouseButton)
+{
+    m_sait->setColor(kLitColor);
+}
+
+void TForm_ElYazma::SpeedButtonSAITLERMouseUp(Qt::MouseButton)
+{
+    m_sait->setColor(kGroupColor);
+}
+
+void TForm_ElYazma::SpeedButtonSAMITLERMouseDown(Qt::MouseButton)
+{
+    mainPanel()->setColor(kLitColor);
+}
+
+void TForm_ElYazma::SpeedButtonSAMITLERMouseUp(Qt::MouseButton)
+{
+    mainPanel()->setColor(kGroupColor);
+}
+
+void TForm_ElYazma::SB_QramatikaClick()
+{
+    LoadPictureFile(QString::fromLatin1(kGrammarPicture), m_picture);
+}
+
+void TForm_ElYazma::CapClick()
+{
+    closeSection();
+    if (SectionWindow *sheets = sectionWindow(Section::Cap))
+        sheets->showSection();
+}

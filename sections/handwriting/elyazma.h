@@ -1,6 +1,17 @@
 #pragma once
 #include "app/frame/section_window.h"
+#include "sections/handwriting/button_table.h"
 
+#include <array>
+
+class Panel;
+class PictureBox;
+class PictureButton;
+struct LetterEntry;
+
+// The handwriting section: a letter button speaks its letter and shows its handwritten form;
+// the two header buttons light up their group, one button shows the grammar chart and one
+// switches to the print sheets.
 class TForm_ElYazma : public SectionWindow {
     Q_OBJECT
 public:
@@ -9,4 +20,26 @@ public:
 
 protected:
     void FormCreate() override;
+
+private:
+    void buildControls();
+    PictureButton *makeButton(const Handwriting::ButtonRow &row);
+    void assignGlyphs();
+
+    void letterClick(const LetterEntry &letter);
+    void SpeedButtonAMouseDown(Qt::MouseButton button);
+    void SpeedButtonAMouseUp(Qt::MouseButton button);
+    void SpeedButtonSAITLERMouseDown(Qt::MouseButton button);
+    void SpeedButtonSAITLERMouseUp(Qt::MouseButton button);
+    void SpeedButtonSAMITLERMouseDown(Qt::MouseButton button);
+    void SpeedButtonSAMITLERMouseUp(Qt::MouseButton button);
+    void SB_QramatikaClick();
+    void CapClick();
+
+    Panel *m_picturePanel = nullptr;
+    Panel *m_sait = nullptr;
+    Panel *m_tools = nullptr;
+    PictureBox *m_picture = nullptr;
+    PictureBox *m_loudspeaker = nullptr;
+    std::array<PictureButton *, Handwriting::kButtons.size()> m_buttons{};
 };
