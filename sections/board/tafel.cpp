@@ -1,8 +1,215 @@
 #include "sections/board/tafel.h"
+#include "content/colors.h"
+#include "controls/fonts.h"
+#include "controls/guard.h"
+#include "controls/label.h"
+#include "controls/panel.h"
+#include "controls/picture_box.h"
+#include "controls/text_line.h"
+#include "media/media.h"
+
+#include <QImage>
+
+using namespace Board;
 
 const SectionLook TForm_Tafel::look{"Form_Tafel", "ABC lövhə", 40, "PanelTAFEL", 899, 741, 16711680, false, false,
                               Qt::Edges({}), true, true};
 
-TForm_Tafel::TForm_Tafel(QWidget *parent) : SectionWindow(look, parent) {}
+namespace {
 
-void TForm_Tafel::FormCreate() {}
+void place(QWidget *w, const Box &b)
+{
+    w->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+QString latin(const char *text, const char *prefix)
+{
+    return QString::fromLatin1(prefix) + QString::fromLatin1(text);
+}
+
+// A silver frame, raised inside a single border; disabled, so the text boxes in it take no input.
+Panel *textFrame(QWidget *parent, const char *name, const Box &b)
+{
+    auto *p = new Panel(parent, QString::fromLatin1(name), Colors::Silver);
+    place(p, b);
+    p->setBorder(true);
+    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
+    p->setEnabled(false);
+    return p;
+}
+
+TextLine *textBox(Panel *frame, const char *name, const Box &b, int fontPx, int textColor, int background,
+                  const char *startText)
+{
+    auto *t = new TextLine(frame, QString::fromLatin1(name));
+    place(t, b);
+    t->setFont(tahoma(fontPx));
+    t->setColors(textColor, background);
+    t->setAlignment(Qt::AlignCenter);
+    t->setText(QString::fromUtf8(startText));
+    return t;
+}
+
+} // namespace
+
+TForm_Tafel::TForm_Tafel(QWidget *parent) : SectionWindow(look, parent)
+{
+    // Stacking follows creation: the panes lie above the tiles, the loudspeakers above the key pictures.
+    buildTiles();
+    buildPanes();
+    buildTextBoxes();
+}
+
+void TForm_Tafel::buildTiles()
+{
+    for (const LetterEntry &letter : AlphabetCatalogue::all()) {
+        Tile &tile = tileOf(letter);
+        tile.panel = new Panel(mainPanel(), latin(letter.code, "Panel"), Colors::White);
+        place(tile.panel, tileBox(letter.row(), letter.column()));
+
+        tile.label = new Label(tile.panel, latin(letter.code, "Label"), QString::fromUtf8(letter.tileCaption));
+        place(tile.label, kLabelBox);
+        tile.label->setFont(tahoma(kLetterFontPx, true));
+        tile.label->setTextColor(letter.letterColor);
+        tile.label->setBackground(Colors::White);
+        tile.label->setAlignment(Qt::AlignCenter);
+        tile.label->setCursor(Qt::PointingHandCursor);
+
+        tile.picture = new PictureBox(tile.panel, latin(letter.code, "Image"));
+        place(tile.picture, kPictureBox);
+        tile.picture->setProportional(true);
+        tile.picture->setCenter(true);
+        tile.picture->setCursor(Qt::PointingHandCursor);
+        tile.picture->setPicture(QImage(tilePictureResource(letter.code)));
+        if (std::strcmp(letter.code, kHintCode) == 0)
+            tile.picture->setToolTip(QString::fromUtf8(kHintText));
+
+        connectTile(letter, tile);
+    }
+}
+
+void TForm_Tafel::connectTile(const LetterEntry &letter, const Tile &tile)
+{
+    // The label and the picture share moves, leaves, presses and releases; only their clicks differ.
+    // The catalogue rows live for the whole program, so the handlers may hold on to them.
+    const LetterEntry *row = &letter;
+    for (MouseControl *part : {static_cast<MouseControl *>(tile.label), static_cast<MouseControl *>(tile.picture)}) {
+        connect(part, &MouseControl::moved, this, guard([this, row] { TileMouseMove(*row); }));
+        connect(part, &MouseControl::left, this, guard([this, row] { TileMouseLeave(*row); }));
+        connect(part, &MouseControl::pressed, this,
+                guard([this, row](Qt::MouseButton b) { TileMouseDown(*row, b); }));
+        connect(part, &MouseControl::released, this,
+                guard([this, row](Qt::MouseButton b) { TileMouseUp(*row, b); }));
+    }
+    connect(tile.label, &MouseControl::clicked, this, guard([this, row] { LabelClick(*row); }));
+    connect(tile.picture, &MouseControl::clicked, this, guard([this, row] { ImageClick(*row); }));
+}
+
+void TForm_Tafel::buildPanes()
+{
+    for (int side = 0; side < 2; ++side) {
+        PaneControls &pane = m_panes[std::size_t(side)];
+        pane.panel = new Panel(mainPanel(), QString::fromLatin1(kPaneNames[side]), Colors::White);
+        place(pane.panel, kPaneBoxes[side]);
+        pane.panel->hide();
+
+        pane.picture = new PictureBox(pane.panel, QString::fromLatin1(kPanePictureNames[side]));
+        place(pane.picture, {0, 0, kPaneBoxes[side].width, kPaneBoxes[side].height});
+        pane.picture->setProportional(true);
+        pane.picture->setCenter(true);
+        pane.picture->setCursor(Qt::PointingHandCursor);
+
+        pane.loudspeaker = new PictureBox(pane.panel, QString::fromLatin1(kLoudspeakerNames[side]));
+        place(pane.loudspeaker, kLoudspeakerBox);
+        pane.loudspeaker->setPicture(QImage(QString::fromLatin1(kLoudspeakerResource)));
+        pane.loudspeaker->hide();
+    }
+}
+
+void TForm_Tafel::buildTextBoxes()
+{
+    m_nameFrame = textFrame(mainPanel(), "PanelElyazma", kNameFrameBox);
+    m_name = textBox(m_nameFrame, "TextName", kNameBox, kNameFontPx, Colors::Yellow, kNameBackground, kNameStartText);
+    m_stripFrame = textFrame(mainPanel(), "PanelTextPlus", kStripFrameBox);
+    m_strip = textBox(m_stripFrame, "TextPlus", kStripBox, kStripFontPx, Colors::White, kStripBackground,
+                      kStripStartText);
+    connect(m_name, &TextLine::entered, this, guard([this] { TextNameEnter(); }));
+    connect(m_strip, &TextLine::entered, this, guard([this] { TextPlusEnter(); }));
+}
+
+void TForm_Tafel::FormCreate()
+{
+    // Only the common steps. Qt paints every widget through its back buffer, so the panels need
+    // nothing more to change text, colour and picture without flicker.
+}
+
+// The hover steps, on every move event over the label or the picture, not only the first one.
+void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
+{
+    PaneControls &pane = paneControlsOf(letter);
+    Tile &tile = tileOf(letter);
+    pane.panel->show();
+    m_strip->setText(QString::fromUtf8(letter.wordList));
+    tile.label->setBackground(letter.hoverColor);
+    tile.label->setTextColor(Colors::White);
+    m_name->setText(QString::fromUtf8(letter.keyWord));
+    // Last: a missing or broken picture ends the step here, with everything above standing.
+    LoadPictureFile(QString::fromUtf8(letter.keyPicture), pane.picture);
+}
+
+// The name box, the word strip and the pane's picture keep what the last hover put there.
+void TForm_Tafel::TileMouseLeave(const LetterEntry &letter)
+{
+    paneControlsOf(letter).panel->hide();
+    Tile &tile = tileOf(letter);
+    tile.label->setBackground(Colors::White);
+    tile.label->setTextColor(letter.letterColor);
+}
+
+void TForm_Tafel::TileMouseDown(const LetterEntry &letter, Qt::MouseButton)
+{
+    paneControlsOf(letter).loudspeaker->show();
+}
+
+// The click comes before the release, so the loudspeaker is still up when the sound starts.
+void TForm_Tafel::TileMouseUp(const LetterEntry &letter, Qt::MouseButton)
+{
+    paneControlsOf(letter).loudspeaker->hide();
+}
+
+void TForm_Tafel::LabelClick(const LetterEntry &letter)
+{
+    PlayEmbeddedSound(letter.soundNumber);
+}
+
+void TForm_Tafel::ImageClick(const LetterEntry &letter)
+{
+    PlaySoundFile(QString::fromUtf8(letter.keySound));
+}
+
+void TForm_Tafel::TextNameEnter()
+{
+    passFocusOn(m_name);
+}
+
+void TForm_Tafel::TextPlusEnter()
+{
+    passFocusOn(m_strip);
+}
+
+// The text boxes only show; a focus that reaches one goes on to the next control that takes it
+// by tab, or leaves the box when there is none.
+void TForm_Tafel::passFocusOn(QWidget *from)
+{
+    if (!from->hasFocus())
+        return;
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w == m_name || w == m_strip || w->window() != this)
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    from->clearFocus();
+}
