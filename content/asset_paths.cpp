@@ -111,8 +111,11 @@ QString resolve(const QString &tablePath)
     QString path = base;
     bool found = true;
     for (const QString &part : parts) {
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return QString(); // never in the tables; refuse to leave the asset folders
+        // Never in the tables; refuse anything that could leave the asset folders, a forward
+        // slash included, since the file system would split the name at it.
+        if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('/'))
+            || part.contains(QChar(0)))
+            return QString();
         if (found) {
             const QString hit = findEntry(path.isEmpty() ? QStringLiteral("/") : path, part);
             if (!hit.isEmpty()) {

@@ -110,6 +110,8 @@ private slots:
         QTest::newRow("missing file") << "IMAGE\\NONE.jpg" << "";
         QTest::newRow("missing folder") << "PICTURES\\A.jpg" << "";
         QTest::newRow("no climbing out") << "..\\Qarvel20\\IMAGE\\A.JPG" << "";
+        QTest::newRow("no climbing through a slash") << "IMAGE/..\\IMAGE\\A.JPG" << "";
+        QTest::newRow("no rooted slash climbing") << "/../..\\root\\Qarvel20\\IMAGE\\A.JPG" << "";
     }
     void resolver()
     {
