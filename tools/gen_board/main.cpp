@@ -5,9 +5,10 @@
 //   <root>/assets/launcher/face0..6.png         96 x 96 launcher faces, transparent
 //   <root>/assets/icons/app.png, section.png    48 x 48 window icons
 //   <root>/assets/icons/app256.png              the program's icon at 256 x 256 for the desktop menu
-// Usage: gen_board <root> <tmp>
+// Usage: gen_board <root> <tmp>; gen_board --verify <root> reads them all back as the program does.
 #include "content/catalogue.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
@@ -612,13 +614,57 @@ QImage icon(bool withAlpha, int size)
     return withAlpha ? out.convertToFormat(QImage::Format_ARGB32) : out.convertToFormat(QImage::Format_RGB32);
 }
 
+// Reads every written picture back the way the program does (bytes read whole, format from content)
+// and compares what Qt sees with what the board expects.
+int verify(const QString &root)
+{
+    int faults = 0;
+    auto expect = [&](const QString &path, QSize size, const QByteArray &format) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "gen_board: cannot open %s\n", qPrintable(path));
+            ++faults;
+            return;
+        }
+        QBuffer buffer;
+        buffer.setData(f.readAll());
+        f.close();
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QByteArray got = reader.format();
+        const QImage img = reader.read();
+        if (img.isNull() || got != format || img.size() != size) {
+            std::fprintf(stderr, "gen_board: %s reads as %s %dx%d, expected %s %dx%d\n", qPrintable(path),
+                         got.constData(), img.width(), img.height(), format.constData(), size.width(), size.height());
+            ++faults;
+        }
+    };
+    for (const KeyArt &k : kArt) {
+        const LetterEntry *e = AlphabetCatalogue::byCode(QString::fromLatin1(k.code));
+        const QString keyName = QString::fromUtf8(e->keyPicture).section(QLatin1Char('\\'), 1);
+        expect(root + QStringLiteral("/dist/Qarvel20/IMAGE/") + keyName, KeySize, "jpeg");
+        const bool wide = std::strcmp(k.code, "I") == 0 || std::strcmp(k.code, "II") == 0;
+        expect(root + QStringLiteral("/assets/board/Image%1.%2").arg(QLatin1String(k.code), QLatin1String(k.tileExt)),
+               wide ? WideTileSize : TileSize, std::strcmp(k.tileExt, "jpg") == 0 ? "jpeg" : k.tileExt);
+    }
+    expect(root + QStringLiteral("/assets/common/loudspeaker.png"), QSize(64, 43), "png");
+    for (int i = 0; i < 7; ++i)
+        expect(root + QStringLiteral("/assets/launcher/face%1.png").arg(i), QSize(96, 96), "png");
+    expect(root + QStringLiteral("/assets/icons/app.png"), QSize(48, 48), "png");
+    expect(root + QStringLiteral("/assets/icons/app256.png"), QSize(256, 256), "png");
+    expect(root + QStringLiteral("/assets/icons/section.png"), QSize(48, 48), "png");
+    return faults == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--verify") == 0)
+        return verify(QString::fromLocal8Bit(argv[2]));
     if (argc != 3)
-        fail(QStringLiteral("usage: gen_board <root> <tmp>"));
+        fail(QStringLiteral("usage: gen_board <root> <tmp> | gen_board --verify <root>"));
     const QString root = QString::fromLocal8Bit(argv[1]);
     const QString tmp = QString::fromLocal8Bit(argv[2]);
     if (!QFontDatabase::families().contains(EmojiFamily))
