@@ -1,9 +1,24 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test (unit suites offscreen; the end-to-end
-# scripts start their own Xvfb and PulseAudio).
+# Installs what is missing, builds, and runs every test: the unit suites (offscreen) and the
+# end-to-end scripts (they start their own Xvfb and PulseAudio), then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for a bounded time.
+# QARVEL_QUICK=1 stops after the first step.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" test
+
+echo "== build and test"
 "$root/scripts/build.sh"
-cd "${QARVEL_BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j2
+(cd "${QARVEL_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j2)
+[ "${QARVEL_QUICK:-0}" = 1 ] && exit 0
+
+echo "== the same suite under ASan and UBSan"
+QARVEL_BUILD_DIR="$root/build-asan" QARVEL_BUILD_TYPE=Debug "$root/scripts/build.sh" -DQARVEL_SANITIZE=ON
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd "$root/build-asan" && ctest --output-on-failure -j2)
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+echo "== fuzzing, ${FUZZ_SECONDS:-60}s per harness"
+"$root/tests/fuzz/run.sh"
