@@ -35,6 +35,23 @@ ExternalOpener *&currentOpener()
     return o;
 }
 
+// The last bytes of a JPEG are its end-of-image marker and of a GIF its trailer; a few
+// padding bytes after them are tolerated.
+bool endsWhole(const QByteArray &bytes, const QByteArray &format)
+{
+    const bool jpeg = format == "jpeg" || format == "jpg";
+    const bool gif = format == "gif";
+    if (!jpeg && !gif)
+        return true;
+    qsizetype end = bytes.size();
+    const qsizetype limit = qMax<qsizetype>(0, end - 64);
+    while (end > limit && (bytes.at(end - 1) == '\0' || bytes.at(end - 1) == '\n' || bytes.at(end - 1) == '\r'))
+        --end;
+    if (jpeg)
+        return end >= 2 && uchar(bytes.at(end - 2)) == 0xFF && uchar(bytes.at(end - 1)) == 0xD9;
+    return end >= 1 && bytes.at(end - 1) == 0x3B;
+}
+
 } // namespace
 
 SoundService *setSoundService(SoundService *service)
@@ -73,10 +90,15 @@ QImage DecodePicture(const QByteArray &bytes, const QString &path)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer); // no format given: it is taken from the content
     reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
         throw PictureError(QStringLiteral("Cannot read the picture \"%1\": %2")
                                .arg(path, reader.errorString()));
+    // JPEG and GIF decoders hand back a cut file's upper part padded with grey; a child should
+    // not see half a picture, so a stream without its end marker counts as damaged.
+    if (!endsWhole(bytes, format))
+        throw PictureError(QStringLiteral("Cannot read the picture \"%1\": the file is cut short").arg(path));
     return image;
 }
 
