@@ -1,8 +1,311 @@
 #include "sections/time/vaxt.h"
+#include "content/colors.h"
+#include "controls/fonts.h"
+#include "controls/guard.h"
+#include "controls/label.h"
+#include "controls/panel.h"
+#include "controls/picture_box.h"
+#include "controls/picture_button.h"
+#include "controls/shape.h"
+#include "controls/text_line.h"
+#include "media/media.h"
+#include "sections/time/month_calendar.h"
+#include "sections/time/time_source.h"
+
+#include <QButtonGroup>
+#include <QTimer>
+
+using Vaxt::CalendarRow;
+using Vaxt::ClockRow;
 
 const SectionLook TForm_VAXT::look{"Form_VAXT", "Vaxt", 42, "PanelIl", 900, 741, 8421376, false, true,
                               Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
 
-TForm_VAXT::TForm_VAXT(QWidget *parent) : SectionWindow(look, parent) {}
+namespace {
 
-void TForm_VAXT::FormCreate() {}
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where everything sits, inside its parent.
+constexpr Box kImage1Box{430, 12, 447, 317};
+constexpr Box kImage3Box{430, 650, 447, 80};
+constexpr Box kLautsprecherBox{261, 512, 64, 43};
+constexpr Box kCalendarBox{550, 414, 198, 160};
+constexpr Box kPanelSaatBox{429, 335, 447, 307};
+constexpr Box kImageSaatlarBox{0, 0, 447, 307};
+constexpr Box kRichEditBox{441, 665, 425, 50};
+constexpr Box kPanelAyBox{21, 100, 142, 630};
+constexpr Box kLabel12AyBox{38, 2, 58, 27};
+constexpr Box kPanelHefteBox{179, 100, 229, 385};
+constexpr Box kLabel3Box{77, 3, 74, 27};
+constexpr Box kPanelFesilBox{21, 10, 387, 88};
+constexpr Box kLabel2Box{150, 2, 86, 26};
+constexpr Box kPanel1Box{179, 579, 229, 151};
+constexpr Box kLabelDatumBox{6, 2, 108, 40};
+constexpr Box kLabelZeitBox{118, 2, 108, 40};
+constexpr Box kClockButtonBox{72, 48, 84, 84};
+
+// The buttons of a column step down by 49 pixels; the seasons step right by 87.
+constexpr Box monthBox(int month) { return {10, 33 + 49 * (month - 1), 122, 48}; }
+constexpr Box weekdayBox(int day) { return {10, 33 + 49 * (day - 1), 208, 48}; }
+constexpr Box seasonBox(int season) { return {20 + 87 * (season - 1), 30, 86, 48}; }
+
+constexpr int kLime = 65280;
+constexpr int kGreen = 6593280;
+constexpr int kHoverPen = Colors::Yellow;
+constexpr int kHoverPenWidth = 5;
+constexpr int kRestPen = Colors::White;
+constexpr int kRestPenWidth = 1;
+constexpr int kTimerInterval = 1000;
+constexpr int kCalendarYear = 2013;
+constexpr int kCalendarMonth = 9;
+constexpr int kCalendarDay = 16;
+
+constexpr const char *kStartText = "1 İl";
+constexpr const char *kStartPicture = "image\\AY.jpg";
+constexpr const char *kClockPicture = "image\\SAATLAR.jpg";
+constexpr const char *kLayoutDate = "00.00.00";
+
+void place(QWidget *w, const Box &b)
+{
+    w->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b)
+{
+    auto *box = new PictureBox(parent, QString::fromLatin1(name));
+    place(box, b);
+    return box;
+}
+
+Panel *innerPanel(QWidget *parent, const char *name, const Box &b, const char *hint)
+{
+    auto *p = new Panel(parent, QString::fromLatin1(name), Colors::Teal);
+    place(p, b);
+    p->setBorder(true);
+    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
+    if (hint)
+        p->setToolTip(utf8(hint));
+    return p;
+}
+
+// The lime headings of the button panels.
+Label *heading(QWidget *parent, const char *name, const Box &b, const char *text, const char *hint)
+{
+    auto *l = new Label(parent, QString::fromLatin1(name), utf8(text));
+    place(l, b);
+    l->setFont(arial(24));
+    l->setTextColor(kLime);
+    l->setBackground(Colors::Teal);
+    l->setAlignment(Qt::AlignCenter);
+    l->setToolTip(utf8(hint));
+    return l;
+}
+
+// The date and the time line.
+Label *clockLine(QWidget *parent, const char *name, const Box &b, const char *hint)
+{
+    auto *l = new Label(parent, QString::fromLatin1(name), QString::fromLatin1(kLayoutDate));
+    place(l, b);
+    l->setFont(tahoma(19, true));
+    l->setTextColor(Colors::Yellow);
+    l->setBackground(Colors::Teal);
+    l->setAlignment(Qt::AlignCenter);
+    l->setToolTip(utf8(hint));
+    return l;
+}
+
+} // namespace
+
+TForm_VAXT::TForm_VAXT(QWidget *parent) : SectionWindow(look, parent)
+{
+    buildControls();
+}
+
+PictureButton *TForm_VAXT::calendarButton(QWidget *parent, const CalendarRow &row, QButtonGroup *group)
+{
+    auto *b = new PictureButton(parent, QString::fromLatin1(row.button));
+    b->setToolTip(utf8(row.hint));
+    if (group) {
+        b->setCheckable(true);
+        group->addButton(b);
+    }
+    connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SBJZ1MouseDown(m); }));
+    connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SBJZ1MouseUp(m); }));
+    return b;
+}
+
+void TForm_VAXT::buildControls()
+{
+    Panel *panel = mainPanel();
+    TimeSource &time = Vaxt::timeSource();
+
+    // Stacking follows creation: the clock panel above the calendar, the text line above its frame.
+    m_image1 = pictureBox(panel, "Image1", kImage1Box);
+    m_image1->setProportional(true);
+    m_image1->setCenter(true);
+
+    m_image3 = pictureBox(panel, "Image3", kImage3Box);
+    m_image3->setStretch(true);
+    m_image3->setPicture(QImage(QStringLiteral(":/time/Image3.jpg")));
+
+    m_lautsprecher = pictureBox(panel, "Lautsprecher", kLautsprecherBox);
+    m_lautsprecher->setPicture(QImage(QStringLiteral(":/common/loudspeaker.png")));
+    m_lautsprecher->setCursor(Qt::PointingHandCursor);
+    m_lautsprecher->hide();
+
+    m_calendar = new MonthCalendar(panel, QStringLiteral("MonthCalendar1"));
+    place(m_calendar, kCalendarBox);
+    m_calendar->setToday(time.now().date(), time.region());
+    // A fixed day, not today: the page a child first sees is always the same.
+    m_calendar->setSelectedDate(QDate(kCalendarYear, kCalendarMonth, kCalendarDay));
+    m_calendar->setCurrentPage(kCalendarYear, kCalendarMonth);
+
+    m_panelSaat = innerPanel(panel, "PanelSaat", kPanelSaatBox, nullptr);
+    m_panelSaat->hide();
+    m_imageSaatlar = pictureBox(m_panelSaat, "ImageSaatlar", kImageSaatlarBox);
+    m_imageSaatlar->setProportional(true);
+    m_imageSaatlar->setCenter(true);
+    m_imageSaatlar->setToolTip(QStringLiteral("saat neçədir?"));
+    for (std::size_t i = 0; i < Vaxt::kClocks.size(); ++i) {
+        const ClockRow &row = Vaxt::kClocks[i];
+        auto *square = new Shape(m_panelSaat, QString::fromLatin1(row.square));
+        square->setGeometry(row.left, row.top, Vaxt::kSquareSize, Vaxt::kSquareSize);
+        square->setNoFill();
+        square->setPen(kRestPen, kRestPenWidth);
+        square->setCursor(Qt::PointingHandCursor);
+        square->setToolTip(utf8(row.hint));
+        connect(square, &MouseControl::moved, this, guard([this, square, &row] { Shape1245MouseMove(square, row); }));
+        connect(square, &MouseControl::left, this, guard([this, square] { Shape1245MouseLeave(square); }));
+        m_squares[i] = square;
+    }
+
+    m_richEdit = new TextLine(panel, QStringLiteral("RichEdit1"));
+    place(m_richEdit, kRichEditBox);
+    m_richEdit->setFont(tahoma(37));
+    m_richEdit->setColors(Colors::DarkBlue, Colors::White);
+    m_richEdit->setAlignment(Qt::AlignCenter);
+    m_richEdit->setEnabled(false); // the line only shows; the child never types into it
+
+    m_panelAy = innerPanel(panel, "PanelAy", kPanelAyBox, "aylar");
+    heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", "1 il = 12 ay");
+    m_months = new QButtonGroup(this);
+    m_months->setExclusive(true);
+    for (const CalendarRow &row : Vaxt::kMonths) {
+        PictureButton *b = calendarButton(m_panelAy, row, m_months);
+        place(b, monthBox(row.number));
+        b->setCaption(utf8(row.caption), tahoma(16, true), Colors::Navy, Qt::AlignLeft | Qt::AlignVCenter);
+        connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
+    }
+
+    m_panelHefte = innerPanel(panel, "PanelHefte", kPanelHefteBox, "bir həftə");
+    heading(m_panelHefte, "Label3", kLabel3Box, "1 həftə", "1 i = 52 hefte");
+    m_weekdays = new QButtonGroup(this);
+    m_weekdays->setExclusive(true);
+    for (const CalendarRow &row : Vaxt::kWeekdays) {
+        PictureButton *b = calendarButton(m_panelHefte, row, m_weekdays);
+        place(b, weekdayBox(row.number));
+        const int color = row.number == 7 ? Colors::Crimson : Colors::DarkBlue;
+        b->setCaption(utf8(row.caption), tahoma(16, true), color, Qt::AlignLeft | Qt::AlignVCenter);
+        connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBH_1Click(row); }));
+    }
+
+    m_panelFesil = innerPanel(panel, "PanelFesil", kPanelFesilBox, "fəsillər");
+    for (const CalendarRow &row : Vaxt::kSeasons) {
+        PictureButton *b = calendarButton(m_panelFesil, row, nullptr);
+        place(b, seasonBox(row.number));
+        b->setCaption(utf8(row.caption), tahoma(29), kGreen, Qt::AlignCenter);
+        connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
+    }
+    heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", "1 il = 4 fesil");
+
+    m_panel1 = innerPanel(panel, "Panel1", kPanel1Box, nullptr);
+    m_labelDatum = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix");
+    m_labelZeit = clockLine(m_panel1, "LabelZeit", kLabelZeitBox, "saat");
+    m_clockButton = new PictureButton(m_panel1, QStringLiteral("SpeedButtonvaxt"));
+    place(m_clockButton, kClockButtonBox);
+    m_clockButton->setFlat(true);
+    m_clockButton->setGlyph(QImage(QStringLiteral(":/time/SpeedButtonvaxt.bmp")));
+    m_clockButton->setToolTip(QStringLiteral("saat"));
+    connect(m_clockButton, &QAbstractButton::clicked, this, guard([this] { SpeedButtonVaxtClick(); }));
+
+    // The clock runs from creation on, whether the window is shown or not.
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(kTimerInterval);
+    connect(m_timer2, &QTimer::timeout, this, guard([this] { Timer2Timer(); }));
+    m_timer2->start();
+}
+
+void TForm_VAXT::FormCreate()
+{
+    TimeSource &time = Vaxt::timeSource();
+    m_labelDatum->setText(Vaxt::dateLine(time.now().date(), time.region()));
+    m_richEdit->clear();
+    m_richEdit->setText(utf8(kStartText));
+    LoadPictureFile(QString::fromLatin1(kStartPicture), m_image1);
+}
+
+// The date line keeps the day of program start; only the time follows the clock.
+void TForm_VAXT::Timer2Timer()
+{
+    TimeSource &time = Vaxt::timeSource();
+    const QDateTime now = time.now();
+    m_labelZeit->setText(Vaxt::timeLine(now.time(), time.region()));
+    m_calendar->setToday(now.date(), time.region());
+}
+
+// Seasons and months: text, sound, then the picture, so a missing picture leaves the first two standing.
+void TForm_VAXT::SBJZ1Click(const CalendarRow &row)
+{
+    SBH_1Click(row);
+    if (row.picture)
+        LoadPictureFile(QString::fromLatin1(row.picture), m_image1);
+}
+
+void TForm_VAXT::SBH_1Click(const CalendarRow &row)
+{
+    m_richEdit->clear();
+    m_richEdit->setText(utf8(row.text));
+    PlayEmbeddedSound(row.sound);
+}
+
+void TForm_VAXT::SBJZ1MouseDown(Qt::MouseButton)
+{
+    m_lautsprecher->show();
+}
+
+void TForm_VAXT::SBJZ1MouseUp(Qt::MouseButton)
+{
+    m_lautsprecher->hide();
+}
+
+// The picture is read again on every click, also on the one that hides the panel.
+void TForm_VAXT::SpeedButtonVaxtClick()
+{
+    m_richEdit->clear();
+    m_panelSaat->setVisible(m_panelSaat->isHidden());
+    LoadPictureFile(QString::fromLatin1(kClockPicture), m_imageSaatlar);
+}
+
+void TForm_VAXT::Shape1245MouseMove(Shape *square, const ClockRow &row)
+{
+    m_richEdit->clear();
+    m_richEdit->setText(utf8(row.text));
+    square->setPen(kHoverPen, kHoverPenWidth);
+}
+
+void TForm_VAXT::Shape1245MouseLeave(Shape *square)
+{
+    m_richEdit->clear();
+    square->setPen(kRestPen, kRestPenWidth);
+}

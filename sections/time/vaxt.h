@@ -1,6 +1,21 @@
 #pragma once
 #include "app/frame/section_window.h"
+#include "sections/time/time_tables.h"
 
+#include <array>
+
+class Label;
+class MonthCalendar;
+class PictureBox;
+class PictureButton;
+class Shape;
+class TextLine;
+class QButtonGroup;
+class QTimer;
+
+// The time section: seasons, months and weekdays are buttons that write a line, speak the
+// name and (seasons and months) show a picture; beside them the date, a running clock,
+// a month calendar and a panel of six clock faces that name their time under the pointer.
 class TForm_VAXT : public SectionWindow {
     Q_OBJECT
 public:
@@ -9,4 +24,35 @@ public:
 
 protected:
     void FormCreate() override;
+
+private:
+    void buildControls();
+    PictureButton *calendarButton(QWidget *parent, const Vaxt::CalendarRow &row, QButtonGroup *group);
+    void Timer2Timer();
+    void SBJZ1Click(const Vaxt::CalendarRow &row);
+    void SBH_1Click(const Vaxt::CalendarRow &row);
+    void SBJZ1MouseDown(Qt::MouseButton button);
+    void SBJZ1MouseUp(Qt::MouseButton button);
+    void SpeedButtonVaxtClick();
+    void Shape1245MouseMove(Shape *square, const Vaxt::ClockRow &row);
+    void Shape1245MouseLeave(Shape *square);
+
+    PictureBox *m_image1 = nullptr;
+    PictureBox *m_image3 = nullptr;
+    PictureBox *m_lautsprecher = nullptr;
+    MonthCalendar *m_calendar = nullptr;
+    Panel *m_panelSaat = nullptr;
+    PictureBox *m_imageSaatlar = nullptr;
+    std::array<Shape *, Vaxt::kClocks.size()> m_squares{};
+    TextLine *m_richEdit = nullptr;
+    Panel *m_panelAy = nullptr;
+    Panel *m_panelHefte = nullptr;
+    Panel *m_panelFesil = nullptr;
+    Panel *m_panel1 = nullptr;
+    Label *m_labelDatum = nullptr;
+    Label *m_labelZeit = nullptr;
+    PictureButton *m_clockButton = nullptr;
+    QButtonGroup *m_months = nullptr;
+    QButtonGroup *m_weekdays = nullptr;
+    QTimer *m_timer2 = nullptr;
 };

@@ -1,0 +1,51 @@
+#include "sections/time/month_calendar.h"
+#include "sections/time/time_source.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+
+MonthCalendar::MonthCalendar(QWidget *parent, const QString &name) : QCalendarWidget(parent)
+{
+    setObjectName(name);
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    setGridVisible(false);
+    m_todayLine = new QLabel(this);
+    m_todayLine->setObjectName(QStringLiteral("todayLine"));
+    m_todayLine->setAlignment(Qt::AlignCenter);
+    // The calendar lays out its navigation bar and its day table in a box; the line goes below them.
+    if (auto *box = qobject_cast<QBoxLayout *>(layout()))
+        box->addWidget(m_todayLine);
+}
+
+void MonthCalendar::setToday(const QDate &today, const QLocale &region)
+{
+    if (locale() != region) {
+        setLocale(region);
+        setFirstDayOfWeek(region.firstDayOfWeek());
+    }
+    if (today == m_today)
+        return;
+    m_today = today;
+    m_todayLine->setText(todayText());
+    updateCells();
+}
+
+QString MonthCalendar::todayText() const
+{
+    return QStringLiteral("Bu gün: ") + Vaxt::dateLine(m_today, locale());
+}
+
+void MonthCalendar::paintCell(QPainter *painter, const QRect &rect, QDate date) const
+{
+    QCalendarWidget::paintCell(painter, rect, date);
+    if (date != m_today)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(QColor(205, 0, 50), 1.5));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(QRectF(rect).adjusted(1.5, 1.0, -1.5, -1.0));
+    painter->restore();
+}
