@@ -3,6 +3,7 @@
 //   audio_probe bank N               plays bank entry N
 //   audio_probe cutoff LONG SHORT MS plays LONG, then SHORT after MS milliseconds
 //   audio_probe missing              plays a file that is not there; prints "alert" when the alert sounds
+//   audio_probe repeat N MS          plays bank entry 1 every MS milliseconds, N times
 #include "content/sound_bank.h"
 #include "media/sound_service.h"
 
@@ -55,6 +56,19 @@ int main(int argc, char **argv)
     } else if (mode == QLatin1String("missing")) {
         PlaySoundFile(QStringLiteral("WAVE\\NICHT_DA.wav"));
         runFor = 1500;
+    } else if (mode == QLatin1String("repeat")) {
+        const int times = args.value(1).toInt(), every = args.value(2).toInt();
+        auto *tick = new QTimer(&app);
+        int played = 0;
+        QObject::connect(tick, &QTimer::timeout, [&played, times, tick] {
+            PlayEmbeddedSound(1);
+            std::printf("played %d\n", ++played);
+            std::fflush(stdout);
+            if (played >= times)
+                tick->stop();
+        });
+        tick->start(every);
+        runFor = times * every + 1500;
     } else {
         return 2;
     }

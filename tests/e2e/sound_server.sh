@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Sound server faults: with no server the program works in silence; a server killed while a
+# sound plays and started again is found again, and sounds are heard once more.
+source "$(dirname "$0")/lib.sh"
+probe="$QARVEL_PROGRAM_DIR/../tests/audio/audio_probe"
+[ -x "$probe" ] || e2e_fail "no audio probe at $probe"
+
+# 1. No sound server at all: the real program starts, sections open and a letter click does
+#    not hurt it.
+export XDG_RUNTIME_DIR="$E2E_TMP/run"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+export HOME="$E2E_TMP/home"; mkdir -p "$HOME"
+export PULSE_SERVER="unix:$E2E_TMP/no-such-server"
+e2e_start_x
+e2e_run_program
+launcher=$(e2e_window_id "QARVEL uşaqlar")
+read -r lx ly lw lh < <(e2e_geometry "$launcher")
+for left in 224 332 116 8; do  # numbers, time, handwriting, board
+    e2e_click_at $((lx + 2 + left + 50)) $((ly + 3 + 6 + 50))
+    sleep 0.5
+done
+board=$(e2e_window_id 'ABC lövhə')
+read -r bx by bw bh < <(e2e_geometry "$board")
+e2e_click_at $((bx + bw / 2)) $((by + 200))
+sleep 1
+kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended without a sound server"
+[ -z "$(xdotool search --onlyvisible --name '^QARVEL$' 2>/dev/null)" ] || e2e_fail "an error box appeared"
+kill "$QARVEL_PID"; wait "$QARVEL_PID" 2>/dev/null || true; QARVEL_PID=""
+unset PULSE_SERVER
+e2e_log "no sound server: the program went on in silence"
+
+# 2. The server dies while sounds play and comes back.
+e2e_start_sound
+export QT_QPA_PLATFORM=offscreen
+"$probe" repeat 16 500 >"$E2E_TMP/probe.out" 2>"$E2E_TMP/probe.err" &
+probe_pid=$!
+sleep 1.2
+pulseaudio --kill 2>/dev/null || true
+for _ in $(seq 30); do pactl info >/dev/null 2>&1 || break; sleep 0.1; done
+e2e_log "sound server killed"
+sleep 1.5
+e2e_start_sound
+e2e_log "sound server back"
+e2e_record_start
+e2e_record_stop 3
+wait "$probe_pid" || e2e_fail "the probe did not survive the server's restart (exit $?): $(tail -5 "$E2E_TMP/probe.err")"
+e2e_assert_heard "after the server came back"
