@@ -9,6 +9,7 @@
 // show unscaled.
 // Usage: gen_time <image dir> <assets dir>     draws everything and checks the clock faces
 //        gen_time --angles                    prints the hand angles the clock faces are drawn with
+//        gen_time --check <SAATLAR.jpg> <angles.txt>   checks a clock picture against those angles
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,7 @@ constexpr int PaneH = 317;
 
 [[noreturn]] void fail(const QString &why)
 {
+    std::fflush(stdout);
     std::fprintf(stderr, "gen_time: %s\n", qPrintable(why));
     std::exit(1);
 }
@@ -1122,26 +1124,23 @@ qreal angleDistance(qreal a, qreal b)
     return std::min(d, 360 - d);
 }
 
-void checkClockPicture(const QString &path)
+// One line of angles.txt: a square, the time it names and the hands its face was drawn with.
+struct FaceRow {
+    QString square;
+    QString time;
+    QPointF centre;
+    qreal radius = 0;
+    qreal hourAngle = 0, hourLength = 0;
+    qreal minuteAngle = 0, minuteLength = 0;
+};
+
+std::vector<FaceRow> tableRows()
 {
-    QImageReader reader(path);
-    const QImage img = reader.read();
-    require(!img.isNull() && img.size() == ClockSize, path + ": cannot be read back at 447 x 307");
-    for (const ClockFace &f : kClocks) {
-        const QPointF c = faceCentre(f);
-        const qreal h = measuredAngle(img, c, 19, HourInk);
-        const qreal m = measuredAngle(img, c, 35, MinuteInk);
-        std::printf("%s %02d:%02d  hour hand %.1f (drawn %.1f)  minute hand %.1f (drawn %.1f)\n", f.square, f.hour,
-                    f.minute, h, hourAngle(f), m, minuteAngle(f));
-        require(h >= 0 && angleDistance(h, hourAngle(f)) < 4, QString::fromLatin1(f.square) + ": hour hand is off");
-        require(m >= 0 && angleDistance(m, minuteAngle(f)) < 4, QString::fromLatin1(f.square) + ": minute hand is off");
-        // reading the face: the minutes from the long hand, then the hour from the short hand
-        // once the part it has moved on for those minutes is taken off
-        const int readMinute = int(std::lround(m / 6.0)) % 60;
-        const int readHour = int(std::lround((h - readMinute * 0.5) / 30.0)) % 12;
-        require(readHour == f.hour % 12 && readMinute == f.minute,
-                QString::fromLatin1(f.square) + ": the face reads another time");
-    }
+    std::vector<FaceRow> rows;
+    for (const ClockFace &f : kClocks)
+        rows.push_back({QString::fromLatin1(f.square), QString::asprintf("%02d:%02d", f.hour, f.minute), faceCentre(f),
+                        FaceRadius, hourAngle(f), HourLength, minuteAngle(f), MinuteLength});
+    return rows;
 }
 
 void printAngles()
@@ -1150,11 +1149,59 @@ void printAngles()
     out << "# The clock faces of SAATLAR.jpg (447 x 307, drawn from the panel's top left corner).\n"
         << "# Angles in degrees, clockwise from twelve o'clock; lengths and radius in pixels.\n"
         << "# square time centre_x centre_y face_radius hour_angle hour_length minute_angle minute_length\n";
-    for (const ClockFace &f : kClocks) {
-        const QPointF c = faceCentre(f);
-        out << f.square << ' ' << QString::asprintf("%02d:%02d", f.hour, f.minute) << ' ' << c.x() << ' ' << c.y()
-            << ' ' << FaceRadius << ' ' << hourAngle(f) << ' ' << HourLength << ' ' << minuteAngle(f) << ' '
-            << MinuteLength << '\n';
+    for (const FaceRow &r : tableRows())
+        out << r.square << ' ' << r.time << ' ' << r.centre.x() << ' ' << r.centre.y() << ' ' << r.radius << ' '
+            << r.hourAngle << ' ' << r.hourLength << ' ' << r.minuteAngle << ' ' << r.minuteLength << '\n';
+}
+
+std::vector<FaceRow> readAngles(const QString &path)
+{
+    QFile f(path);
+    require(f.open(QIODevice::ReadOnly | QIODevice::Text), path + ": cannot be read");
+    std::vector<FaceRow> rows;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList w = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        require(w.size() == 9, path + ": a line without nine fields: " + line);
+        FaceRow r{w[0], w[1], QPointF(w[2].toDouble(), w[3].toDouble()), w[4].toDouble(), w[5].toDouble(),
+                  w[6].toDouble(), w[7].toDouble(), w[8].toDouble()};
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// Checks the faces two ways: the angles must read as the time the square names, with the hour
+// hand moved on between the hours; and the hands in the picture must lie at those angles,
+// found by the pixels of each hand's colour along a circle round the face.
+void checkFaces(const QString &picture, const std::vector<FaceRow> &rows)
+{
+    require(rows.size() == kClocks.size(), "six clock faces expected");
+    QImageReader reader(picture);
+    const QImage img = reader.read();
+    require(!img.isNull() && img.size() == ClockSize, picture + ": cannot be read back at 447 x 307");
+    for (const FaceRow &r : rows) {
+        const QStringList hm = r.time.split(QLatin1Char(':'));
+        require(hm.size() == 2, r.square + ": no time");
+        const int hour = hm[0].toInt(), minute = hm[1].toInt();
+        require(r.square == QStringLiteral("Shape") + hm[0] + hm[1], r.square + ": names another time than " + r.time);
+
+        // reading the angles: the minutes from the long hand, then the hour from the short hand
+        // once the part it has moved on for those minutes is taken off
+        const int readMinute = int(std::lround(r.minuteAngle / 6.0)) % 60;
+        const qreal hourBase = r.hourAngle - readMinute * 0.5;
+        const int readHour = int(std::lround(hourBase / 30.0)) % 12;
+        require(std::abs(r.minuteAngle - readMinute * 6.0) < 0.01 && std::abs(hourBase - std::lround(hourBase / 30.0) * 30.0) < 0.01,
+                r.square + ": hands between the marks");
+        require(readMinute == minute && readHour == hour % 12, r.square + ": the hands read another time");
+
+        const qreal h = measuredAngle(img, r.centre, r.hourLength * 0.75, HourInk);
+        const qreal m = measuredAngle(img, r.centre, std::max(r.hourLength + 6, r.minuteLength * 0.75), MinuteInk);
+        std::printf("%s %s  hour hand %.1f (drawn %.1f)  minute hand %.1f (drawn %.1f)\n", qPrintable(r.square),
+                    qPrintable(r.time), h, r.hourAngle, m, r.minuteAngle);
+        require(h >= 0 && angleDistance(h, r.hourAngle) < 4, r.square + ": the hour hand in the picture is off");
+        require(m >= 0 && angleDistance(m, r.minuteAngle) < 4, r.square + ": the minute hand in the picture is off");
     }
 }
 
@@ -1225,8 +1272,12 @@ int main(int argc, char **argv)
         printAngles();
         return 0;
     }
+    if (args.size() == 4 && args[1] == QLatin1String("--check")) {
+        checkFaces(args[2], readAngles(args[3]));
+        return 0;
+    }
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: gen_time <image dir> <assets dir> | gen_time --angles\n");
+        std::fprintf(stderr, "usage: gen_time <image dir> <assets dir> | --angles | --check <picture> <angles>\n");
         return 2;
     }
     const QDir imageDir(args[1]);
@@ -1243,7 +1294,7 @@ int main(int argc, char **argv)
         saveJpeg(monthPicture(int(i) + 1, ms[i]), imageDir.filePath(QString::fromLatin1(ms[i].file)));
     const QString clocks = imageDir.filePath(QStringLiteral("SAATLAR.jpg"));
     saveJpeg(clockPicture(), clocks);
-    checkClockPicture(clocks);
+    checkFaces(clocks, tableRows());
 
     saveJpeg(textFrame(), assetDir.filePath(QStringLiteral("Image3.jpg")));
     saveBmp24(clockButtonFace(), assetDir.filePath(QStringLiteral("SpeedButtonvaxt.bmp")));

@@ -11,3 +11,4 @@ cmake --build "$build" -j2 >/dev/null
 mkdir -p "$root/dist/Qarvel20/IMAGE" "$root/assets/time"
 QT_QPA_PLATFORM=offscreen "$build/gen_time" "$root/dist/Qarvel20/IMAGE" "$root/assets/time"
 QT_QPA_PLATFORM=offscreen "$build/gen_time" --angles >"$here/angles.txt"
+QT_QPA_PLATFORM=offscreen "$build/gen_time" --check "$root/dist/Qarvel20/IMAGE/SAATLAR.jpg" "$here/angles.txt"
