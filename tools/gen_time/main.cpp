@@ -947,7 +947,11 @@ QImage yearWheel()
     for (int k = 0; k < 4; ++k) {
         const qreal mid = k * 90.0;
         const QString name = QString::fromUtf8(seasonName(order[k]));
-        drawEmoji(p, seasonEmoji(order[k]), onCircle(c, 66, mid), 26);
+        // a deeper disc behind the emoji, so the sun shows on the summer yellow too
+        p.setPen(Qt::NoPen);
+        p.setBrush(look(order[k]).main.darker(125));
+        p.drawEllipse(onCircle(c, 66, mid), 15, 15);
+        drawEmoji(p, seasonEmoji(order[k]), onCircle(c, 66, mid), 24);
         p.setFont(andika(17));
         p.setPen(Qt::white);
         textOnWheel(p, c, 88, mid, name);
