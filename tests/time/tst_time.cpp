@@ -362,13 +362,51 @@ private slots:
     }
 
     // The captions are read whole at the designed sizes with the font that stands in for Tahoma.
-    void captionsFitTheirButtons_data() { buttonLooks_data(); }
-    void captionsFitTheirButtons()
+    // Month and weekday captions start at the left edge (their leading blanks make the gap);
+    // season captions are centred. Where the ink begins on screen shows which.
+    void captionsSitInTheirButtons_data() { buttonLooks_data(); }
+    void captionsSitInTheirButtons()
     {
         QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QColor, color);
+        QFETCH(bool, checkable);
+        showWindow();
         PictureButton *b = button(name);
-        const int need = QFontMetrics(b->font()).horizontalAdvance(b->text());
-        QVERIFY2(need <= b->width() - 4, qPrintable(QStringLiteral("%1 needs %2 px").arg(name).arg(need)));
+        const QFontMetrics m(b->font());
+        const int need = m.horizontalAdvance(caption);
+        QVERIFY2(need <= b->width() - 2, qPrintable(QStringLiteral("%1 needs %2 px").arg(name).arg(need)));
+
+        const QString words = caption.trimmed();
+        const int lead = m.horizontalAdvance(caption.left(caption.indexOf(words)));
+        const int want = checkable ? 1 + lead : (b->width() - need) / 2 + lead;
+        const QImage shot = b->grab().toImage();
+        int inkLeft = -1;
+        for (int x = 0; x < shot.width() && inkLeft < 0; ++x)
+            for (int y = 0; y < shot.height(); ++y) {
+                const QColor c(shot.pixel(x, y));
+                if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green())
+                        + std::abs(c.blue() - color.blue()) < 60) {
+                    inkLeft = x;
+                    break;
+                }
+            }
+        QVERIFY2(std::abs(inkLeft - want) <= 4,
+                 qPrintable(QStringLiteral("%1: ink begins at %2, not near %3").arg(name).arg(inkLeft).arg(want)));
+    }
+
+    // The widest date and time of the C settings fit their fixed-size lines.
+    void clockLinesFit()
+    {
+        m_time->at = QDateTime(QDate(2028, 12, 28), QTime(20, 8, 8));
+        delete m_window;
+        makeWindow();
+        tick();
+        for (const char *name : {"LabelDatum", "LabelZeit"}) {
+            Label *l = label(name);
+            const int need = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            QVERIFY2(need <= l->width(), qPrintable(QStringLiteral("%1 [%2] needs %3 px").arg(name, l->text()).arg(need)));
+        }
     }
 
     void buttonClick_data()
