@@ -853,6 +853,67 @@ private slots:
         QCOMPARE(calendar()->monthShown(), 10);
     }
 
+    // The clock picture's faces, as its generator drew them: each under its own square, showing
+    // that square's time, with the hour hand moved on for the minutes.
+    void clockFacesReadTheirSquaresTime_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("face");
+        QFile f(AssetFixture::sourceDir() + QStringLiteral("/tools/gen_time/angles.txt"));
+        QVERIFY2(f.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(f.fileName()));
+        QMap<QString, QStringList> faces;
+        while (!f.atEnd()) {
+            const QString l = QString::fromUtf8(f.readLine()).trimmed();
+            if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList fields = l.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(fields.size(), 9);
+            faces.insert(fields[0], fields);
+        }
+        QCOMPARE(faces.size(), int(std::size(kSquares)));
+        for (const SquareRow &sq : kSquares)
+            QTest::newRow(sq.name) << QString::fromLatin1(sq.name) << faces.value(QString::fromLatin1(sq.name));
+    }
+    void clockFacesReadTheirSquaresTime()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, face);
+        QVERIFY2(!face.isEmpty(), "no face for this square");
+        Shape *s = square(name);
+        // The time the square names, from its hint "Saat 12:45".
+        const QTime named = QTime::fromString(s->toolTip().section(QLatin1Char(' '), 1), QStringLiteral("HH:mm"));
+        QVERIFY(named.isValid());
+        QCOMPARE(QTime::fromString(face[1], QStringLiteral("HH:mm")), named);
+
+        const QPointF centre(face[2].toDouble(), face[3].toDouble());
+        const double radius = face[4].toDouble();
+        const QRectF square(s->geometry());
+        QVERIFY2(qAbs(centre.x() - square.center().x()) <= 2 && qAbs(centre.y() - square.center().y()) <= 2,
+                 qPrintable(QStringLiteral("face centre %1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(radius > 40 && radius <= 62);
+
+        const double hourAngle = face[5].toDouble(), hourLength = face[6].toDouble();
+        const double minuteAngle = face[7].toDouble(), minuteLength = face[8].toDouble();
+        QVERIFY(hourLength < minuteLength && minuteLength < radius);
+        // Read as a child reads it: minutes from the long hand, then the hour from the short one.
+        const int minute = qRound(minuteAngle / 6.0) % 60;
+        QCOMPARE(minute, named.minute());
+        QVERIFY(qAbs(minuteAngle - 6.0 * minute) < 0.01);
+        const double hourWanted = 30.0 * (named.hour() % 12) + 0.5 * named.minute();
+        QVERIFY2(qAbs(hourAngle - hourWanted) < 0.01,
+                 qPrintable(QStringLiteral("hour hand at %1, not %2").arg(hourAngle).arg(hourWanted)));
+    }
+
+    void clockPictureFitsThePanel()
+    {
+        QImage clocks(AssetFixture::sourceDir() + QStringLiteral("/dist/Qarvel20/IMAGE/SAATLAR.jpg"));
+        QCOMPARE(clocks.size(), clockPanel()->size());
+        // Its faces line up with the squares only when the box shows it unscaled from the corner.
+        m_assets->copyFromDist(QStringLiteral("IMAGE/SAATLAR.jpg"));
+        click(QStringLiteral("SpeedButtonvaxt"));
+        QCOMPARE(box("ImageSaatlar")->pictureRect(), QRect(QPoint(0, 0), clocks.size()));
+    }
+
     void embeddedPicturesArePresent_data()
     {
         QTest::addColumn<QString>("name");
