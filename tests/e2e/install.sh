@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The Debian package on this machine, as a parent would use it: build it, install it with apt-get,
+# start the program from its desktop entry (Exec, in Path) under X, use the board and a print
+# sheet, then remove it and check nothing of it is left. Needs root and apt-get; skips otherwise.
+# A qarvel package installed before the test is purged first.
+if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "SKIP: installing the package needs root and apt-get"
+    exit 0
+fi
+source "$(dirname "$0")/lib.sh"
+unset QT_QPA_PLATFORM
+
+build=$(dirname "$QARVEL_PROGRAM_DIR")
+arch=$(dpkg --print-architecture)
+deb="qarvel_2.0_${arch}.deb"
+# apt reads a local package as its own user, so the folder must be open to it.
+PKG_DIR=$(mktemp -d /tmp/qarvel-deb.XXXXXX); chmod 755 "$PKG_DIR"
+INSTALLED=""
+
+is_installed() { dpkg-query -W -f='${Status}' qarvel 2>/dev/null | grep -q 'install ok installed'; }
+purge() {
+    DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y qarvel >"$E2E_TMP/remove.log" 2>&1
+}
+install_cleanup() {
+    set +e
+    [ -n "$QARVEL_PID" ] && kill "$QARVEL_PID" 2>/dev/null && sleep 0.3
+    # Never leave the package behind on a failed run.
+    [ -n "$INSTALLED" ] && is_installed && purge
+    rm -rf "$PKG_DIR"
+    e2e_cleanup
+}
+trap install_cleanup EXIT
+
+# Visible windows whose title starts with the program's title: the launcher, and any message box.
+titled_windows() { xdotool search --onlyvisible --name '^QARVEL uşaqlar' 2>/dev/null | wc -l; }
+# Count of pixels in a region of a screenshot that are clearly blue, on a 1-in-4 sample.
+bluish_pixels() {
+    local shot=$1 x=$2 y=$3 w=$4 h=$5
+    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -sample 25% -depth 8 txt:- \
+        | awk -F'[(,)]' 'NR > 1 { r = $3 + 0; g = $4 + 0; b = $5 + 0; if (b - r > 60 && b - g > 30) n++ } END { print n + 0 }'
+}
+pixel_is() { # shot x y test-on-r,g,b name
+    local rgb; rgb=$(e2e_pixel "$1" "$2" "$3")
+    read -r r g b <<<"$rgb"
+    awk -v r="$r" -v g="$g" -v b="$b" "BEGIN{exit !($4)}" || e2e_fail "$5: pixel at $2,$3 is $rgb"
+}
+
+# 1. Build the package from this build, in a folder of its own.
+if is_installed; then
+    e2e_log "a qarvel package is installed already: purging it first"
+    purge || { cat "$E2E_TMP/remove.log" >&2; e2e_fail "could not purge the installed qarvel"; }
+fi
+[ -e /Qarvel20 ] && e2e_fail "/Qarvel20 exists and is not from the package; it would hide what the package installs"
+cpack --config "$build/CPackConfig.cmake" -B "$PKG_DIR" >"$E2E_TMP/cpack.log" 2>&1 \
+    || { cat "$E2E_TMP/cpack.log" >&2; e2e_fail "cpack failed"; }
+[ -f "$PKG_DIR/$deb" ] || { ls "$PKG_DIR" >&2; e2e_fail "cpack made no $deb"; }
+depends=$(dpkg-deb -f "$PKG_DIR/$deb" Depends)
+e2e_log "Depends: $depends"
+for want in libqt6widgets6 libqt6multimedia6 libqt6pdf6 fonts-dejavu-core fonts-dejavu-extra; do
+    grep -q "\b$want\b" <<<"$depends" || e2e_fail "Depends lacks $want"
+done
+
+# 2. Install it the ordinary way.
+INSTALLED=1
+(cd "$PKG_DIR" && DEBIAN_FRONTEND=noninteractive apt-get install -y "./$deb") >"$E2E_TMP/install.log" 2>&1 \
+    || { cat "$E2E_TMP/install.log" >&2; e2e_fail "apt-get install failed"; }
+is_installed || e2e_fail "qarvel not installed after apt-get"
+dpkg -L qarvel >"$E2E_TMP/files"
+# The type of every path as installed, to judge what removal must take away.
+while read -r p; do
+    if [ -d "$p" ] && [ ! -L "$p" ]; then echo "d $p"; else echo "f $p"; fi
+done <"$E2E_TMP/files" >"$E2E_TMP/typed"
+e2e_log "installed $(grep -c '^f' "$E2E_TMP/typed") files"
+for sheet in /Qarvel20/PDF/B.pdf /Qarvel20/WAVE/AYI.wav /Qarvel20/qarvel; do
+    grep -qx "$sheet" "$E2E_TMP/files" || e2e_fail "the package does not install $sheet"
+done
+
+entry=$(grep -m1 '^/usr/share/applications/.*\.desktop$' "$E2E_TMP/files") || e2e_fail "the package installs no desktop entry"
+desktop-file-validate "$entry" || e2e_fail "installed desktop entry is not valid"
+value() { awk -v key="$1" -F= '/^\[/{g=$0} g=="[Desktop Entry]" && $1==key {sub(/^[^=]*=/, ""); print; exit}' "$entry"; }
+exec_line=$(value Exec) path=$(value Path)
+e2e_log "Exec=$exec_line Path=$path"
+[ "$path" = /Qarvel20 ] || e2e_fail "Path is $path, not /Qarvel20"
+# Exec as a desktop would run it: split into words, field codes dropped, the program from PATH.
+read -ra words <<<"$exec_line"
+argv=()
+for w in "${words[@]}"; do [[ $w == %? ]] || argv+=("$w"); done
+found=$(command -v "${argv[0]}") || e2e_fail "${argv[0]} is not on PATH"
+grep -qx "$found" "$E2E_TMP/files" || e2e_fail "${argv[0]} on PATH is $found, not the package's launcher"
+
+# 3. Start it from the menu entry, under X with a sound server.
+e2e_start
+(cd "$path" && exec "${argv[@]}") >"$E2E_TMP/qarvel.log" 2>&1 &
+QARVEL_PID=$!
+e2e_wait_window board 'ABC lövhə' 20
+e2e_wait_window launcher 'QARVEL uşaqlar' 10
+# The launcher replaced itself with the program, which runs in its folder.
+[ "$(readlink "/proc/$QARVEL_PID/exe")" = /Qarvel20/qarvel ] || e2e_fail "running program is $(readlink "/proc/$QARVEL_PID/exe")"
+[ "$(readlink "/proc/$QARVEL_PID/cwd")" = /Qarvel20 ] || e2e_fail "working directory is $(readlink "/proc/$QARVEL_PID/cwd")"
+launcher=$(e2e_window_id 'QARVEL uşaqlar')
+read -r lx ly lw lh < <(e2e_geometry "$launcher")
+
+# The board shows its tiles: blue between tiles A and B, the white of A's label at its corner.
+board=$(e2e_window_id 'ABC lövhə')
+read -r bx by bw bh < <(e2e_geometry "$board")
+e2e_move_to 5 $((1080 - 5))
+sleep 0.5
+e2e_screenshot "$E2E_TMP/board.png"
+pixel_is "$E2E_TMP/board.png" $((bx + 114)) $((by + 30)) 'b > 200 && r < 60 && g < 60' "blue between tiles A and B"
+pixel_is "$E2E_TMP/board.png" $((bx + 8)) $((by + 6)) 'r > 240 && g > 240 && b > 240' "white label of tile A"
+e2e_log "board shows"
+
+# A click on the letter speaks it; a click on its picture speaks the key word from /Qarvel20/WAVE
+# (a sound file that is not found only beeps, which the null sink does not hear).
+e2e_move_to $((bx + 58)) $((by + 31))
+sleep 0.3
+e2e_record_start
+e2e_click_at $((bx + 58)) $((by + 31))
+e2e_record_stop 2
+e2e_assert_heard "letter A"
+e2e_move_to $((bx + 58)) $((by + 110))
+sleep 0.3
+e2e_record_start
+e2e_click_at $((bx + 58)) $((by + 110))
+e2e_record_stop 2.5
+e2e_assert_heard "key word of A"
+# Hovering loaded the key picture from /Qarvel20/IMAGE: a missing one would raise an error box.
+[ "$(titled_windows)" = 1 ] || e2e_fail "an error box is shown after hovering tile A"
+
+# 4. Print sheets, through the handwriting section: the sheet comes from /Qarvel20/PDF.
+e2e_click_at $((lx + 2 + 116 + 50)) $((ly + 3 + 6 + 50))
+e2e_wait_window handwriting 'Əlyazma' 10
+hw=$(e2e_window_id 'Əlyazma')
+read -r hx hy hw_ hh < <(e2e_geometry "$hw")
+# Cap: 0,19 92x68 in Panel1 at 503,335.
+e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
+e2e_wait_window "print sheets" 'Çap' 10
+cap=$(e2e_window_id 'Çap')
+read -r cx cy cw ch < <(e2e_geometry "$cap")
+e2e_move_to 5 $((1080 - 5))
+sleep 0.5
+# The document pane between the letter column (98 wide) and the picture buttons (100 wide).
+px=$((cx + 120)) py=$((cy + 20)) pw=$((cw - 240)) ph=$((ch - 80))
+e2e_screenshot "$E2E_TMP/cap0.png"
+before=$(bluish_pixels "$E2E_TMP/cap0.png" "$px" "$py" "$pw" "$ph")
+# Letter B: 5,47 40x40 in the letter panel at the left edge.
+e2e_click_at $((cx + 28)) $((cy + 70))
+sleep 1.5
+[ "$(titled_windows)" = 1 ] || e2e_fail "a message box is shown for sheet B: not found at /Qarvel20/PDF"
+open_sheets=$(ls -l "/proc/$QARVEL_PID/fd" 2>/dev/null | grep -o '/Qarvel20/PDF/[^ ]*' || true)
+[ "$open_sheets" = /Qarvel20/PDF/B.pdf ] || e2e_fail "the pane holds [$open_sheets], not /Qarvel20/PDF/B.pdf"
+e2e_move_to 5 $((1080 - 5))
+sleep 0.5
+e2e_screenshot "$E2E_TMP/cap1.png"
+after=$(bluish_pixels "$E2E_TMP/cap1.png" "$px" "$py" "$pw" "$ph")
+e2e_log "blue pixels in the pane: $before before, $after after"
+[ "$after" -gt $((before + 200)) ] || e2e_fail "sheet B does not show in the pane ($before -> $after)"
+e2e_log "sheet B shows, read from /Qarvel20/PDF"
+
+# 5. The program ends from the launcher.
+xdotool windowactivate --sync "$launcher" key Escape
+for _ in $(seq 100); do kill -0 "$QARVEL_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$QARVEL_PID" 2>/dev/null && e2e_fail "program still running after Escape"
+set +e; wait "$QARVEL_PID"; rc=$?; set -e
+QARVEL_PID=""
+[ "$rc" = 0 ] || e2e_fail "exit code $rc"
+
+# 6. Removal takes away every file it installed; folders stay only where another package owns them.
+purge || { cat "$E2E_TMP/remove.log" >&2; e2e_fail "apt-get remove failed"; }
+is_installed && e2e_fail "qarvel still installed after removal"
+INSTALLED=""
+left=()
+while read -r kind p; do
+    [ -e "$p" ] || [ -L "$p" ] || continue
+    if [ "$kind" = f ]; then
+        left+=("$p")
+    elif [ "$p" != / ] && [ "$p" != /. ] && ! dpkg-query -S "$p" >/dev/null 2>&1; then
+        left+=("$p/")
+    fi
+done <"$E2E_TMP/typed"
+[ "${#left[@]}" = 0 ] || e2e_fail "left after removal: ${left[*]}"
+[ -e /Qarvel20 ] && e2e_fail "/Qarvel20 is left after removal"
+e2e_log "removed without a trace"
+e2e_log "ok"
