@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The real program under X and PulseAudio: the pointer on the E tile marks it crimson with a
+# white letter and shows the key picture in the left pane; a click on the A letter and one on
+# the A picture are heard; a held button shows the loudspeaker.
+# Set QARVEL_SCREENSHOT_DIR to keep a screenshot of the board with E hovered (board.png).
+source "$(dirname "$0")/lib.sh"
+e2e_start
+e2e_run_program
+
+board=$(e2e_window_id 'ABC lövhə')
+read -r wx wy ww wh < <(e2e_geometry "$board")
+e2e_log "board at $wx,$wy ${ww}x$wh"
+# The 899 x 741 board is centred in the client area: (client div 2) - (panel div 2).
+px=$((wx + ww / 2 - 449))
+py=$((wy + wh / 2 - 370))
+sleep 0.5
+
+# Tile of row r, column c at 2 + 112c, 2 + 157r; its letter 111 x 59 on top, its picture 111 x 95 at 61.
+tile_x() { echo $((px + 2 + 112 * $1)); }
+tile_y() { echo $((py + 2 + 157 * $1)); }
+
+# Pixels of one colour inside a rectangle of a screenshot: count_colour shot w h x y r g b.
+count_colour() {
+    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage -format %c histogram:info:- |
+        awk -v want="($6,$7,$8)" '{ c = $2; gsub(/ /, "", c); if (c == want) n += $1 } END { print n + 0 }'
+}
+
+# E: row 0, column 5; a vowel in pure red (255) on white at rest.
+ex=$(tile_x 5)
+ey=$(tile_y 0)
+e2e_move_to 5 "$((py + 700))"
+sleep 0.3
+e2e_screenshot "$E2E_TMP/rest.png"
+red=$(count_colour "$E2E_TMP/rest.png" 111 59 "$ex" "$ey" 255 0 0)
+white=$(count_colour "$E2E_TMP/rest.png" 111 59 "$ex" "$ey" 255 255 255)
+e2e_log "E at rest: $red red and $white white pixels"
+[ "$red" -gt 100 ] && [ "$white" -gt 3000 ] || e2e_fail "E at rest is not red on white ($red red, $white white)"
+# Both panes hidden: the tiles of rows 0 and 1 show through.
+[ "$(e2e_pixel "$E2E_TMP/rest.png" "$((ex + 3))" "$((ey + 3))")" = "255 255 255" ] || e2e_fail "E tile covered at rest"
+
+# The pointer on the letter: crimson (red 205, green 0, blue 50) behind a white letter.
+e2e_move_to "$((ex + 55))" "$((ey + 29))"
+e2e_move_to "$((ex + 56))" "$((ey + 30))"
+sleep 0.5
+e2e_screenshot "$E2E_TMP/hover.png"
+crimson=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 205 0 50)
+white=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 255 255 255)
+red=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 255 0 0)
+e2e_log "E hovered: $crimson crimson, $white white, $red red pixels"
+[ "$crimson" -gt 3000 ] || e2e_fail "E label is not crimson under the pointer ($crimson pixels)"
+[ "$white" -gt 100 ] || e2e_fail "E letter is not white under the pointer ($white pixels)"
+[ "$red" = 0 ] || e2e_fail "E letter still red under the pointer"
+[ "$(e2e_pixel "$E2E_TMP/hover.png" "$((ex + 3))" "$((ey + 3))")" = "205 0 50" ] || e2e_fail "E corner not crimson"
+# The left pane (447 x 313 at 2, 2) shows the key picture of E over columns 0 to 3.
+convert "$E2E_TMP/hover.png" -crop "447x313+$((px + 2))+$((py + 2))" +repage "$E2E_TMP/pane.png"
+err=$(compare -metric RMSE "$E2E_TMP/pane.png" "$QARVEL_PROGRAM_DIR/IMAGE/EV.JPG" null: 2>&1 | sed -e 's/.*(\(.*\)).*/\1/')
+awk -v e="$err" 'BEGIN{exit !(e < 0.08)}' || e2e_fail "left pane does not show EV.JPG (error $err)"
+e2e_log "left pane shows EV.JPG (error $err)"
+if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$QARVEL_SCREENSHOT_DIR"
+    convert "$E2E_TMP/hover.png" -crop "899x741+$px+$py" +repage "$QARVEL_SCREENSHOT_DIR/board.png"
+    e2e_log "screenshot in $QARVEL_SCREENSHOT_DIR/board.png"
+fi
+
+# Off the tile: the pane hides, the letter is red on white again.
+e2e_move_to 5 "$((py + 700))"
+sleep 0.4
+e2e_screenshot "$E2E_TMP/left.png"
+red=$(count_colour "$E2E_TMP/left.png" 111 59 "$ex" "$ey" 255 0 0)
+crimson=$(count_colour "$E2E_TMP/left.png" 111 59 "$ex" "$ey" 205 0 50)
+[ "$red" -gt 100 ] && [ "$crimson" = 0 ] || e2e_fail "E not back at rest ($red red, $crimson crimson)"
+[ "$(e2e_pixel "$E2E_TMP/left.png" "$((px + 10))" "$((py + 10))")" = "255 255 255" ] || e2e_fail "left pane still shown"
+
+# A: row 0, column 0; its pane is the right one. A held right button shows the loudspeaker
+# (64 x 43 at 191, 135 in the pane) and plays nothing.
+ax=$(tile_x 0)
+ay=$(tile_y 0)
+sx=$((px + 450 + 191))
+sy=$((py + 2 + 135))
+e2e_move_to "$((ax + 55))" "$((ay + 29))"
+e2e_move_to "$((ax + 56))" "$((ay + 30))"
+sleep 0.4
+e2e_screenshot "$E2E_TMP/a-hover.png"
+e2e_record_start
+xdotool mousedown 3
+sleep 0.4
+e2e_screenshot "$E2E_TMP/a-held.png"
+xdotool mouseup 3
+sleep 0.4
+e2e_screenshot "$E2E_TMP/a-released.png"
+e2e_record_stop 1
+e2e_assert_silent "right button on A"
+for s in hover held released; do
+    convert "$E2E_TMP/a-$s.png" -crop "64x43+$sx+$sy" +repage "$E2E_TMP/speaker-$s.png"
+done
+held=$(compare -metric AE "$E2E_TMP/speaker-hover.png" "$E2E_TMP/speaker-held.png" null: 2>&1 || true)
+back=$(compare -metric AE "$E2E_TMP/speaker-hover.png" "$E2E_TMP/speaker-released.png" null: 2>&1 || true)
+e2e_log "loudspeaker area: $held pixels changed while held, $back after release"
+[ "${held%% *}" -gt 200 ] || e2e_fail "no loudspeaker while the right button is held"
+[ "${back%% *}" -lt 20 ] || e2e_fail "loudspeaker still shown after the release"
+
+# A click on the A letter speaks the letter from the bank.
+e2e_record_start
+xdotool click 1
+e2e_record_stop 2
+e2e_assert_heard "A letter"
+
+# A click on the A picture speaks the key word from WAVE\AYI.wav.
+e2e_move_to "$((ax + 55))" "$((ay + 61 + 47))"
+e2e_move_to "$((ax + 56))" "$((ay + 61 + 48))"
+sleep 0.3
+e2e_record_start
+xdotool click 1
+e2e_record_stop 2.5
+e2e_assert_heard "A picture"
+
+e2e_log "ok"
