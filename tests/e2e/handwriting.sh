@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under X and PulseAudio: the launcher opens handwriting, pressing a letter
-# shows the loudspeaker, and the click is heard and puts the letter's picture in place of A's.
+# shows the loudspeaker, the click is heard and puts the letter's picture in place of A's, and
+# the print button switches to the print sheets.
 # Set QARVEL_SCREENSHOT_DIR to keep a screenshot of the window (handwriting.png).
 source "$(dirname "$0")/lib.sh"
 e2e_start
@@ -75,4 +76,10 @@ if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
     convert "$E2E_TMP/after.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/handwriting.png"
     e2e_log "screenshot in $QARVEL_SCREENSHOT_DIR/handwriting.png"
 fi
+
+# The print button (92 x 68 at 0, 19 in Panel1 at 503, 335) hides handwriting and shows the sheets.
+e2e_click_at $((px + 503 + 46)) $((py + 335 + 19 + 34))
+e2e_wait_window "print sheets" "Çap" 10
+e2e_wait_gone "Əlyazma" 10
+e2e_log "print sheets shown, handwriting hidden"
 e2e_log "ok"
