@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The info window under X: opened from the launcher it maximises, a colour square repaints the
+# background around the panel, figures pile up there and never on the panel, the links reach the
+# desktop's opener; then the rhyme button shows the rhyme sheet.
+# Set QARVEL_SCREENSHOT_DIR to keep screenshots of the windows (info.png, rhyme.png).
+#
+# The rhyme sheet is read from the root of the program's drive ("\Qarvel20\PDF"). So that the
+# test needs nothing at /, it runs in a private mount namespace with the program on its own
+# small file system, as from a stick.
+if [ -z "${QARVEL_INFO_PRIVATE:-}" ]; then
+    export QARVEL_INFO_PRIVATE=1
+    exec unshare --mount --propagation private bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.sh"
+
+stick="$E2E_TMP/stick"
+mkdir -p "$stick"
+mount -t tmpfs -o size=512m qarvel-stick "$stick" || e2e_fail "cannot mount the stick file system"
+trap 'umount -l "$stick" 2>/dev/null; e2e_cleanup' EXIT
+cp -r "$QARVEL_PROGRAM_DIR" "$stick/Qarvel20"
+export QARVEL_RUN_DIR="$stick/Qarvel20"
+
+# The desktop's opener, replaced by one that writes down what it is handed.
+mkdir -p "$E2E_TMP/bin"
+opened="$E2E_TMP/opened.txt"
+cat >"$E2E_TMP/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$*" >>"$opened"
+EOF
+chmod +x "$E2E_TMP/bin/xdg-open"
+export PATH="$E2E_TMP/bin:$PATH"
+
+e2e_start
+e2e_run_program
+e2e_wait_window launcher "QARVEL uşaqlar" 10
+launcher=$(e2e_window_id "QARVEL uşaqlar")
+read -r lx ly lw lh < <(e2e_geometry "$launcher")
+
+# Fraction (0..1) of the pixels of a region ("WxH+X+Y") of a screenshot that have the colour.
+fraction() {
+    convert "$1" -crop "$2" +repage -alpha off -fuzz 2% -transparent "$3" -alpha extract -negate \
+        -format '%[fx:mean]' info:
+}
+at_least() { awk -v v="$1" -v t="$2" 'BEGIN{exit !(v >= t)}'; }
+at_most() { awk -v v="$1" -v t="$2" 'BEGIN{exit !(v <= t)}'; }
+
+grey='rgb(51,51,51)'
+red='rgb(255,0,0)'
+white='rgb(255,255,255)'
+panel_blue='rgb(50,80,140)'
+
+# The info button: sixth from the left, Left 548 in the launcher's panel at 2,3.
+e2e_click_at $((lx + 2 + 548 + 50)) $((ly + 3 + 6 + 50))
+e2e_wait_window info 'İnfo' 10
+info=$(e2e_window_id 'İnfo')
+for _ in $(seq 50); do
+    state=$(xprop -id "$info" _NET_WM_STATE 2>/dev/null || true)
+    case "$state" in *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) break ;; esac
+    sleep 0.1
+done
+case "$state" in *MAXIMIZED_VERT*) ;; *) e2e_fail "info window not maximised: $state" ;; esac
+sleep 0.5
+read -r wx wy ww wh < <(e2e_geometry "$info")
+e2e_log "info window at $wx,$wy ${ww}x$wh"
+[ "$ww" -ge 1900 ] || e2e_fail "maximised info window is only $ww wide"
+# The panel is centred in the client area.
+px=$((wx + ww / 2 - 450))
+py=$((wy + wh / 2 - 370))
+left_strip="$((px - wx))x${wh}+$wx+$wy"
+right_strip="$((wx + ww - px - 900))x${wh}+$((px + 900))+$wy"
+# Plain parts of the main panel: left of the version panel and right of the ornament panel.
+panel_left="22x470+$((px + 5))+$((py + 25))"
+panel_right="28x470+$((px + 866))+$((py + 25))"
+
+e2e_screenshot "$E2E_TMP/grey.png"
+f=$(fraction "$E2E_TMP/grey.png" "$left_strip" "$red")
+at_most "$f" 0.001 || e2e_fail "background red before any colour was chosen ($f)"
+
+# The red square: PanelVersion 30,20, Panel4 10,10, ShapeRed 38,71, 30 x 30.
+e2e_click_at $((px + 30 + 10 + 38 + 15)) $((py + 20 + 10 + 71 + 15))
+e2e_screenshot "$E2E_TMP/red.png"
+for strip in "$left_strip" "$right_strip"; do
+    f=$(fraction "$E2E_TMP/red.png" "$strip" "$red")
+    at_least "$f" 0.5 || e2e_fail "background around the panel not red ($f red in $strip)"
+    f=$(fraction "$E2E_TMP/red.png" "$strip" "$grey")
+    at_most "$f" 0.001 || e2e_fail "the grey background and its figures were not wiped ($f grey in $strip)"
+done
+e2e_log "red square: background red around the panel"
+
+# Figures pile up on the background, twenty a second, and never on the panel.
+for shot in 1 2 3; do
+    sleep 1
+    e2e_screenshot "$E2E_TMP/figures$shot.png"
+    for part in "$panel_left" "$panel_right"; do
+        f=$(fraction "$E2E_TMP/figures$shot.png" "$part" "$panel_blue")
+        at_least "$f" 0.999 || e2e_fail "something drawn over the panel ($f panel colour in $part)"
+    done
+done
+f=$(fraction "$E2E_TMP/figures3.png" "$left_strip" "$white")
+at_least "$f" 0.02 || e2e_fail "no figures on the background ($f white)"
+e2e_log "figures: $f of the left background white, none on the panel"
+
+if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
+    # The layout colours, so the picture shows the window as a child first sees it.
+    e2e_click_at $((px + 30 + 10 + 208 + 32)) $((py + 20 + 10 + 58 + 32))
+    e2e_move_to $((wx + 3)) $((wy + wh - 3))
+    sleep 2.5
+    e2e_screenshot "$E2E_TMP/logo.png"
+    mkdir -p "$QARVEL_SCREENSHOT_DIR"
+    convert "$E2E_TMP/logo.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/info.png"
+    e2e_log "screenshot in $QARVEL_SCREENSHOT_DIR/info.png"
+fi
+
+# The mail link (PanelVersion 30,20, LabelEmail 38,300), then the web link (225,300).
+e2e_click_at $((px + 30 + 38 + 20)) $((py + 20 + 300 + 7))
+for _ in $(seq 50); do [ -s "$opened" ] && break; sleep 0.1; done
+[ -s "$opened" ] || e2e_fail "the mail link handed nothing to the desktop"
+e2e_click_at $((px + 30 + 225 + 20)) $((py + 20 + 300 + 7))
+for _ in $(seq 50); do [ "$(wc -l <"$opened")" -ge 2 ] && break; sleep 0.1; done
+mail_want='mailto:info@qarvel.example?subject=Sizin%20movzunuz&Body=Your%20Message%20Text%20%0D%0ASizin%20movzunuz'
+mail_got=$(sed -n 1p "$opened")
+[ "$mail_got" = "$mail_want" ] || e2e_fail "mail link handed [$mail_got]"
+web_got=$(sed -n 2p "$opened")
+[ "$web_got" = "https://www.qarvel.example" ] || e2e_fail "web link handed [$web_got]"
+# Decoded, the mail program gets the subject and the two-line body.
+decoded=$(python3 -c 'import sys, urllib.parse as u
+q = u.urlsplit(sys.argv[1]).query
+d = dict(u.parse_qsl(q, keep_blank_values=True))
+print(repr((d["subject"], d["Body"])))' "$mail_got")
+[ "$decoded" = "('Sizin movzunuz', 'Your Message Text \\r\\nSizin movzunuz')" ] || e2e_fail "mail decodes to $decoded"
+e2e_log "links: $mail_got and $web_got"
+
+# The rhyme button: fifth from the left, Left 440. The maximised info window covers the
+# launcher, so the launcher is brought up first, as the child would with the task bar.
+xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
+sleep 0.3
+e2e_click_at $((lx + 2 + 440 + 50)) $((ly + 3 + 6 + 50))
+e2e_wait_window rhyme 'Tülkü' 10
+e2e_wait_gone 'İnfo' 10
+rhyme=$(e2e_window_id 'Tülkü')
+sleep 1.5
+read -r rx ry rw rh < <(e2e_geometry "$rhyme")
+e2e_screenshot "$E2E_TMP/rhyme.png"
+# The sheet's cream page fills much of the pane; the not-found page would be plain white.
+f=$(fraction "$E2E_TMP/rhyme.png" "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)')
+at_least "$f" 0.2 || e2e_fail "the rhyme sheet is not shown ($f of the window is page)"
+e2e_log "rhyme: $f of the window is the page"
+if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
+    convert "$E2E_TMP/rhyme.png" -crop "${rw}x${rh}+$rx+$ry" +repage "$QARVEL_SCREENSHOT_DIR/rhyme.png"
+fi
+
+# No message box came up on the way.
+boxes=$(xdotool search --onlyvisible --name 'QARVEL uşaqlar üçün' 2>/dev/null | wc -l)
+[ "$boxes" -le 1 ] || e2e_fail "$boxes windows carry the program's title: a message box is up"
+e2e_log "ok"
