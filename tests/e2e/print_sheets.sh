@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The real program under X: from the launcher to handwriting, its print button opens the print
+# sheets, the B sheet shows in the pane with its status line, the pane's print action writes a
+# PDF, and "əlyazma" switches back.
+#
+# Sheets are read from \Qarvel20\PDF at the root of the working directory's drive. The program
+# runs, as from a stick, from a copy of its folder on a tmpfs of its own, mounted in a private
+# mount namespace, so that mount's root holds Qarvel20/PDF and nothing outside is touched.
+source "$(dirname "$0")/lib.sh"
+
+SHOTS_OUT=${QARVEL_SCREENSHOTS:-}   # when set, the window picture is kept there
+
+e2e_start
+
+DRIVE="$E2E_TMP/drive"
+mkdir -p "$DRIVE"
+if [ "$(id -u)" = 0 ]; then UNSHARE=(unshare -m --propagation private); else UNSHARE=(unshare --map-root-user -m); fi
+cat >"$E2E_TMP/from_drive.sh" <<EOF
+#!/bin/bash
+set -e
+mount -t tmpfs -o size=256m qarvel-drive "$DRIVE"
+mkdir -p "$DRIVE/Qarvel20"
+cp -r "$QARVEL_PROGRAM_DIR"/. "$DRIVE/Qarvel20/"
+cd "$DRIVE/Qarvel20"
+# No print server: the print dialog offers only printing to a PDF file.
+export CUPS_SERVER=127.0.0.1:9
+exec ./qarvel
+EOF
+cat >"$E2E_TMP/run_from_drive.sh" <<EOF
+#!/bin/bash
+exec ${UNSHARE[*]} "$E2E_TMP/from_drive.sh"
+EOF
+chmod +x "$E2E_TMP/from_drive.sh" "$E2E_TMP/run_from_drive.sh"
+QARVEL_RUN_DIR="$E2E_TMP" QARVEL_BIN_OVERRIDE="$E2E_TMP/run_from_drive.sh" e2e_run_program
+grep -q " $DRIVE .* qarvel-drive " "/proc/$QARVEL_PID/mountinfo" || e2e_fail "the program does not run from its own drive"
+[ "$(readlink "/proc/$QARVEL_PID/cwd")" = "$DRIVE/Qarvel20" ] || e2e_fail "working directory is $(readlink "/proc/$QARVEL_PID/cwd")"
+e2e_wait_window launcher "QARVEL uşaqlar" 10
+
+# Fraction of clearly coloured pixels in a part of a screenshot: the sheet is drawn in blues,
+# the empty pane and the pane's not-found page only in white and greys.
+coloured() { convert "$1" -crop "$2" +repage -colorspace HSL -channel G -separate -threshold 35% -format '%[fx:mean]' info:; }
+# Width of whatever is drawn on a strip, against the strip's own background.
+ink_width() {
+    local box
+    box=$(convert "$1" -crop "$2" +repage -fuzz 20% -format '%@' info: 2>/dev/null || true)
+    case "$box" in 0x0*|'') echo 0 ;; *) echo "${box%%x*}" ;; esac
+}
+
+launcher=$(e2e_window_id "QARVEL uşaqlar")
+read -r lx ly _ _ < <(e2e_geometry "$launcher")
+# SpeedButtonELYAZMA: Left 116 in the panel at 2,3, Top 6, 100 x 100.
+e2e_click_at $((lx + 2 + 116 + 50)) $((ly + 3 + 6 + 50))
+e2e_wait_window handwriting "Əlyazma" 10
+hand=$(e2e_window_id "Əlyazma")
+read -r hx hy _ _ < <(e2e_geometry "$hand")
+e2e_log "handwriting at $hx,$hy"
+
+# Cap: 0,19 (92 x 68) in Panel1 at 503,335.
+e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
+e2e_wait_window "print sheets" "Çap" 10
+e2e_wait_gone "Əlyazma" 10
+cap=$(e2e_window_id "Çap")
+read -r cx cy cw ch < <(e2e_geometry "$cap")
+e2e_log "print sheets at $cx,$cy ${cw}x$ch"
+[ "$cw" = 900 ] && [ "$ch" = 741 ] || e2e_fail "print sheets client is ${cw}x$ch"
+
+# Where things sit in the client area: the pane between the side bars, the status line below.
+pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 3))
+sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
+status_field="340x13+$((cx + 1 + 4))+$((cy + ch - 3 - 19 + 3))"
+
+e2e_screenshot "$E2E_TMP/before.png"
+before=$(coloured "$E2E_TMP/before.png" "$sheet_area")
+awk -v c="$before" 'BEGIN{exit !(c < 0.001)}' || e2e_fail "pane not empty at first showing ($before)"
+[ "$(ink_width "$E2E_TMP/before.png" "$status_field")" -lt 3 ] || e2e_fail "status line not empty at first showing"
+rgb=$(e2e_pixel "$E2E_TMP/before.png" $((cx + 300)) $((cy + ch - 3 - 19 + 2)))
+[ "$rgb" = "255 255 0" ] || e2e_fail "status line is $rgb, not yellow"
+
+# The B button: 5,47 (40 x 40) in PanelCap2, which sits at 0,0 in ToolBar1 at 1,3.
+e2e_click_at $((cx + 1 + 5 + 20)) $((cy + 3 + 47 + 20))
+shown=0
+for _ in $(seq 50); do
+    e2e_screenshot "$E2E_TMP/sheet.png"
+    shown=$(coloured "$E2E_TMP/sheet.png" "$sheet_area")
+    awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' && break
+    sleep 0.2
+done
+awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' || e2e_fail "the B sheet is not in the pane (coloured $shown)"
+e2e_log "B sheet shown (coloured fraction $shown)"
+text=$(ink_width "$E2E_TMP/sheet.png" "$status_field")
+[ "$text" -gt 120 ] || e2e_fail "status line has no location text (ink $text px)"
+e2e_log "status line written ($text px of text)"
+if [ -n "$SHOTS_OUT" ]; then
+    mkdir -p "$SHOTS_OUT"
+    convert "$E2E_TMP/sheet.png" -crop "${cw}x${ch}+$cx+$cy" +repage "$SHOTS_OUT/print_sheets.png"
+fi
+
+# The pane's print action is the last one on its tool bar: click just inside the right end of
+# what is drawn there, then take the dialog's printer (a PDF file in the home folder).
+strip="${pane_width}x20+$pane_left+$((pane_top + 4))"
+box=$(convert "$E2E_TMP/sheet.png" -crop "$strip" +repage -fuzz 15% -format '%@' info:)
+ink=${box%%x*}; rest=${box#*+}; ink_left=${rest%%+*}
+[ "$ink" -gt 50 ] || e2e_fail "no tool bar in the pane ($box)"
+e2e_click_at $((pane_left + ink_left + ink - 6)) $((pane_top + 4 + 10))
+e2e_wait_window "print dialog" "Print" 10
+dialog=$(e2e_window_id "Print")
+out="$HOME/B.pdf"
+rm -f "$out"
+xdotool windowactivate --sync "$dialog" key Return
+for _ in $(seq 100); do pdfinfo "$out" >/dev/null 2>&1 && break; sleep 0.1; done
+pdfinfo "$out" >/dev/null 2>&1 || e2e_fail "printing wrote no PDF at $out"
+pages=$(pdfinfo "$out" | awk '/^Pages:/{print $2}')
+[ "$pages" -ge 1 ] || e2e_fail "printed PDF has $pages pages"
+pdftoppm -r 30 -png -f 1 -l 1 "$out" "$E2E_TMP/printed"
+printed=$(ls "$E2E_TMP"/printed*.png | head -n1)
+size=$(identify -format '%w %h' "$printed"); pw=${size% *}; ph=${size#* }
+got=$(coloured "$printed" "$((pw / 2))x$((ph / 4))+$((pw / 4))+$((ph / 20))")
+awk -v c="$got" 'BEGIN{exit !(c > 0.01)}' || e2e_fail "printed page does not show the sheet (coloured $got)"
+e2e_log "printed $pages page(s) to $out"
+e2e_wait_gone "Print" 10
+
+# ELyazma: 3,435 (92 x 50) in Panel1 at the right, 100 wide, at 897 - 100.
+e2e_click_at $((cx + cw - 3 - 100 + 3 + 46)) $((cy + 3 + 435 + 25))
+e2e_wait_window handwriting "Əlyazma" 10
+e2e_wait_gone "Çap" 10
+e2e_log "ok"
