@@ -661,6 +661,34 @@ private slots:
         QCOMPARE(c->todayText(), QStringLiteral("Bu gün: ") + today.toString(QStringLiteral("dd.MM.yyyy")));
     }
 
+    // The current day carries a circle; on a page without it there is none.
+    void calendarMarksToday_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("today on the page") << QDate(2013, 9, 20) << true;
+        QTest::newRow("today is the selected day") << QDate(2013, 9, 16) << true;
+        QTest::newRow("today on another page") << QDate(2026, 12, 31) << false;
+    }
+    void calendarMarksToday()
+    {
+        QFETCH(QDate, today);
+        QFETCH(bool, marked);
+        delete m_window;
+        m_time->at = QDateTime(today, QTime(9, 30));
+        makeWindow();
+        showWindow();
+        const QImage shot = calendar()->grab().toImage();
+        int circle = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                if (std::abs(c.red() - 205) < 40 && c.green() < 40 && std::abs(c.blue() - 50) < 35)
+                    ++circle;
+            }
+        QVERIFY2(marked ? circle > 20 : circle == 0, qPrintable(QStringLiteral("%1 circle pixels").arg(circle)));
+    }
+
     void calendarWeekStartsWithTheRegion_data()
     {
         QTest::addColumn<QLocale>("region");
