@@ -7,10 +7,15 @@ if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1 || ! command -v d
     echo "SKIP: installing the package needs root and apt-get"
     exit 0
 fi
+build=$(dirname "$QARVEL_PROGRAM_DIR")
+# A sanitizer build is for finding faults, not a package anyone installs.
+if grep -q '^QARVEL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+    echo "SKIP: a sanitizer build is not packaged"
+    exit 0
+fi
 source "$(dirname "$0")/lib.sh"
 unset QT_QPA_PLATFORM
 
-build=$(dirname "$QARVEL_PROGRAM_DIR")
 arch=$(dpkg --print-architecture)
 deb="qarvel_2.0_${arch}.deb"
 # apt reads a local package as its own user, so the folder must be open to it.
