@@ -12,13 +12,13 @@
 #include "media/media.h"
 
 #include <QDateTime>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QWindow>
 
 using ColorBoard::ColorRow;
 
@@ -190,6 +190,8 @@ void TForm_Info::buildControls()
     m_timer->setInterval(LayoutInterval);
     connect(m_timer, &QTimer::timeout, this, guard([this] { Timer1Timer(); }));
     m_timer->start();
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, guard([this](QWindow *w) { focusWindowChanged(w); }));
 }
 
 void TForm_Info::FormCreate()
@@ -205,12 +207,18 @@ void TForm_Info::setSeedSource(SeedSource source)
     m_seedSource = source ? std::move(source) : SeedSource(clockSeed);
 }
 
-bool TForm_Info::event(QEvent *e)
+void TForm_Info::focusWindowChanged(QWindow *window)
 {
-    const bool result = SectionWindow::event(e);
-    if (e->type() == QEvent::WindowActivate)
-        guarded([this] { FormActivate(); });
-    return result;
+    if (!window)
+        return; // another program has the focus; this window stays the program's active one
+    if (window != windowHandle()) {
+        m_programActive = false;
+        return;
+    }
+    if (m_programActive)
+        return;
+    m_programActive = true;
+    FormActivate();
 }
 
 void TForm_Info::FormActivate()
@@ -225,6 +233,13 @@ void TForm_Info::showEvent(QShowEvent *e)
     SectionWindow::showEvent(e);
     // A window coming back paints its background afresh; figures drawn while hidden never showed.
     wipeFigures();
+}
+
+void TForm_Info::hideEvent(QHideEvent *e)
+{
+    SectionWindow::hideEvent(e);
+    // Shown again, it becomes the active window anew.
+    m_programActive = false;
 }
 
 void TForm_Info::FormResize()

@@ -12,6 +12,7 @@ class PictureBox;
 class PictureButton;
 class TextLine;
 class QTimer;
+class QWindow;
 
 // The info section: the version and the free-program badge, a colour board whose squares name
 // their colour and repaint the window in it, the two keyboard pictures with their switch, the
@@ -56,11 +57,14 @@ public:
 protected:
     void FormCreate() override;
     void FormResize() override;
-    bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     void buildControls();
+    // The program's focus moved: activation counts only when it comes from another window of the
+    // program, not when the child returns from another program.
+    void focusWindowChanged(QWindow *window);
     void ShapeMouseDown(const ColorBoard::ColorRow &row);
     void SB_LogoClick();
     void SB_GClick();
@@ -95,4 +99,5 @@ private:
     SeedSource m_seedSource{};
     Figure m_lastFigure{};
     QImage m_layer{};
+    bool m_programActive = false;
 };

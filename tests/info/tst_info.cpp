@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -318,6 +319,7 @@ private slots:
         QTest::newRow("first showing") << QString();
         QTest::newRow("restored, another window active, back") << QStringLiteral("restore-other");
         QTest::newRow("restored, hidden, shown again from another window") << QStringLiteral("restore-hide");
+        QTest::newRow("restored, another program had the focus, back") << QStringLiteral("restore-program");
     }
     void activationMaximisesAndSpeedsUpTheTimer()
     {
@@ -333,6 +335,15 @@ private slots:
         if (!before.isEmpty()) {
             m_window->showNormal();
             QTRY_VERIFY(!m_window->isMaximized());
+            if (before == QStringLiteral("restore-program")) {
+                // Focus to a window of another program and back is no new activation: the
+                // window keeps the size the child gave it.
+                emit qApp->focusWindowChanged(nullptr);
+                emit qApp->focusWindowChanged(m_window->windowHandle());
+                QTest::qWait(50);
+                QVERIFY(!m_window->isMaximized());
+                return;
+            }
             // The child goes to the launcher, then comes back.
             if (before == QStringLiteral("restore-hide"))
                 m_window->closeSection();
