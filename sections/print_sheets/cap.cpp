@@ -72,14 +72,24 @@ SheetMessage::Sink &messageSink()
     return sink;
 }
 
-// The real box: one OK button, centred on the screen, waiting until it is closed.
+// The real box: one OK button, centred on the screen once it knows its final size.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+    }
+};
+
 void showMessageBox(const QString &caption, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
-    box.adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        box.move(screen->geometry().center() - box.rect().center());
-    box.exec();
+    CentredBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+    box.exec(); // waits until the box is closed
 }
 
 } // namespace

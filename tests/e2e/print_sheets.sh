@@ -21,6 +21,8 @@ set -e
 mount -t tmpfs -o size=256m qarvel-drive "$DRIVE"
 mkdir -p "$DRIVE/Qarvel20"
 cp -r "$QARVEL_PROGRAM_DIR"/. "$DRIVE/Qarvel20/"
+# One sheet is missing on this drive.
+rm -f "$DRIVE/Qarvel20/PDF/Z.pdf"
 cd "$DRIVE/Qarvel20"
 # No print server: the print dialog offers only printing to a PDF file.
 export CUPS_SERVER=127.0.0.1:9
@@ -118,6 +120,33 @@ got=$(coloured "$printed" "$((pw / 2))x$((ph / 4))+$((pw / 4))+$((ph / 20))")
 awk -v c="$got" 'BEGIN{exit !(c > 0.01)}' || e2e_fail "printed page does not show the sheet (coloured $got)"
 e2e_log "printed $pages page(s) to $out"
 e2e_wait_gone "Print" 10
+
+# Z is missing: the box comes up captioned with the program's title, centred on the screen.
+title="QARVEL uşaqlar üçün Azərbaycan əlifbası - QARVEL the Azerbaijani alphabet for children"
+convert "$E2E_TMP/sheet.png" -crop "$status_field" +repage "$E2E_TMP/status_before.png"
+e2e_click_at $((cx + 1 + 47 + 20)) $((cy + 3 + 635 + 20))
+box_id=""
+for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+        [ "$w" = "$launcher" ] || box_id=$w
+    done
+    [ -n "$box_id" ] && break
+    sleep 0.1
+done
+[ -n "$box_id" ] || e2e_fail "no message box for the missing sheet"
+read -r bx by bw bh < <(e2e_geometry "$box_id")
+read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
+dx=$((bx + bw / 2 - sw / 2)); dy=$((by + bh / 2 - sh / 2))
+[ "${dx#-}" -le 30 ] && [ "${dy#-}" -le 30 ] || e2e_fail "message box not centred (off by $dx,$dy)"
+e2e_log "missing-sheet box centred (off by $dx,$dy)"
+e2e_screenshot "$E2E_TMP/missing.png"
+convert "$E2E_TMP/missing.png" -crop "$status_field" +repage "$E2E_TMP/status_after.png"
+[ -z "$SHOTS_OUT" ] || convert "$E2E_TMP/missing.png" -crop "${bw}x${bh}+$bx+$by" +repage "$SHOTS_OUT/print_sheets_missing.png"
+diff=$(compare -metric AE "$E2E_TMP/status_before.png" "$E2E_TMP/status_after.png" null: 2>&1 || true)
+[ "$diff" = 0 ] || e2e_fail "status line changed under the missing-sheet box ($diff pixels)"
+xdotool windowactivate --sync "$box_id" key Return
+for _ in $(seq 50); do [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$launcher")" ] && break; sleep 0.1; done
+[ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$launcher")" ] || e2e_fail "message box still up"
 
 # ELyazma: 3,435 (92 x 50) in Panel1 at the right, 100 wide, at 897 - 100.
 e2e_click_at $((cx + cw - 3 - 100 + 3 + 46)) $((cy + 3 + 435 + 25))
