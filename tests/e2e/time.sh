@@ -87,4 +87,10 @@ sleep 0.4
 e2e_screenshot "$shot"
 d=$(differs_from 429 335 447 307 "$images/SAATLAR.jpg")
 awk -v d="$d" 'BEGIN{exit !(d > 0.1)}' || e2e_fail "the clock panel did not close (difference $d)"
+
+# A click into the calendar (550,414, 198 x 160) gives it the focus; Escape still hides the window.
+e2e_click_at $((wx + 550 + 99)) $((wy + 414 + 100))
+xdotool key Escape
+e2e_wait_gone "Vaxt " 5
+e2e_log "Escape from the calendar hides the window"
 e2e_log "time: all good"
