@@ -470,7 +470,7 @@ private slots:
         for (const QString &name : before)
             Mouse::press(m_window->findChild<Shape *>(name));
         QVERIFY(drawUntilOneShows());
-        QVERIFY(!backgroundIsPlain(grabWindow(), before.isEmpty() ? kGrey : ColorBoard::kRows[0].color));
+        QVERIFY(!backgroundIsPlain(grabWindow(), m_window->backgroundColor()));
 
         if (action == QStringLiteral("SB_Logo")) {
             Mouse::click(child<PictureButton>("SB_Logo"));
