@@ -872,6 +872,10 @@ private slots:
         calendar()->showNextMonth();
         m_window->closeSection();
         QVERIFY(m_window->isHidden());
+        QVERIFY(timer()->isActive());
+        m_time->at = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 5));
+        tick();
+        QCOMPARE(label("LabelZeit")->text(), QStringLiteral("00:00:05"));
         m_window->showSection();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QCOMPARE(line()->text(), QString());
@@ -879,6 +883,7 @@ private slots:
         QCOMPARE(downButtons(), (QStringList{"SBM11", "SBH_4"}));
         QVERIFY(clockPanel()->isVisible());
         QCOMPARE(calendar()->monthShown(), 10);
+        QCOMPARE(label("LabelDatum")->text(), QStringLiteral("31.12.2026"));
     }
 
     // The clock picture's faces, as its generator drew them: each under its own square, showing
