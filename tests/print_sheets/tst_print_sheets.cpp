@@ -1,4 +1,5 @@
 #include "sections/print_sheets/cap.h"
+#include "app/frame/app_events.h"
 #include "content/catalogue.h"
 #include "content/colors.h"
 #include "content/maker.h"
@@ -429,10 +430,30 @@ private slots:
         QCOMPARE(pane()->geometry(), QRect(99, 3, w - 4 - 98 - 100, h - 6 - 19));
     }
 
-    void escapeLeavesWindowOpen()
+    // The program's key preview is in place here: Escape still hides handwriting, but not this window.
+    void escapeKeepsPrintSheetsOpen_data()
     {
-        QTest::keyClick(m_window, Qt::Key_Escape);
-        QVERIFY(m_window->isVisible());
+        QTest::addColumn<bool>("handwriting");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("visibleAfter");
+        QTest::newRow("print sheets window") << false << QString() << true;
+        QTest::newRow("print sheets letter button") << false << QStringLiteral("B") << true;
+        QTest::newRow("print sheets pane") << false << QStringLiteral("WebBrowser1") << true;
+        QTest::newRow("handwriting still closes") << true << QString() << false;
+    }
+    void escapeKeepsPrintSheetsOpen()
+    {
+        QFETCH(bool, handwriting);
+        QFETCH(QString, target);
+        QFETCH(bool, visibleAfter);
+        AppEvents::install();
+        SectionWindow *window = handwriting ? m_handwriting : m_window;
+        window->showSection();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget *w = target.isEmpty() ? window : m_window->findChild<QWidget *>(target);
+        QVERIFY(w);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(window->isVisible(), visibleAfter);
     }
 };
 
