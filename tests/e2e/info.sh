@@ -53,12 +53,17 @@ panel_blue='rgb(50,80,140)'
 e2e_click_at $((lx + 2 + 548 + 50)) $((ly + 3 + 6 + 50))
 e2e_wait_window info 'İnfo' 10
 info=$(e2e_window_id 'İnfo')
-for _ in $(seq 50); do
-    state=$(xprop -id "$info" _NET_WM_STATE 2>/dev/null || true)
-    case "$state" in *MAXIMIZED_VERT*MAXIMIZED_HORZ* | *MAXIMIZED_HORZ*MAXIMIZED_VERT*) break ;; esac
-    sleep 0.1
-done
-case "$state" in *MAXIMIZED_VERT*) ;; *) e2e_fail "info window not maximised: $state" ;; esac
+maximised() {
+    case "$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)" in *MAXIMIZED_VERT*) return 0 ;; *) return 1 ;; esac
+}
+wait_maximised() { # window yes|no
+    for _ in $(seq 50); do
+        if maximised "$1"; then [ "$2" = yes ] && return 0; else [ "$2" = no ] && return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+wait_maximised "$info" yes || e2e_fail "info window not maximised when opened"
 sleep 0.5
 read -r wx wy ww wh < <(e2e_geometry "$info")
 e2e_log "info window at $wx,$wy ${ww}x$wh"
@@ -129,6 +134,17 @@ d = dict(u.parse_qsl(q, keep_blank_values=True))
 print(repr((d["subject"], d["Body"])))' "$mail_got")
 [ "$decoded" = "('Sizin movzunuz', 'Your Message Text \\r\\nSizin movzunuz')" ] || e2e_fail "mail decodes to $decoded"
 e2e_log "links: $mail_got and $web_got"
+
+# Restored to its normal size by a double click on the title bar, the window maximises again
+# when the launcher brings it back.
+e2e_click_at $((wx + 300)) $((wy - 8))
+xdotool click 1
+wait_maximised "$info" no || e2e_fail "the title bar did not restore the info window"
+xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
+sleep 0.3
+e2e_click_at $((lx + 2 + 548 + 50)) $((ly + 3 + 6 + 50))
+wait_maximised "$info" yes || e2e_fail "info window not maximised again after the launcher"
+e2e_log "restored, then maximised again from the launcher"
 
 # The rhyme button: fifth from the left, Left 440. The maximised info window covers the
 # launcher, so the launcher is brought up first, as the child would with the task bar.
