@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The time section in the real program: opened from the launcher, the March button is heard and
 # shows its picture, the clock line ticks, the clock button opens the panel of clock faces and a
-# face is marked under the pointer. Leaves a screenshot in docs/screenshots/time.png.
+# face is marked under the pointer. With QARVEL_SCREENSHOT_DIR set, leaves a screenshot there (time.png).
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
@@ -77,8 +77,10 @@ edge=$(e2e_pixel "$shot" $((wx + 429 + 160 + 2)) $((wy + 335 + 158 + 62)))
 [ "$edge" = "255 255 0" ] || e2e_fail "the 13:20 square is not marked (edge pixel $edge)"
 e2e_log "13:20 square marked"
 
-mkdir -p "$QARVEL_SOURCE_DIR/docs/screenshots"
-import -window "$win" "$QARVEL_SOURCE_DIR/docs/screenshots/time.png"
+if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$QARVEL_SCREENSHOT_DIR"
+    import -window "$win" "$QARVEL_SCREENSHOT_DIR/time.png"
+fi
 
 # Closing the clock panel again brings back the calendar.
 e2e_move_to $((wx + 120)) $((wy + 540))
