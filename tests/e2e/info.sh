@@ -9,6 +9,10 @@
 # small file system, as from a stick.
 if [ -z "${QARVEL_INFO_PRIVATE:-}" ]; then
     export QARVEL_INFO_PRIVATE=1
+    if ! unshare --mount true 2>/dev/null; then
+        echo "[e2e] FAIL: this test needs a private mount namespace (unshare --mount, run as root)" >&2
+        exit 1
+    fi
     exec unshare --mount --propagation private bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
@@ -128,11 +132,13 @@ mail_got=$(sed -n 1p "$opened")
 web_got=$(sed -n 2p "$opened")
 [ "$web_got" = "https://www.qarvel.example" ] || e2e_fail "web link handed [$web_got]"
 # Decoded, the mail program gets the subject and the two-line body.
-decoded=$(python3 -c 'import sys, urllib.parse as u
-q = u.urlsplit(sys.argv[1]).query
-d = dict(u.parse_qsl(q, keep_blank_values=True))
-print(repr((d["subject"], d["Body"])))' "$mail_got")
-[ "$decoded" = "('Sizin movzunuz', 'Your Message Text \\r\\nSizin movzunuz')" ] || e2e_fail "mail decodes to $decoded"
+urldecode() { printf '%b' "${1//%/\\x}"; }
+query=${mail_got#*\?}
+subject=$(urldecode "$(printf '%s' "$query" | tr '&' '\n' | sed -n 's/^subject=//p')")
+body=$(urldecode "$(printf '%s' "$query" | tr '&' '\n' | sed -n 's/^Body=//p')"; printf x)
+body=${body%x}
+[ "$subject" = "Sizin movzunuz" ] || e2e_fail "mail subject decodes to [$subject]"
+[ "$body" = $'Your Message Text \r\nSizin movzunuz' ] || e2e_fail "mail body decodes to [$(printf '%q' "$body")]"
 e2e_log "links: $mail_got and $web_got"
 
 # Restored to its normal size by a double click on the title bar, the window maximises again
