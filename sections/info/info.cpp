@@ -103,6 +103,20 @@ PictureButton *faceButton(QWidget *parent, const char *name, const Box &b, const
     return button;
 }
 
+// The mail link's target. QUrl percent-encodes the blanks and the line break, so the mail
+// program shows the same subject and two-line body on every desktop.
+QUrl mailTarget()
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), QString::fromUtf8(kMailSubject));
+    query.addQueryItem(QStringLiteral("Body"), QString::fromUtf8(kMailBody));
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(QString::fromUtf8(Maker::mail));
+    url.setQuery(query);
+    return url;
+}
+
 quint32 clockSeed()
 {
     return quint32(QDateTime::currentMSecsSinceEpoch());
@@ -349,18 +363,6 @@ void TForm_Info::LinkMouseLeave(Label *link)
 void TForm_Info::LabelDalvoEUClick()
 {
     OpenExternal(QUrl(QString::fromUtf8(Maker::webUrl)));
-}
-
-QUrl TForm_Info::mailTarget()
-{
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), QString::fromUtf8(kMailSubject));
-    query.addQueryItem(QStringLiteral("Body"), QString::fromUtf8(kMailBody));
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(QString::fromUtf8(Maker::mail));
-    url.setQuery(query);
-    return url;
 }
 
 void TForm_Info::LabelEmailClick()

@@ -49,9 +49,6 @@ public:
     // The figures piled up since the background was last repainted, in surface coordinates.
     const QImage &figureLayer() const { return m_layer; }
 
-    // The mail link's target: subject and two-line body, percent-encoded by QUrl.
-    static QUrl mailTarget();
-
     void paintSurface(QPainter &painter, const QRect &area) override;
 
 protected:
