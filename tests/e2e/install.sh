@@ -117,14 +117,10 @@ e2e_log "board shows"
 
 # A click on the letter speaks it; a click on its picture speaks the key word from /Qarvel20/WAVE
 # (a sound file that is not found only beeps, which the null sink does not hear).
-e2e_move_to $((bx + 58)) $((by + 31))
-sleep 0.3
 e2e_record_start
 e2e_click_at $((bx + 58)) $((by + 31))
 e2e_record_stop 2
 e2e_assert_heard "letter A"
-e2e_move_to $((bx + 58)) $((by + 110))
-sleep 0.3
 e2e_record_start
 e2e_click_at $((bx + 58)) $((by + 110))
 e2e_record_stop 2.5
