@@ -37,7 +37,7 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     add(QStringLiteral("−"), QStringLiteral("zoomOut"), &DocumentPane::zoomOut);
     add(QStringLiteral("+"), QStringLiteral("zoomIn"), &DocumentPane::zoomIn);
     add(QStringLiteral("↔"), QStringLiteral("fitWidth"), &DocumentPane::fitWidth);
-    add(QStringLiteral("🖶 çap"), QStringLiteral("print"), &DocumentPane::print);
+    add(QStringLiteral("çap et"), QStringLiteral("print"), &DocumentPane::print);
     layout->addWidget(m_tools);
 
     m_stack = new QStackedWidget(this);

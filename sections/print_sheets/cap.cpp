@@ -20,7 +20,7 @@
 using PrintSheets::SheetRow;
 
 const SectionLook TForm_Cap::look{"Form_Cap", "Çap", 42, "PanelCap", 900, 741, 11232830, true, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), false, false};
+                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
 
 namespace {
 

@@ -430,18 +430,19 @@ private slots:
         QCOMPARE(pane()->geometry(), QRect(99, 3, w - 4 - 98 - 100, h - 6 - 19));
     }
 
-    // The program's key preview is in place here: Escape still hides handwriting, but not this window.
-    void escapeKeepsPrintSheetsOpen_data()
+    // The program's key preview is in place here: Escape hides this window like every other
+    // section, wherever the focus is.
+    void escapeHidesPrintSheets_data()
     {
         QTest::addColumn<bool>("handwriting");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("visibleAfter");
-        QTest::newRow("print sheets window") << false << QString() << true;
-        QTest::newRow("print sheets letter button") << false << QStringLiteral("B") << true;
-        QTest::newRow("print sheets pane") << false << QStringLiteral("WebBrowser1") << true;
-        QTest::newRow("handwriting still closes") << true << QString() << false;
+        QTest::newRow("print sheets window") << false << QString() << false;
+        QTest::newRow("print sheets letter button") << false << QStringLiteral("B") << false;
+        QTest::newRow("print sheets pane") << false << QStringLiteral("WebBrowser1") << false;
+        QTest::newRow("handwriting too") << true << QString() << false;
     }
-    void escapeKeepsPrintSheetsOpen()
+    void escapeHidesPrintSheets()
     {
         QFETCH(bool, handwriting);
         QFETCH(QString, target);
