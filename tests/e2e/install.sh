@@ -76,8 +76,8 @@ while read -r p; do
     if [ -d "$p" ] && [ ! -L "$p" ]; then echo "d $p"; else echo "f $p"; fi
 done <"$E2E_TMP/files" >"$E2E_TMP/typed"
 e2e_log "installed $(grep -c '^f' "$E2E_TMP/typed") files"
-for sheet in /Qarvel20/PDF/B.pdf /Qarvel20/WAVE/AYI.wav /Qarvel20/qarvel; do
-    grep -qx "$sheet" "$E2E_TMP/files" || e2e_fail "the package does not install $sheet"
+for f in /Qarvel20/PDF/B.pdf /Qarvel20/WAVE/AYI.wav /Qarvel20/qarvel; do
+    grep -qx "$f" "$E2E_TMP/files" || e2e_fail "the package does not install $f"
 done
 
 entry=$(grep -m1 '^/usr/share/applications/.*\.desktop$' "$E2E_TMP/files") || e2e_fail "the package installs no desktop entry"
