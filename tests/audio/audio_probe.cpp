@@ -59,8 +59,7 @@ int main(int argc, char **argv)
     } else if (mode == QLatin1String("repeat")) {
         const int times = args.value(1).toInt(), every = args.value(2).toInt();
         auto *tick = new QTimer(&app);
-        int played = 0;
-        QObject::connect(tick, &QTimer::timeout, [&played, times, tick] {
+        QObject::connect(tick, &QTimer::timeout, [played = 0, times, tick]() mutable {
             PlayEmbeddedSound(1);
             std::printf("played %d\n", ++played);
             std::fflush(stdout);

@@ -150,7 +150,13 @@ private slots:
         if (filesAfter != filesBefore)
             qInfo() << "open files before" << filesListBefore << "after" << openFileList();
         QCOMPARE(filesAfter, filesBefore);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed memory in quarantine, so resident size says nothing here;
+        // its leak check at exit does the job instead.
+        Q_UNUSED(kRssAllowanceMb)
+#else
         QVERIFY2(rssAfter - rssBefore <= kRssAllowanceMb, qPrintable(QString::number(rssAfter - rssBefore)));
+#endif
         QVERIFY(sound.calls.size() > kClicks / 4);
         AssetResolver::resetRoots();
     }
