@@ -1,19 +1,50 @@
 #include "controls/picture_box.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent, const QString &name) : MouseControl(parent, name) {}
 
 void PictureBox::setPicture(const QImage &picture)
 {
+    m_pending.clear();
     m_picture = picture;
     if (m_autoSize && !m_picture.isNull())
         resize(m_picture.size());
     update();
 }
 
+void PictureBox::setCarriedPicture(const QString &resource)
+{
+    m_picture = QImage();
+    m_pending = resource;
+    m_pendingSize = QImageReader(resource).size();
+    if (!m_pendingSize.isValid()) { // no size in the header: decode now
+        setPicture(QImage(resource));
+        return;
+    }
+    if (m_autoSize)
+        resize(m_pendingSize);
+    update();
+}
+
+const QImage &PictureBox::picture() const
+{
+    if (!m_pending.isEmpty()) {
+        m_picture = QImage(m_pending);
+        m_pending.clear();
+    }
+    return m_picture;
+}
+
+QSize PictureBox::pictureSize() const
+{
+    return m_pending.isEmpty() ? m_picture.size() : m_pendingSize;
+}
+
 void PictureBox::clearPicture()
 {
+    m_pending.clear();
     m_picture = QImage();
     update();
 }
@@ -25,15 +56,15 @@ void PictureBox::setCenter(bool on) { m_center = on; update(); }
 void PictureBox::setAutoSize(bool on)
 {
     m_autoSize = on;
-    if (on && !m_picture.isNull())
-        resize(m_picture.size());
+    if (on && pictureSize().isValid() && !pictureSize().isEmpty())
+        resize(pictureSize());
 }
 
 QRect PictureBox::pictureRect() const
 {
-    if (m_picture.isNull())
+    QSize s = pictureSize();
+    if (s.isEmpty())
         return QRect();
-    QSize s = m_picture.size();
     if (m_proportional)
         s = s.scaled(size(), Qt::KeepAspectRatio);
     else if (m_stretch)
@@ -46,7 +77,7 @@ QRect PictureBox::pictureRect() const
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    if (picture().isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -10,7 +10,11 @@ public:
     PictureBox(QWidget *parent, const QString &name);
 
     void setPicture(const QImage &picture);
-    const QImage &picture() const { return m_picture; }
+    // A picture carried inside the program (":/board/ImageA.gif"). It is decoded when first
+    // drawn or asked for, so the hidden windows built at start-up cost no decoding; its size is
+    // read from the header at once.
+    void setCarriedPicture(const QString &resource);
+    const QImage &picture() const;
     void clearPicture();
     // Stretch: fill the box, proportions not kept. Proportional: largest size that fits, proportions kept.
     // Center: centre the (scaled or unscaled) picture in the box.
@@ -29,7 +33,11 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    QImage m_picture;
+    QSize pictureSize() const;
+
+    mutable QImage m_picture;
+    mutable QString m_pending;
+    QSize m_pendingSize;
     bool m_stretch = false;
     bool m_proportional = false;
     bool m_center = false;

@@ -1,4 +1,6 @@
 #include "controls/picture_button.h"
+
+#include <QImageReader>
 #include "content/colors.h"
 
 #include <QMouseEvent>
@@ -16,6 +18,17 @@ void PictureButton::setGlyph(const QImage &glyph)
 {
     setIcon(QIcon(QPixmap::fromImage(glyph)));
     setIconSize(glyph.size());
+}
+
+void PictureButton::setGlyph(const QString &resource)
+{
+    const QSize size = QImageReader(resource).size();
+    if (!size.isValid()) {
+        setGlyph(QImage(resource));
+        return;
+    }
+    setIcon(QIcon(resource));
+    setIconSize(size);
 }
 
 void PictureButton::setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align)

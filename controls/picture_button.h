@@ -10,6 +10,8 @@ public:
     PictureButton(QWidget *parent, const QString &name);
 
     void setGlyph(const QImage &glyph);
+    // A face carried inside the program, read only when the button is first drawn.
+    void setGlyph(const QString &resource);
     // Caption text with font and colour (number, month and letter buttons).
     void setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align = Qt::AlignCenter);
     void setFlat(bool flat);

@@ -80,7 +80,7 @@ void TForm_Tafel::buildTiles()
         tile.picture->setProportional(true);
         tile.picture->setCenter(true);
         tile.picture->setCursor(Qt::PointingHandCursor);
-        tile.picture->setPicture(QImage(tilePictureResource(letter.code)));
+        tile.picture->setCarriedPicture(tilePictureResource(letter.code));
         if (std::strcmp(letter.code, kHintCode) == 0)
             tile.picture->setToolTip(QString::fromUtf8(kHintText));
 
@@ -121,7 +121,7 @@ void TForm_Tafel::buildPanes()
 
         pane.loudspeaker = new PictureBox(pane.panel, QString::fromLatin1(kLoudspeakerNames[side]));
         place(pane.loudspeaker, kLoudspeakerBox);
-        pane.loudspeaker->setPicture(QImage(QString::fromLatin1(kLoudspeakerResource)));
+        pane.loudspeaker->setCarriedPicture(QString::fromLatin1(kLoudspeakerResource));
         pane.loudspeaker->hide();
     }
 }

@@ -157,7 +157,7 @@ void TForm_ElYazma::assignGlyphs()
         for (int index = 0; index < Handwriting::kListSizes[std::size_t(list - 1)]; ++index)
             for (std::size_t i = 0; i < Handwriting::kButtons.size(); ++i)
                 if (Handwriting::kButtons[i].list == list && Handwriting::kButtons[i].index == index)
-                    m_buttons[i]->setGlyph(QImage(listPicture(list, index)));
+                    m_buttons[i]->setGlyph(listPicture(list, index));
 }
 
 void TForm_ElYazma::letterClick(const LetterEntry &letter)

@@ -69,7 +69,7 @@ PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const ch
 {
     auto *box = new PictureBox(parent, QString::fromLatin1(name));
     place(box, b);
-    box->setPicture(QImage(QString::fromLatin1(resource)));
+    box->setCarriedPicture(QString::fromLatin1(resource));
     if (hint)
         box->setToolTip(QString::fromUtf8(hint));
     return box;

@@ -53,7 +53,7 @@ PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const QS
     auto *box = new PictureBox(parent, QString::fromLatin1(name));
     place(box, b);
     if (!resource.isEmpty())
-        box->setPicture(QImage(resource));
+        box->setCarriedPicture(resource);
     return box;
 }
 
@@ -90,7 +90,7 @@ void TForm_Zahlen::buildControls()
     // The tile of the thousand display; it is never shown itself, only painted from.
     m_kachel = pictureBox(surface(), "ImageKachel", kKachelBox, QString());
     m_kachel->setAutoSize(true);
-    m_kachel->setPicture(QImage(QStringLiteral(":/numbers/ImageKachel.bmp")));
+    m_kachel->setCarriedPicture(QStringLiteral(":/numbers/ImageKachel.bmp"));
     m_kachel->hide();
 
     // Stacking follows creation: board, covers, digit picture, chart, loudspeaker, panels.

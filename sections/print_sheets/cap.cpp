@@ -174,7 +174,7 @@ void TForm_Cap::buildControls()
     auto pictureButton = [this](const char *name, const char *hint, int left, int top) {
         auto *b = new PictureButton(m_picturePanel, QString::fromLatin1(name));
         b->setGeometry(left, top, PrintSheets::kPictureWidth, PrintSheets::kPictureHeight);
-        b->setGlyph(QImage(QStringLiteral(":/print_sheets/%1.png").arg(QString::fromLatin1(name))));
+        b->setGlyph(QStringLiteral(":/print_sheets/%1.png").arg(QString::fromLatin1(name)));
         b->setFlat(true);
         b->setToolTip(QString::fromUtf8(hint));
         b->setCheckable(true);

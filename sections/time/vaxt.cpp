@@ -159,10 +159,10 @@ void TForm_VAXT::buildControls()
 
     m_image3 = pictureBox(panel, "Image3", kImage3Box);
     m_image3->setStretch(true);
-    m_image3->setPicture(QImage(QStringLiteral(":/time/Image3.jpg")));
+    m_image3->setCarriedPicture(QStringLiteral(":/time/Image3.jpg"));
 
     m_lautsprecher = pictureBox(panel, "Lautsprecher", kLautsprecherBox);
-    m_lautsprecher->setPicture(QImage(QStringLiteral(":/common/loudspeaker.png")));
+    m_lautsprecher->setCarriedPicture(QStringLiteral(":/common/loudspeaker.png"));
     m_lautsprecher->setCursor(Qt::PointingHandCursor);
     m_lautsprecher->hide();
 
@@ -237,7 +237,7 @@ void TForm_VAXT::buildControls()
     m_clockButton = new PictureButton(m_panel1, QStringLiteral("SpeedButtonvaxt"));
     place(m_clockButton, kClockButtonBox);
     m_clockButton->setFlat(true);
-    m_clockButton->setGlyph(QImage(QStringLiteral(":/time/SpeedButtonvaxt.bmp")));
+    m_clockButton->setGlyph(QStringLiteral(":/time/SpeedButtonvaxt.bmp"));
     m_clockButton->setToolTip(QStringLiteral("saat"));
     connect(m_clockButton, &QAbstractButton::clicked, this, guard([this] { SpeedButtonVaxtClick(); }));
 
