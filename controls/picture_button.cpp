@@ -1,6 +1,11 @@
 #include "controls/picture_button.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include "content/colors.h"
 
 #include <QMouseEvent>
@@ -20,6 +25,43 @@ void PictureButton::setGlyph(const QImage &glyph)
     setIconSize(glyph.size());
 }
 
+namespace {
+
+// Reads its picture on the first paint; an icon made from a file name decodes it at once.
+class CarriedIconEngine : public QIconEngine {
+public:
+    CarriedIconEngine(const QString &resource, QSize size) : m_resource(resource), m_size(size) {}
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (m_pixmap.isNull())
+            m_pixmap = QPixmap(m_resource);
+        QPixmap out = size == m_pixmap.size() || m_pixmap.isNull()
+                          ? m_pixmap
+                          : m_pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Disabled) {
+            QStyleOption opt;
+            out = QApplication::style()->generatedIconPixmap(mode, out, &opt);
+        }
+        return out;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_size.scaled(size, Qt::KeepAspectRatio).boundedTo(m_size);
+    }
+    QIconEngine *clone() const override { return new CarriedIconEngine(*this); }
+
+private:
+    QString m_resource;
+    QSize m_size;
+    QPixmap m_pixmap;
+};
+
+} // namespace
+
 void PictureButton::setGlyph(const QString &resource)
 {
     const QSize size = QImageReader(resource).size();
@@ -27,7 +69,7 @@ void PictureButton::setGlyph(const QString &resource)
         setGlyph(QImage(resource));
         return;
     }
-    setIcon(QIcon(resource));
+    setIcon(QIcon(new CarriedIconEngine(resource, size)));
     setIconSize(size);
 }
 
