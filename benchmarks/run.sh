@@ -14,6 +14,7 @@ echo "== $(date -u +%F) on $(nproc) cores, $(uname -m), Qt $(qtpaths6 --qt-versi
 (cd "$prog" && "$build/benchmarks/media/bench_media")
 (cd "$prog" && "$build/benchmarks/media/bench_switch")
 for b in "$build"/benchmarks/*/bench_*; do
+  [ -f "$b" ] && [ -x "$b" ] || continue
   case "$(basename "$b")" in bench_startup|bench_bare_window|bench_media|bench_switch) continue ;; esac
   (cd "$prog" && "$b")
 done

@@ -43,12 +43,17 @@ bool endsWhole(const QByteArray &bytes, const QByteArray &format)
     const bool gif = format == "gif";
     if (!jpeg && !gif)
         return true;
+    if (jpeg) {
+        // Editors may append a trailer after the end marker; what counts is that the marker
+        // comes after the start of the image data.
+        const qsizetype scan = bytes.indexOf("\xFF\xDA");
+        const qsizetype end = bytes.lastIndexOf("\xFF\xD9");
+        return scan >= 0 && end > scan;
+    }
     qsizetype end = bytes.size();
     const qsizetype limit = qMax<qsizetype>(0, end - 64);
     while (end > limit && (bytes.at(end - 1) == '\0' || bytes.at(end - 1) == '\n' || bytes.at(end - 1) == '\r'))
         --end;
-    if (jpeg)
-        return end >= 2 && uchar(bytes.at(end - 2)) == 0xFF && uchar(bytes.at(end - 1)) == 0xD9;
     return end >= 1 && bytes.at(end - 1) == 0x3B;
 }
 
@@ -108,10 +113,20 @@ void LoadPictureFile(const QString &path, PictureBox *box)
     QByteArray bytes;
     {
         QFile file(real);
-        if (real.isEmpty() || QFileInfo(real).isDir() || !file.open(QIODevice::ReadOnly))
-            throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                                   .arg(path, file.errorString().isEmpty() ? QStringLiteral("File not found.")
-                                                                           : file.errorString()));
+        const QFileInfo info(real);
+        // Only plain files are opened: a folder has nothing to show, and a pipe or device
+        // left in the folder would block the window on open.
+        QString why;
+        if (real.isEmpty() || !info.exists())
+            why = QStringLiteral("File not found.");
+        else if (info.isDir())
+            why = QStringLiteral("It is a folder.");
+        else if (!info.isFile())
+            why = QStringLiteral("It is not a file.");
+        else if (!file.open(QIODevice::ReadOnly))
+            why = file.errorString();
+        if (!why.isEmpty())
+            throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
         bytes = file.readAll();
     } // closed before decoding
     const QImage image = DecodePicture(bytes, path);

@@ -7,6 +7,7 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 
 QtSoundService::QtSoundService(QObject *parent) : QObject(parent), m_alert([] { QApplication::beep(); })
@@ -65,9 +66,11 @@ void QtSoundService::playEmbedded(int number)
 
 void QtSoundService::playFile(const QString &path)
 {
-    QFile f(AssetResolver::resolve(path));
+    const QString real = AssetResolver::resolve(path);
+    QFile f(real);
     std::optional<WaveData> wave;
-    if (f.open(QIODevice::ReadOnly)) {
+    // Only plain files: a pipe left in the folder would block the click on open.
+    if (QFileInfo(real).isFile() && f.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = f.readAll();
         f.close();
         wave = parseWave(bytes);

@@ -117,17 +117,17 @@ PictureButton *TForm_ElYazma::makeButton(const ButtonRow &row)
         const LetterEntry *letter = AlphabetCatalogue::byCode(QString::fromLatin1(row.code));
         Q_ASSERT(letter);
         connect(b, &QAbstractButton::clicked, this, guard([this, letter] { letterClick(*letter); }));
-        connect(b, &PictureButton::mouseDown, this, &TForm_ElYazma::SpeedButtonAMouseDown);
-        connect(b, &PictureButton::mouseUp, this, &TForm_ElYazma::SpeedButtonAMouseUp);
+        connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SpeedButtonAMouseDown(m); }));
+        connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SpeedButtonAMouseUp(m); }));
         break;
     }
     case Role::SaitHeader:
-        connect(b, &PictureButton::mouseDown, this, &TForm_ElYazma::SpeedButtonSAITLERMouseDown);
-        connect(b, &PictureButton::mouseUp, this, &TForm_ElYazma::SpeedButtonSAITLERMouseUp);
+        connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SpeedButtonSAITLERMouseDown(m); }));
+        connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SpeedButtonSAITLERMouseUp(m); }));
         break;
     case Role::SamitHeader:
-        connect(b, &PictureButton::mouseDown, this, &TForm_ElYazma::SpeedButtonSAMITLERMouseDown);
-        connect(b, &PictureButton::mouseUp, this, &TForm_ElYazma::SpeedButtonSAMITLERMouseUp);
+        connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SpeedButtonSAMITLERMouseDown(m); }));
+        connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SpeedButtonSAMITLERMouseUp(m); }));
         break;
     case Role::Grammar:
         connect(b, &QAbstractButton::clicked, this, guard([this] { SB_QramatikaClick(); }));

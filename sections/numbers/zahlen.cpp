@@ -127,8 +127,8 @@ void TForm_Zahlen::buildControls()
         else
             connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { numberClick(row); }); });
         if (row.sound != 0) {
-            connect(b, &PictureButton::mouseDown, this, &TForm_Zahlen::SB0MouseDown);
-            connect(b, &PictureButton::mouseUp, this, &TForm_Zahlen::SB0MouseUp);
+            connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SB0MouseDown(m); }));
+            connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SB0MouseUp(m); }));
         }
     }
     PictureButton *plus = makeButton(Numbers::kPlusButton, Numbers::kPlusCaption, Numbers::kPlusLeft,

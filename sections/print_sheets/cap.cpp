@@ -138,6 +138,7 @@ void TForm_Cap::buildControls()
     Panel *panel = mainPanel();
 
     m_statusBar = new QStatusBar(panel);
+    m_statusBar->setSizeGripEnabled(false); // the window frame resizes; the line only shows text
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setAutoFillBackground(true);
     QPalette yellow = m_statusBar->palette();

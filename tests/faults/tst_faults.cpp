@@ -13,11 +13,12 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 
-enum class Damage { Missing, Empty, Truncated, Corrupt, Folder, Unreadable };
+enum class Damage { Missing, Empty, Truncated, Corrupt, Folder, Unreadable, Pipe };
 
 const char *nameOf(Damage d)
 {
@@ -28,6 +29,7 @@ const char *nameOf(Damage d)
     case Damage::Corrupt: return "corrupt";
     case Damage::Folder: return "folder";
     case Damage::Unreadable: return "unreadable";
+    case Damage::Pipe: return "pipe";
     }
     return "?";
 }
@@ -68,6 +70,8 @@ bool damage(AssetFixture &fx, const QString &relative, Damage d)
         fx.writeBytes(relative, bytes);
         ::chmod(QFile::encodeName(path).constData(), 0);
         return ::access(QFile::encodeName(path).constData(), R_OK) != 0;
+    case Damage::Pipe: // opening one for reading would wait for a writer forever
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
     }
     return true;
 }
@@ -77,6 +81,8 @@ void restore(AssetFixture &fx, const QString &relative)
     const QString path = fx.workDir() + QLatin1Char('/') + relative;
     if (QFileInfo(path).isDir())
         QDir(path).removeRecursively();
+    else if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+        QFile::remove(path);
     else if (QFileInfo::exists(path))
         ::chmod(QFile::encodeName(path).constData(), 0644);
     fx.writeBytes(relative, original(relative));
@@ -98,8 +104,8 @@ QStringList filesIn(const char *folder)
     return out;
 }
 
-constexpr Damage kAll[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Corrupt, Damage::Folder,
-                           Damage::Unreadable};
+constexpr Damage kAll[] = {Damage::Missing, Damage::Empty,      Damage::Truncated, Damage::Corrupt,
+                           Damage::Folder,  Damage::Unreadable, Damage::Pipe};
 
 } // namespace
 
@@ -174,7 +180,7 @@ private slots:
         const bool fails = damage(fx, relative, kind);
         // The sheets are rooted; the fixture's program folder sits at the top of its drive.
         const QString path = QLatin1String("\\Qarvel20\\") + tablePath(relative);
-        const bool present = kind != Damage::Missing && kind != Damage::Folder;
+        const bool present = kind != Damage::Missing && kind != Damage::Folder && kind != Damage::Pipe;
         QCOMPARE(IsFilePresent(path), present);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         ShowDocument(&pane, path);

@@ -9,6 +9,7 @@
 #include "controls/document_pane.h"
 #include "controls/mouse_control.h"
 #include "controls/picture_button.h"
+#include "sections/print_sheets/cap.h"
 #include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
 
@@ -132,6 +133,9 @@ private slots:
         RecordingErrors errors;
         RecordingSound sound;
         RecordingOpener opener;
+        QStringList sheetMessages;
+        const SheetMessage::Sink previousSink = SheetMessage::setSink(
+            [&sheetMessages](const QString &, const QString &text) { sheetMessages << text; });
         WindowSet windows;
         QCoreApplication::processEvents();
 
@@ -146,7 +150,9 @@ private slots:
         qInfo("RSS %.1f MB -> %.1f MB, open files %d -> %d, %lld sounds", rssBefore, rssAfter, filesBefore,
               filesAfter, qlonglong(sound.calls.size()));
 
+        SheetMessage::setSink(previousSink);
         QCOMPARE(errors.reasons, QStringList());
+        QCOMPARE(sheetMessages, QStringList());
         if (filesAfter != filesBefore)
             qInfo() << "open files before" << filesListBefore << "after" << openFileList();
         QCOMPARE(filesAfter, filesBefore);
