@@ -13,7 +13,7 @@ launcher=$(e2e_window_id "QARVEL uşaqlar")
 read -r lx ly lw lh < <(e2e_geometry "$launcher")
 
 # The handwriting button: second from the left, Left 116 + 50 in the panel at 2,3.
-e2e_click_at $((lx + 2 + 116 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 116
 e2e_wait_window handwriting "Əlyazma" 10
 e2e_wait_gone 'ABC lövhə' 10
 win=$(e2e_window_id "Əlyazma")

@@ -9,10 +9,13 @@
 # small file system, as from a stick.
 if [ -z "${QARVEL_INFO_PRIVATE:-}" ]; then
     export QARVEL_INFO_PRIVATE=1
-    if ! unshare --mount true 2>/dev/null; then
-        echo "[e2e] FAIL: this test needs a private mount namespace (unshare --mount, run as root)" >&2
-        exit 1
+    probe=$(mktemp -d)
+    if ! unshare --mount --propagation private sh -c "mount -t tmpfs probe '$probe'" 2>/dev/null; then
+        rmdir "$probe"
+        echo "[e2e] SKIP: this test needs a private mount namespace with tmpfs (root, or a privileged container)" >&2
+        exit 77
     fi
+    rmdir "$probe"
     exec unshare --mount --propagation private bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
@@ -54,7 +57,7 @@ white='rgb(255,255,255)'
 panel_blue='rgb(50,80,140)'
 
 # The info button: sixth from the left, Left 548 in the launcher's panel at 2,3.
-e2e_click_at $((lx + 2 + 548 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 548
 e2e_wait_window info 'İnfo' 10
 info=$(e2e_window_id 'İnfo')
 maximised() {
@@ -148,7 +151,7 @@ xdotool click 1
 wait_maximised "$info" no || e2e_fail "the title bar did not restore the info window"
 xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
 sleep 0.3
-e2e_click_at $((lx + 2 + 548 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 548
 wait_maximised "$info" yes || e2e_fail "info window not maximised again after the launcher"
 e2e_log "restored, then maximised again from the launcher"
 
@@ -156,7 +159,7 @@ e2e_log "restored, then maximised again from the launcher"
 # launcher, so the launcher is brought up first, as the child would with the task bar.
 xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
 sleep 0.3
-e2e_click_at $((lx + 2 + 440 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 440
 e2e_wait_window rhyme 'Tülkü' 10
 e2e_wait_gone 'İnfo' 10
 rhyme=$(e2e_window_id 'Tülkü')

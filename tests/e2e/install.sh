@@ -129,7 +129,7 @@ e2e_assert_heard "key word of A"
 [ "$(titled_windows)" = 1 ] || e2e_fail "an error box is shown after hovering tile A"
 
 # 4. Print sheets, through the handwriting section: the sheet comes from /Qarvel20/PDF.
-e2e_click_at $((lx + 2 + 116 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 116
 e2e_wait_window handwriting 'Əlyazma' 10
 hw=$(e2e_window_id 'Əlyazma')
 read -r hx hy hw_ hh < <(e2e_geometry "$hw")
@@ -159,12 +159,7 @@ e2e_log "blue pixels in the pane: $before before, $after after"
 e2e_log "sheet B shows, read from /Qarvel20/PDF"
 
 # 5. The program ends from the launcher.
-xdotool windowactivate --sync "$launcher" key Escape
-for _ in $(seq 100); do kill -0 "$QARVEL_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$QARVEL_PID" 2>/dev/null && e2e_fail "program still running after Escape"
-set +e; wait "$QARVEL_PID"; rc=$?; set -e
-QARVEL_PID=""
-[ "$rc" = 0 ] || e2e_fail "exit code $rc"
+e2e_quit_by_escape
 
 # 6. Removal takes away every file it installed; folders stay only where another package owns them.
 purge || { cat "$E2E_TMP/remove.log" >&2; e2e_fail "apt-get remove failed"; }

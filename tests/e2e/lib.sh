@@ -53,6 +53,18 @@ e2e_run_program() {
     e2e_wait_window "Form_Tafel" 'ABC lövhə' 20
 }
 
+# Escape in the launcher must end the program with exit code 0.
+e2e_quit_by_escape() {
+    local id rc
+    id=$(e2e_window_id "QARVEL uşaqlar")
+    xdotool windowactivate --sync "$id" key Escape
+    for _ in $(seq 100); do kill -0 "$QARVEL_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$QARVEL_PID" 2>/dev/null && e2e_fail "program still running after Escape"
+    set +e; wait "$QARVEL_PID"; rc=$?; set -e
+    QARVEL_PID=""
+    [ "$rc" = 0 ] || e2e_fail "exit code $rc"
+}
+
 # Waits until a window whose name starts with the given text is mapped; prints its id.
 e2e_window_id() { xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n1; }
 e2e_wait_window() {
@@ -79,6 +91,15 @@ e2e_geometry() {
 }
 
 e2e_click_at() { xdotool mousemove --sync "$1" "$2" click "${3:-1}"; }
+# Clicks the launcher button whose Left in the button panel is $1 (8, 116, 224, 332, 440, 548, 656):
+# the panel sits at 2,3 in the launcher and the 100-pixel buttons at top 6.
+e2e_launcher_click() {
+    local id lx ly lw lh
+    id=$(e2e_window_id "QARVEL uşaqlar")
+    [ -n "$id" ] || e2e_fail "no launcher window"
+    read -r lx ly lw lh < <(e2e_geometry "$id")
+    e2e_click_at $((lx + 2 + $1 + 50)) $((ly + 3 + 6 + 50))
+}
 e2e_move_to() { xdotool mousemove --sync "$1" "$2"; }
 
 e2e_screenshot() { import -window root "$1"; }

@@ -15,6 +15,10 @@ e2e_start
 DRIVE="$E2E_TMP/drive"
 mkdir -p "$DRIVE"
 if [ "$(id -u)" = 0 ]; then UNSHARE=(unshare -m --propagation private); else UNSHARE=(unshare --map-root-user -m); fi
+if ! "${UNSHARE[@]}" sh -c "mount -t tmpfs probe '$DRIVE'" 2>/dev/null; then
+    e2e_log "SKIP: this test needs a private mount namespace with tmpfs (root, or a privileged container)"
+    exit 77
+fi
 cat >"$E2E_TMP/from_drive.sh" <<EOF
 #!/bin/bash
 set -e
@@ -51,7 +55,7 @@ ink_width() {
 launcher=$(e2e_window_id "QARVEL uşaqlar")
 read -r lx ly _ _ < <(e2e_geometry "$launcher")
 # SpeedButtonELYAZMA: Left 116 in the panel at 2,3, Top 6, 100 x 100.
-e2e_click_at $((lx + 2 + 116 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 116
 e2e_wait_window handwriting "Əlyazma" 10
 hand=$(e2e_window_id "Əlyazma")
 read -r hx hy _ _ < <(e2e_geometry "$hand")

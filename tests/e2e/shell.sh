@@ -24,16 +24,11 @@ got=$(xprop -id "$board" WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')
 [ "$got" = "$want" ] || e2e_fail "board WM_NAME is [$got]"
 
 # The numbers button: third from the left, Left 224 + 50 in the panel at 2,3.
-e2e_click_at $((lx + 2 + 224 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 224
 e2e_wait_window numbers "1 2 3 . . ." 10
 e2e_wait_gone 'ABC lövhə' 10
 e2e_log "numbers shown, board hidden"
 
 # Escape in the launcher ends the program with code 0.
-xdotool windowactivate --sync "$launcher" key Escape
-for _ in $(seq 100); do kill -0 "$QARVEL_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$QARVEL_PID" 2>/dev/null && e2e_fail "program still running after Escape"
-set +e; wait "$QARVEL_PID"; rc=$?; set -e
-QARVEL_PID=""
-[ "$rc" = 0 ] || e2e_fail "exit code $rc"
+e2e_quit_by_escape
 e2e_log "ok"

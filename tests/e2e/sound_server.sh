@@ -15,7 +15,7 @@ e2e_run_program
 launcher=$(e2e_window_id "QARVEL uşaqlar")
 read -r lx ly lw lh < <(e2e_geometry "$launcher")
 for left in 224 332 116 8; do  # numbers, time, handwriting, board
-    e2e_click_at $((lx + 2 + left + 50)) $((ly + 3 + 6 + 50))
+    e2e_launcher_click $left
     sleep 0.5
 done
 board=$(e2e_window_id 'ABC lövhə')

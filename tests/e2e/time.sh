@@ -10,7 +10,7 @@ launcher=$(e2e_window_id "QARVEL uşaqlar")
 read -r lx ly _ _ < <(e2e_geometry "$launcher")
 
 # The time button: fourth from the left, Left 332 + 50 in the launcher panel at 2,3.
-e2e_click_at $((lx + 2 + 332 + 50)) $((ly + 3 + 6 + 50))
+e2e_launcher_click 332
 e2e_wait_window time "Vaxt " 10
 win=$(e2e_window_id "Vaxt ")
 read -r wx wy ww wh < <(e2e_geometry "$win")
