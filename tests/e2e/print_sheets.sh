@@ -8,7 +8,7 @@
 # mount namespace, so that mount's root holds Qarvel20/PDF and nothing outside is touched.
 source "$(dirname "$0")/lib.sh"
 
-SHOTS_OUT=${QARVEL_SCREENSHOTS:-}   # when set, the window picture is kept there
+SHOTS_OUT=${QARVEL_SCREENSHOT_DIR:-}   # when set, the window picture is kept there
 
 e2e_start
 
