@@ -64,3 +64,12 @@ void Panel::paintEvent(QPaintEvent *)
     if (m_inner != Bevel::None)
         frame(m_inner == Bevel::Raised ? light : dark, m_inner == Bevel::Raised ? dark : light, m_edges);
 }
+
+Panel *innerPanel(QWidget *parent, const QString &name, const Box &box, int colorBgr)
+{
+    auto *p = new Panel(parent, name, colorBgr);
+    place(p, box);
+    p->setBorder(true);
+    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
+    return p;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/geometry.h"
 #include "controls/mouse_control.h"
 
 // A panel with a colour, an optional one-pixel border and up to two bevels (outer, inner).
@@ -28,3 +29,6 @@ private:
     bool m_border = false;
     Qt::Edges m_edges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
 };
+
+// A panel set into another: single border, raised inner bevel, at its place in the parent.
+Panel *innerPanel(QWidget *parent, const QString &name, const Box &box, int colorBgr);

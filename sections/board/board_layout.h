@@ -1,21 +1,13 @@
 #pragma once
+#include "controls/geometry.h"
+
 #include <QString>
 #include <cstring>
 
 // Where everything on the alphabet board sits and how it looks. Positions are inside the parent.
 namespace Board {
 
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-constexpr bool operator==(const Box &a, const Box &b)
-{
-    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
-}
+using ::Box;
 
 constexpr int kRows = 4;
 constexpr int kColumns = 8;

@@ -1,6 +1,7 @@
 #include "sections/board/tafel.h"
 #include "content/colors.h"
 #include "controls/fonts.h"
+#include "controls/geometry.h"
 #include "controls/guard.h"
 #include "controls/label.h"
 #include "controls/panel.h"
@@ -17,11 +18,6 @@ const SectionLook TForm_Tafel::look{"Form_Tafel", "ABC lövhə", 40, "PanelTAFEL
 
 namespace {
 
-void place(QWidget *w, const Box &b)
-{
-    w->setGeometry(b.left, b.top, b.width, b.height);
-}
-
 QString latin(const char *text, const char *prefix)
 {
     return QString::fromLatin1(prefix) + QString::fromLatin1(text);
@@ -30,10 +26,7 @@ QString latin(const char *text, const char *prefix)
 // A silver frame, raised inside a single border; disabled, so the text boxes in it take no input.
 Panel *textFrame(QWidget *parent, const char *name, const Box &b)
 {
-    auto *p = new Panel(parent, QString::fromLatin1(name), Colors::Silver);
-    place(p, b);
-    p->setBorder(true);
-    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
+    Panel *p = innerPanel(parent, QString::fromLatin1(name), b, Colors::Silver);
     p->setEnabled(false);
     return p;
 }

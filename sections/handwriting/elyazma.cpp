@@ -1,6 +1,7 @@
 #include "sections/handwriting/elyazma.h"
 #include "content/catalogue.h"
 #include "content/colors.h"
+#include "controls/geometry.h"
 #include "controls/guard.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"
@@ -18,13 +19,6 @@ const SectionLook TForm_ElYazma::look{"Form_ElYazma", "Əlyazma", 42, "PanelSami
 
 namespace {
 
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 // Where the panels and pictures sit, inside their parent.
 constexpr Box kPicturePanelBox{0, 0, 900, 335};
 constexpr Box kPictureBox{0, 0, 900, 335};
@@ -37,11 +31,6 @@ constexpr int kLitColor = Colors::White;
 constexpr const char *kStartPicture = "IMAGE\\A.jpg";
 constexpr const char *kGrammarPicture = "IMAGE\\Qramatika.JPG";
 constexpr const char *kLoudspeaker = ":/common/loudspeaker.png";
-
-void place(QWidget *w, const Box &b)
-{
-    w->setGeometry(b.left, b.top, b.width, b.height);
-}
 
 Panel *groupPanel(QWidget *parent, const char *name, const Box &b, int color)
 {

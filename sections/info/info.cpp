@@ -2,6 +2,7 @@
 #include "content/colors.h"
 #include "content/maker.h"
 #include "controls/fonts.h"
+#include "controls/geometry.h"
 #include "controls/guard.h"
 #include "controls/label.h"
 #include "controls/panel.h"
@@ -26,13 +27,6 @@ const SectionLook TForm_Info::look{"Form_Info", "İnfo", 42, "PanelInfo", 900, 7
                               Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
 
 namespace {
-
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // Where everything sits, inside its parent.
 constexpr Box kFlamingoBox{408, 301, 161, 220};
@@ -60,11 +54,6 @@ constexpr int kLinkHoverColor = Colors::White;
 constexpr const char *kMailSubject = "Sizin movzunuz";
 constexpr const char *kMailBody = "Your Message Text \r\nSizin movzunuz";
 
-void place(QWidget *w, const Box &b)
-{
-    w->setGeometry(b.left, b.top, b.width, b.height);
-}
-
 PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const char *resource, const char *hint)
 {
     auto *box = new PictureBox(parent, QString::fromLatin1(name));
@@ -73,15 +62,6 @@ PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const ch
     if (hint)
         box->setToolTip(QString::fromUtf8(hint));
     return box;
-}
-
-Panel *innerPanel(QWidget *parent, const char *name, const Box &b, int color)
-{
-    auto *p = new Panel(parent, QString::fromLatin1(name), color);
-    place(p, b);
-    p->setBorder(true);
-    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
-    return p;
 }
 
 Label *label(QWidget *parent, const char *name, const QString &text, const QFont &font, int color)

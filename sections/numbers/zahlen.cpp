@@ -1,6 +1,7 @@
 #include "sections/numbers/zahlen.h"
 #include "content/colors.h"
 #include "controls/fonts.h"
+#include "controls/geometry.h"
 #include "controls/guard.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"
@@ -20,13 +21,6 @@ const SectionLook TForm_Zahlen::look{"Form_Zahlen", "1 2 3 . . .", 42, "PanelZah
 
 namespace {
 
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 // Where everything sits, inside its parent.
 constexpr Box kKachelBox{0, 0, 70, 60};
 constexpr Box kVogelBox{117, 4, 778, 624};
@@ -42,11 +36,6 @@ constexpr int kButtonHeight = 30;
 constexpr int kNumberColor = 9195570;
 constexpr int kPlusColor = 3277005;
 constexpr const char *kStartWord = "1 2 3 . . .";
-
-void place(QWidget *w, const Box &b)
-{
-    w->setGeometry(b.left, b.top, b.width, b.height);
-}
 
 PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const QString &resource)
 {
@@ -65,15 +54,6 @@ TextLine *textBox(QWidget *parent, const char *name, const Box &b)
     t->setColors(Colors::Red, Colors::White);
     t->setAlignment(Qt::AlignCenter);
     return t;
-}
-
-Panel *innerPanel(QWidget *parent, const char *name, const Box &b, int color)
-{
-    auto *p = new Panel(parent, QString::fromLatin1(name), color);
-    place(p, b);
-    p->setBorder(true);
-    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
-    return p;
 }
 
 } // namespace

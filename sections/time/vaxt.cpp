@@ -1,6 +1,7 @@
 #include "sections/time/vaxt.h"
 #include "content/colors.h"
 #include "controls/fonts.h"
+#include "controls/geometry.h"
 #include "controls/guard.h"
 #include "controls/label.h"
 #include "controls/panel.h"
@@ -23,13 +24,6 @@ const SectionLook TForm_VAXT::look{"Form_VAXT", "Vaxt", 42, "PanelIl", 900, 741,
                               Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
 
 namespace {
-
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // Where everything sits, inside its parent.
 constexpr Box kImage1Box{430, 12, 447, 317};
@@ -71,11 +65,6 @@ constexpr const char *kStartPicture = "image\\AY.jpg";
 constexpr const char *kClockPicture = "image\\SAATLAR.jpg";
 constexpr const char *kLayoutDate = "00.00.00";
 
-void place(QWidget *w, const Box &b)
-{
-    w->setGeometry(b.left, b.top, b.width, b.height);
-}
-
 QString utf8(const char *text)
 {
     return QString::fromUtf8(text);
@@ -88,12 +77,10 @@ PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b)
     return box;
 }
 
-Panel *innerPanel(QWidget *parent, const char *name, const Box &b, const char *hint)
+// The teal panels that hold the buttons and the clock.
+Panel *tealPanel(QWidget *parent, const char *name, const Box &b, const char *hint)
 {
-    auto *p = new Panel(parent, QString::fromLatin1(name), Colors::Teal);
-    place(p, b);
-    p->setBorder(true);
-    p->setBevels(Panel::Bevel::None, Panel::Bevel::Raised);
+    Panel *p = innerPanel(parent, QString::fromLatin1(name), b, Colors::Teal);
     if (hint)
         p->setToolTip(utf8(hint));
     return p;
@@ -173,7 +160,7 @@ void TForm_VAXT::buildControls()
     m_calendar->setSelectedDate(QDate(kCalendarYear, kCalendarMonth, kCalendarDay));
     m_calendar->setCurrentPage(kCalendarYear, kCalendarMonth);
 
-    m_panelSaat = innerPanel(panel, "PanelSaat", kPanelSaatBox, nullptr);
+    m_panelSaat = tealPanel(panel, "PanelSaat", kPanelSaatBox, nullptr);
     m_panelSaat->hide();
     m_imageSaatlar = pictureBox(m_panelSaat, "ImageSaatlar", kImageSaatlarBox);
     m_imageSaatlar->setProportional(true);
@@ -199,7 +186,7 @@ void TForm_VAXT::buildControls()
     m_richEdit->setAlignment(Qt::AlignCenter);
     m_richEdit->setEnabled(false); // the line only shows; the child never types into it
 
-    m_panelAy = innerPanel(panel, "PanelAy", kPanelAyBox, "aylar");
+    m_panelAy = tealPanel(panel, "PanelAy", kPanelAyBox, "aylar");
     heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", "1 il = 12 ay");
     m_months = new QButtonGroup(this);
     m_months->setExclusive(true);
@@ -210,7 +197,7 @@ void TForm_VAXT::buildControls()
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
     }
 
-    m_panelHefte = innerPanel(panel, "PanelHefte", kPanelHefteBox, "bir həftə");
+    m_panelHefte = tealPanel(panel, "PanelHefte", kPanelHefteBox, "bir həftə");
     heading(m_panelHefte, "Label3", kLabel3Box, "1 həftə", "1 i = 52 hefte");
     m_weekdays = new QButtonGroup(this);
     m_weekdays->setExclusive(true);
@@ -222,7 +209,7 @@ void TForm_VAXT::buildControls()
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBH_1Click(row); }));
     }
 
-    m_panelFesil = innerPanel(panel, "PanelFesil", kPanelFesilBox, "fəsillər");
+    m_panelFesil = tealPanel(panel, "PanelFesil", kPanelFesilBox, "fəsillər");
     for (const CalendarRow &row : Vaxt::kSeasons) {
         PictureButton *b = calendarButton(m_panelFesil, row, nullptr);
         place(b, seasonBox(row.number));
@@ -231,7 +218,7 @@ void TForm_VAXT::buildControls()
     }
     heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", "1 il = 4 fesil");
 
-    m_panel1 = innerPanel(panel, "Panel1", kPanel1Box, nullptr);
+    m_panel1 = tealPanel(panel, "Panel1", kPanel1Box, nullptr);
     m_labelDatum = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix");
     m_labelZeit = clockLine(m_panel1, "LabelZeit", kLabelZeitBox, "saat");
     m_clockButton = new PictureButton(m_panel1, QStringLiteral("SpeedButtonvaxt"));

@@ -1,0 +1,20 @@
+#pragma once
+#include <QWidget>
+
+// Where a control sits inside its parent, in pixels, as the layout tables give it.
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+constexpr bool operator==(const Box &a, const Box &b)
+{
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+inline void place(QWidget *w, const Box &b)
+{
+    w->setGeometry(b.left, b.top, b.width, b.height);
+}
