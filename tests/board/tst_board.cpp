@@ -5,9 +5,8 @@
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/text_line.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
-#include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,21 +108,8 @@ void addLetterRows()
 
 } // namespace
 
-class TstBoard : public QObject {
+class TstBoard : public QObject, protected SectionFixture<TForm_Tafel> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    RecordingSound *m_sound = nullptr;
-    TForm_Tafel *m_window = nullptr;
-
-    template <class T>
-    T *child(const QString &name) const
-    {
-        T *w = m_window->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
     Panel *tile(int i) const { return child<Panel>(QStringLiteral("Panel") + QLatin1String(kLetters[i].code)); }
     Label *label(int i) const { return child<Label>(QStringLiteral("Label") + QLatin1String(kLetters[i].code)); }
     PictureBox *picture(int i) const
@@ -163,23 +149,12 @@ class TstBoard : public QObject {
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
+        startFixture();
         for (int i = 0; i < 32; ++i)
             writeKeyPicture(i, fixtureColor(i), fixtureSize(i));
-        m_errors = new RecordingErrors;
-        m_sound = new RecordingSound;
-        m_window = new TForm_Tafel;
-        m_window->create();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        openWindow();
     }
-    void cleanup()
-    {
-        delete m_window;
-        delete m_sound;
-        delete m_errors;
-        delete m_assets;
-    }
+    void cleanup() { endFixture(); }
 
     void startsAtRest()
     {

@@ -3,9 +3,8 @@
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
-#include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QFile>
 #include <QtTest>
@@ -117,22 +116,9 @@ const SectionLook SheetsStandIn::look{"Form_Cap", "sheets", 42, "PanelCap", 900,
 
 } // namespace
 
-class TstHandwriting : public QObject {
+class TstHandwriting : public QObject, protected SectionFixture<TForm_ElYazma> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    RecordingSound *m_sound = nullptr;
-    TForm_ElYazma *m_window = nullptr;
-
-    template <class T>
-    T *child(const char *name) const
-    {
-        T *w = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    PictureButton *button(const QString &name) const { return child<PictureButton>(name.toLatin1().constData()); }
+    PictureButton *button(const QString &name) const { return child<PictureButton>(name); }
     PictureButton *letterButton(const QString &code) const { return button(QStringLiteral("SpeedButton") + code); }
     Panel *panel(const char *name) const { return child<Panel>(name); }
     PictureBox *picture() const { return child<PictureBox>("ImageElyazma2"); }
@@ -152,14 +138,6 @@ class TstHandwriting : public QObject {
             return QImage();
         return premultiplied(b->icon().pixmap(b->iconSize()).toImage());
     }
-    void openWindow()
-    {
-        delete m_window;
-        m_window = new TForm_ElYazma;
-        m_window->create();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    }
     // The colour a window pixel shows, at a point given in a panel's own coordinates.
     QColor pixelOn(const char *panelName, QPoint at) const
     {
@@ -171,25 +149,19 @@ class TstHandwriting : public QObject {
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
+        startFixture();
         // One colour per picture, so every file can be told from every other.
         int hue = 0;
         for (const LetterSound &l : kLetterSounds)
             m_assets->writePicture(letterFile(QString::fromLatin1(l.code)), QColor::fromHsv((hue += 11) % 360, 255, 230));
         m_assets->writePicture(QStringLiteral("IMAGE/Qramatika.JPG"), QColor(20, 200, 120), QSize(60, 40));
-        m_errors = new RecordingErrors;
-        m_sound = new RecordingSound;
         openWindow();
     }
     void cleanup()
     {
         for (int s = 0; s < 7; ++s)
             registerSectionWindow(Section(s), nullptr);
-        delete m_window;
-        m_window = nullptr;
-        delete m_sound;
-        delete m_errors;
-        delete m_assets;
+        endFixture();
     }
 
     void startsWithLetterA()

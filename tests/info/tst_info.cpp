@@ -8,6 +8,7 @@
 #include "controls/text_line.h"
 #include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -53,10 +54,7 @@ class TstInfo : public QObject {
     template <class T>
     T *child(const char *name) const
     {
-        T *w = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return findChildOrDie<T>(m_window, QString::fromLatin1(name));
     }
     Panel *panel(const char *name) const { return child<Panel>(name); }
     TextLine *heading() const { return child<TextLine>("TextFarbe2"); }

@@ -3,9 +3,8 @@
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
 #include "controls/text_line.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
-#include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QButtonGroup>
 #include <QScreen>
@@ -34,21 +33,8 @@ QImage argb(const QImage &img)
 
 } // namespace
 
-class TstNumbers : public QObject {
+class TstNumbers : public QObject, protected SectionFixture<TForm_Zahlen> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    RecordingSound *m_sound = nullptr;
-    TForm_Zahlen *m_window = nullptr;
-
-    template <class T>
-    T *child(const char *name) const
-    {
-        T *w = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     PictureButton *button(const char *name) const { return child<PictureButton>(name); }
     PictureBox *box(const char *name) const { return child<PictureBox>(name); }
     TextLine *digitsBox() const { return child<TextLine>("LabelZiffern"); }
@@ -81,23 +67,12 @@ class TstNumbers : public QObject {
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
+        startFixture();
         for (int n = 0; n < 10; ++n)
             m_assets->copyFromDist(QStringLiteral("IMAGE/%1.gif").arg(n));
-        m_errors = new RecordingErrors;
-        m_sound = new RecordingSound;
-        m_window = new TForm_Zahlen;
-        m_window->create();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        openWindow();
     }
-    void cleanup()
-    {
-        delete m_window;
-        delete m_sound;
-        delete m_errors;
-        delete m_assets;
-    }
+    void cleanup() { endFixture(); }
 
     void startsWithEverythingCovered()
     {

@@ -9,6 +9,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -104,10 +105,7 @@ class TstPrintSheets : public QObject {
     template <class T>
     T *child(const char *name) const
     {
-        T *w = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return findChildOrDie<T>(m_window, QString::fromLatin1(name));
     }
     PictureButton *button(const char *name) const { return child<PictureButton>(name); }
     DocumentPane *pane() const { return child<DocumentPane>("WebBrowser1"); }

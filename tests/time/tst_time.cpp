@@ -7,9 +7,8 @@
 #include "controls/text_line.h"
 #include "sections/time/month_calendar.h"
 #include "sections/time/time_source.h"
-#include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
-#include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QButtonGroup>
 #include <QTimer>
@@ -131,22 +130,10 @@ constexpr int kWhite = 16777215;
 
 } // namespace
 
-class TstTime : public QObject {
+class TstTime : public QObject, protected SectionFixture<TForm_VAXT> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    RecordingSound *m_sound = nullptr;
     FixedTime *m_time = nullptr;
-    TForm_VAXT *m_window = nullptr;
 
-    template <class T>
-    T *child(const QString &name) const
-    {
-        T *w = m_window->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
     PictureButton *button(const QString &name) const { return child<PictureButton>(name); }
     PictureBox *box(const char *name) const { return child<PictureBox>(QString::fromLatin1(name)); }
     TextLine *line() const { return child<TextLine>(QStringLiteral("RichEdit1")); }
@@ -163,16 +150,6 @@ class TstTime : public QObject {
     {
         for (int i = 0; i < int(std::size(kPictures)); ++i)
             m_assets->writePicture(QString::fromLatin1(kPictures[i].file), colorOf(i), QSize(40, 30), "png");
-    }
-    void makeWindow()
-    {
-        m_window = new TForm_VAXT;
-        m_window->create();
-    }
-    void showWindow()
-    {
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     // The tick the timer would deliver a second later, through its own connection.
     void tick()
@@ -215,21 +192,16 @@ class TstTime : public QObject {
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
+        startFixture();
         writePictures();
-        m_errors = new RecordingErrors;
-        m_sound = new RecordingSound;
         m_time = new FixedTime;
         makeWindow();
     }
     void cleanup()
     {
-        delete m_window;
-        m_window = nullptr;
+        closeWindow();
         delete m_time;
-        delete m_sound;
-        delete m_errors;
-        delete m_assets;
+        endFixture();
     }
 
     void startsAsCreated()
@@ -399,7 +371,7 @@ private slots:
     void clockLinesFit()
     {
         m_time->at = QDateTime(QDate(2028, 12, 28), QTime(20, 8, 8));
-        delete m_window;
+        closeWindow();
         makeWindow();
         tick();
         for (const char *name : {"LabelDatum", "LabelZeit"}) {
@@ -650,7 +622,7 @@ private slots:
     void calendarOpensOnItsFixedDay()
     {
         QFETCH(QDate, today);
-        delete m_window;
+        closeWindow();
         m_time->at = QDateTime(today, QTime(10, 0));
         makeWindow();
         MonthCalendar *c = calendar();
@@ -674,7 +646,7 @@ private slots:
     {
         QFETCH(QDate, today);
         QFETCH(bool, marked);
-        delete m_window;
+        closeWindow();
         m_time->at = QDateTime(today, QTime(9, 30));
         makeWindow();
         showWindow();
@@ -702,7 +674,7 @@ private slots:
     {
         QFETCH(QLocale, region);
         QFETCH(int, firstDay);
-        delete m_window;
+        closeWindow();
         m_time->locale = region;
         makeWindow();
         QCOMPARE(int(calendar()->firstDayOfWeek()), firstDay);
@@ -738,7 +710,7 @@ private slots:
         QFETCH(QLocale, region);
         QFETCH(QString, date);
         QFETCH(QString, time);
-        delete m_window;
+        closeWindow();
         m_time->locale = region;
         m_time->at = QDateTime(QDate(2027, 3, 5), QTime(7, 8, 9));
         makeWindow();
@@ -846,8 +818,7 @@ private slots:
 
     void missingStartPictureIsReportedOnceAtCreation()
     {
-        delete m_window;
-        m_window = nullptr;
+        closeWindow();
         QVERIFY(QFile::remove(m_assets->workDir() + QLatin1Char('/') + fileOf(QStringLiteral("start"))));
         makeWindow();
         QCOMPARE(m_errors->reasons.size(), 1);
