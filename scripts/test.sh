@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test: the unit suites (offscreen) and the
 # end-to-end scripts (they start their own Xvfb and PulseAudio), then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for a bounded time,
+# then the benchmarks' figures.
 # QARVEL_QUICK=1 stops after the first step.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,3 +23,8 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 echo "== fuzzing, ${FUZZ_SECONDS:-60}s per harness"
 "$root/tests/fuzz/run.sh"
+
+# Figures only: the benchmarks print beside their targets and judge nothing (the machines are
+# shared), but one that cannot run at all fails here.
+echo "== benchmarks"
+"$root/benchmarks/run.sh"
