@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
 #include "content/colors.h"
 
 #include <QMouseEvent>
@@ -82,8 +83,36 @@ void PictureButton::setCaption(const QString &text, const QFont &font, int color
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(group, QPalette::ButtonText, bgr(colorBgr));
     setPalette(pal);
-    if (align & Qt::AlignLeft)
-        setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding-left: 0px; }"));
+    // The tool button always centres its text, so a left caption is drawn here.
+    m_leftCaption = (align & Qt::AlignLeft) != 0;
+    update();
+}
+
+QRect PictureButton::captionRect() const
+{
+    // Inside the bevel line only; a pressed face moves the caption as the style moves its own.
+    QRect r = rect().adjusted(1, 0, 0, 0);
+    if (isDown() || isChecked())
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
+    return r;
+}
+
+void PictureButton::paintEvent(QPaintEvent *e)
+{
+    if (!m_leftCaption) {
+        QToolButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear(); // the face alone
+    p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }
 
 void PictureButton::setFlat(bool flat)

@@ -12,8 +12,12 @@ public:
     void setGlyph(const QImage &glyph);
     // A face carried inside the program, read only when the button is first drawn.
     void setGlyph(const QString &resource);
-    // Caption text with font and colour (number, month and letter buttons).
+    // Caption text with font and colour (number, month and letter buttons). A left-aligned
+    // caption starts at the button's left edge with no margin: such captions bring their own
+    // leading blanks, which line month numbers and weekday names up in a column.
     void setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align = Qt::AlignCenter);
+    // Where a left-aligned caption begins inside the button.
+    QRect captionRect() const;
     void setFlat(bool flat);
 
 signals:
@@ -23,4 +27,8 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool m_leftCaption = false;
 };

@@ -10,7 +10,6 @@
 #include "controls/shape.h"
 #include "controls/text_line.h"
 #include "media/media.h"
-#include "sections/time/caption_button.h"
 #include "sections/time/month_calendar.h"
 #include "sections/time/time_source.h"
 
@@ -121,9 +120,7 @@ TForm_VAXT::TForm_VAXT(QWidget *parent) : SectionWindow(look, parent)
 
 PictureButton *TForm_VAXT::calendarButton(QWidget *parent, const CalendarRow &row, QButtonGroup *group)
 {
-    // Months and weekdays start their captions at the left edge; the seasons centre theirs.
-    PictureButton *b = group ? new LeftCaptionButton(parent, QString::fromLatin1(row.button))
-                             : new PictureButton(parent, QString::fromLatin1(row.button));
+    auto *b = new PictureButton(parent, QString::fromLatin1(row.button));
     b->setToolTip(utf8(row.hint));
     if (group) {
         b->setCheckable(true);
@@ -193,7 +190,8 @@ void TForm_VAXT::buildControls()
     for (const CalendarRow &row : Vaxt::kMonths) {
         PictureButton *b = calendarButton(m_panelAy, row, m_months);
         place(b, monthBox(row.number));
-        b->setCaption(utf8(row.caption), tahoma(16, true), Colors::Navy);
+        // Months and weekdays start their captions at the left edge; the seasons centre theirs.
+        b->setCaption(utf8(row.caption), tahoma(16, true), Colors::Navy, Qt::AlignLeft);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
     }
 
@@ -205,7 +203,7 @@ void TForm_VAXT::buildControls()
         PictureButton *b = calendarButton(m_panelHefte, row, m_weekdays);
         place(b, weekdayBox(row.number));
         const int color = row.number == 7 ? Colors::Crimson : Colors::DarkBlue;
-        b->setCaption(utf8(row.caption), tahoma(16, true), color);
+        b->setCaption(utf8(row.caption), tahoma(16, true), color, Qt::AlignLeft);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBH_1Click(row); }));
     }
 
