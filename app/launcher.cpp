@@ -1,5 +1,5 @@
 #include "app/launcher.h"
-#include "app/frame/app_events.h"
+#include "frame/app_events.h"
 #include "content/colors.h"
 #include "content/maker.h"
 #include "controls/fonts.h"

@@ -1,6 +1,6 @@
 #include "app/window_set.h"
 #include "app/error_box.h"
-#include "app/frame/start_trace.h"
+#include "frame/start_trace.h"
 #include "content/maker.h"
 #include "controls/guard.h"
 #include "media/sound_service.h"

@@ -1,5 +1,5 @@
 // The yardstick: an empty Qt window the size of a section window, nothing else.
-#include "app/frame/start_trace.h"
+#include "frame/start_trace.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/frame/section_window.h"
+#include "frame/section_window.h"
 #include "content/catalogue.h"
 #include "sections/board/board_layout.h"
 

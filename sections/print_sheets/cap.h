@@ -1,5 +1,5 @@
 #pragma once
-#include "app/frame/section_window.h"
+#include "frame/section_window.h"
 #include "sections/print_sheets/sheet_table.h"
 
 #include <QString>

@@ -1,5 +1,5 @@
 #include "sections/print_sheets/cap.h"
-#include "app/frame/app_events.h"
+#include "frame/app_events.h"
 #include "content/catalogue.h"
 #include "content/colors.h"
 #include "content/maker.h"

@@ -1,4 +1,4 @@
-#include "app/frame/section_window.h"
+#include "frame/section_window.h"
 #include "app/launcher.h"
 #include "app/window_set.h"
 #include "controls/picture_button.h"

@@ -1,7 +1,7 @@
 // Hours of a child at the mouse, in one run: every section through its real widgets, with the
 // real pictures and sheets. Nothing may be reported, nothing may crash, no file may stay open,
 // and memory may not keep growing.
-#include "app/frame/section_window.h"
+#include "frame/section_window.h"
 #include "app/launcher.h"
 #include "app/window_set.h"
 #include "content/asset_paths.h"

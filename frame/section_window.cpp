@@ -1,4 +1,4 @@
-#include "app/frame/section_window.h"
+#include "frame/section_window.h"
 #include "content/maker.h"
 #include "controls/fonts.h"
 #include "controls/guard.h"

@@ -1,5 +1,5 @@
-#include "app/frame/app_events.h"
-#include "app/frame/section_window.h"
+#include "frame/app_events.h"
+#include "frame/section_window.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,4 +1,4 @@
-#include "app/frame/start_trace.h"
+#include "frame/start_trace.h"
 
 #include <QApplication>
 #include <QDateTime>
