@@ -6,17 +6,26 @@ what=${1:-test}
 build="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-pdf-dev
   libqt6pdfwidgets6 libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl1-mesa-dev
   gstreamer1.0-plugins-base"
-run="fonts-dejavu-core fonts-dejavu-extra pulseaudio xdg-utils"
+run="fonts-dejavu-core fonts-dejavu-extra xdg-utils"
+# A sound server, unless PipeWire's PulseAudio service already serves the same socket: both at
+# once fight over it, and the desktop's sound would break.
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+if installed pipewire-pulse; then
+  echo "pipewire-pulse serves the sound socket: pulseaudio is not installed"
+else
+  run="$run pulseaudio"
+fi
 test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
   poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps
-  x11-xkb-utils python3 libxtst6 at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0"
+  x11-xkb-utils python3 libxtst6 at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0
+  debhelper lintian reuse"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;
 esac
 missing=""
 for p in $want; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+  installed "$p" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
 echo "installing:$missing"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The Debian package on this machine, as a parent would use it: build it, install it with apt-get,
-# start the program from its desktop entry (Exec, in Path) under X, use the board and a print
-# sheet, then remove it and check nothing of it is left. Needs root and apt-get; skips otherwise.
-# A qarvel package installed before the test is purged first.
+# The Debian package on this machine, as a parent would use it: build it the Debian way
+# (dpkg-buildpackage, through packaging/build_deb.sh), check it with lintian, install it with
+# apt-get, start the program as a normal user from its desktop entry (Exec, in Path) under X, use
+# the board and a print sheet, then purge it and check nothing of it is left. Needs root and
+# apt-get; skips otherwise. A qarvel package installed before the test is purged first.
 if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
     echo "SKIP: installing the package needs root and apt-get"
     exit 0
 fi
 build=$(dirname "$QARVEL_PROGRAM_DIR")
+src=$(cd "$(dirname "$0")/../.." && pwd)
 # A sanitizer build is for finding faults, not a package anyone installs.
 if grep -q '^QARVEL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
     echo "SKIP: a sanitizer build is not packaged"
@@ -21,6 +23,9 @@ deb="qarvel_2.0_${arch}.deb"
 # apt reads a local package as its own user, so the folder must be open to it.
 PKG_DIR=$(mktemp -d /tmp/qarvel-deb.XXXXXX); chmod 755 "$PKG_DIR"
 INSTALLED=""
+# The ordinary user who runs the program; made once, kept for later runs.
+USER_NAME=qarvel-e2e
+SOCK_DIR=""
 
 is_installed() { dpkg-query -W -f='${Status}' qarvel 2>/dev/null | grep -q 'install ok installed'; }
 purge() {
@@ -31,7 +36,7 @@ install_cleanup() {
     [ -n "$QARVEL_PID" ] && kill "$QARVEL_PID" 2>/dev/null && sleep 0.3
     # Never leave the package behind on a failed run.
     [ -n "$INSTALLED" ] && is_installed && purge
-    rm -rf "$PKG_DIR"
+    rm -rf "$PKG_DIR" ${SOCK_DIR:+"$SOCK_DIR"}
     e2e_cleanup
 }
 trap install_cleanup EXIT
@@ -56,9 +61,16 @@ if is_installed; then
     purge || { cat "$E2E_TMP/remove.log" >&2; e2e_fail "could not purge the installed qarvel"; }
 fi
 [ -e /Qarvel20 ] && e2e_fail "/Qarvel20 exists and is not from the package; it would hide what the package installs"
-cpack --config "$build/CPackConfig.cmake" -B "$PKG_DIR" >"$E2E_TMP/cpack.log" 2>&1 \
-    || { cat "$E2E_TMP/cpack.log" >&2; e2e_fail "cpack failed"; }
-[ -f "$PKG_DIR/$deb" ] || { ls "$PKG_DIR" >&2; e2e_fail "cpack made no $deb"; }
+# The build follows DEB_BUILD_OPTIONS; without it, two jobs, as on the smallest CI machine.
+DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2} "$src/packaging/build_deb.sh" "$PKG_DIR" >"$E2E_TMP/build.log" 2>&1 \
+    || { tail -40 "$E2E_TMP/build.log" >&2; e2e_fail "dpkg-buildpackage failed"; }
+[ -f "$PKG_DIR/$deb" ] || { ls "$PKG_DIR" >&2; e2e_fail "dpkg-buildpackage made no $deb"; }
+# Every error and warning is either mended or overridden with its reason (debian/*.lintian-overrides).
+lintian --fail-on error,warning "$PKG_DIR/qarvel_2.0_${arch}.changes" >"$E2E_TMP/lintian.log" 2>&1 \
+    || { cat "$E2E_TMP/lintian.log" >&2; e2e_fail "lintian finds errors or warnings"; }
+for f in /usr/share/doc/qarvel/copyright /usr/share/doc/qarvel/changelog.gz /usr/share/man/man6/qarvel.6.gz; do
+    dpkg-deb -c "$PKG_DIR/$deb" | grep -q " \.$f\$" || e2e_fail "the package lacks $f"
+done
 depends=$(dpkg-deb -f "$PKG_DIR/$deb" Depends)
 e2e_log "Depends: $depends"
 for want in libqt6widgets6 libqt6multimedia6 libqt6pdf6 fonts-dejavu-core fonts-dejavu-extra; do
@@ -93,15 +105,25 @@ for w in "${words[@]}"; do [[ $w == %? ]] || argv+=("$w"); done
 found=$(command -v "${argv[0]}") || e2e_fail "${argv[0]} is not on PATH"
 grep -qx "$found" "$E2E_TMP/files" || e2e_fail "${argv[0]} on PATH is $found, not the package's launcher"
 
-# 3. Start it from the menu entry, under X with a sound server.
+# 3. Start it from the menu entry as an ordinary user, under X with a sound server it may use.
+id "$USER_NAME" >/dev/null 2>&1 || useradd --create-home --shell /bin/sh "$USER_NAME" \
+    || e2e_fail "could not add the user $USER_NAME"
+user_home=$(getent passwd "$USER_NAME" | cut -d: -f6)
 e2e_start
-(cd "$path" && exec "${argv[@]}") >"$E2E_TMP/qarvel.log" 2>&1 &
+SOCK_DIR=$(mktemp -d /tmp/qarvel-pulse.XXXXXX); chmod 755 "$SOCK_DIR"
+pactl load-module module-native-protocol-unix auth-anonymous=1 socket="$SOCK_DIR/native" >/dev/null \
+    || e2e_fail "could not open the sound server to $USER_NAME"
+# setpriv runs the program itself (no forked session in between), so its pid is the program's.
+(cd "$path" && exec env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$user_home" \
+    USER="$USER_NAME" LANG=C.UTF-8 PULSE_SERVER="unix:$SOCK_DIR/native" \
+    setpriv --reuid="$USER_NAME" --regid="$USER_NAME" --init-groups "${argv[@]}") >"$E2E_TMP/qarvel.log" 2>&1 &
 QARVEL_PID=$!
 e2e_wait_window board 'ABC lövhə' 20
 e2e_wait_window launcher 'QARVEL uşaqlar' 10
 # The launcher replaced itself with the program, which runs in its folder.
 [ "$(readlink "/proc/$QARVEL_PID/exe")" = /Qarvel20/qarvel ] || e2e_fail "running program is $(readlink "/proc/$QARVEL_PID/exe")"
 [ "$(readlink "/proc/$QARVEL_PID/cwd")" = /Qarvel20 ] || e2e_fail "working directory is $(readlink "/proc/$QARVEL_PID/cwd")"
+[ "$(stat -c %U "/proc/$QARVEL_PID")" = "$USER_NAME" ] || e2e_fail "the program runs as $(stat -c %U "/proc/$QARVEL_PID"), not $USER_NAME"
 launcher=$(e2e_window_id 'QARVEL uşaqlar')
 read -r lx ly lw lh < <(e2e_geometry "$launcher")
 
@@ -176,5 +198,6 @@ while read -r kind p; do
 done <"$E2E_TMP/typed"
 [ "${#left[@]}" = 0 ] || e2e_fail "left after removal: ${left[*]}"
 [ -e /Qarvel20 ] && e2e_fail "/Qarvel20 is left after removal"
+dpkg-query -W -f="${Status}" qarvel 2>/dev/null | grep -q "config-files" && e2e_fail "qarvel is left as config-files after the purge"
 e2e_log "removed without a trace"
 e2e_log "ok"
