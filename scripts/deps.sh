@@ -8,18 +8,27 @@ build="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev 
   gstreamer1.0-plugins-base"
 run="fonts-dejavu-core fonts-dejavu-extra pulseaudio xdg-utils"
 test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
-  poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps"
+  poppler-utils locales clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;
 esac
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+# The time section's tests read the date and time formats of these regions from the C library.
+need_locales() {
+  case "$what" in build) return 0 ;; esac
+  for l in az_AZ de_DE en_US; do
+    locale -a 2>/dev/null | grep -qix "$l.utf-\{0,1\}8" || $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+  done
+}
 missing=""
 for p in $want; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
-echo "installing:$missing"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+  echo "installing:$missing"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
+need_locales
