@@ -205,7 +205,7 @@ void TForm_VAXT::buildControls()
     m_richEdit->setEnabled(false); // the line only shows; the child never types into it
 
     m_panelAy = tealPanel(panel, "PanelAy", kPanelAyBox, "aylar");
-    heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", "1 il = 12 ay");
+    heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", Vaxt::kYearInMonths);
     m_months = new QButtonGroup(this);
     m_months->setExclusive(true);
     for (const CalendarRow &row : Vaxt::kMonths) {
@@ -217,7 +217,7 @@ void TForm_VAXT::buildControls()
     }
 
     m_panelHefte = tealPanel(panel, "PanelHefte", kPanelHefteBox, "bir həftə");
-    heading(m_panelHefte, "Label3", kLabel3Box, "1 həftə", "1 i = 52 hefte");
+    heading(m_panelHefte, "Label3", kLabel3Box, "1 həftə", Vaxt::kYearInWeeks);
     m_weekdays = new QButtonGroup(this);
     m_weekdays->setExclusive(true);
     for (const CalendarRow &row : Vaxt::kWeekdays) {
@@ -235,7 +235,7 @@ void TForm_VAXT::buildControls()
         b->setCaption(utf8(row.caption), tahoma(29), kGreen, Qt::AlignCenter);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
     }
-    heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", "1 il = 4 fesil");
+    heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", Vaxt::kYearInSeasons);
 
     m_panel1 = tealPanel(panel, "Panel1", kPanel1Box, nullptr);
     m_labelDatum = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix");
