@@ -145,6 +145,8 @@ PictureButton *TForm_VAXT::calendarButton(QWidget *parent, const CalendarRow &ro
     b->setToolTip(utf8(row.hint));
     if (group) {
         b->setCheckable(true);
+        // The chosen month and weekday light up in the yellow of the clock lines.
+        b->setDownLook(Colors::Yellow);
         group->addButton(b);
     }
     connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SBJZ1MouseDown(m); }));

@@ -5,6 +5,7 @@
 #include "controls/text_line.h"
 #include "tests/support/keys.h"
 #include "tests/support/mouse.h"
+#include "tests/support/pixels.h"
 #include "tests/support/section_fixture.h"
 
 #include <QButtonGroup>
@@ -245,6 +246,20 @@ private slots:
         click("SB20");
         QVERIFY(button("SB20")->isChecked());
         QCOMPARE(m_sound->calls, (QStringList{"embedded:38", "embedded:44", "embedded:44"}));
+    }
+
+    // The button that is down is filled in the section's blue; the one it replaced is not.
+    void chosenNumberIsFilled()
+    {
+        const QColor blue(62, 102, 171);
+        click("SB5");
+        QVERIFY(colorShare(button("SB5"), blue) > 0.5);
+        QCOMPARE(colorShare(button("SB20"), blue), 0.0);
+        click("SB20");
+        QCOMPARE(colorShare(button("SB5"), blue), 0.0);
+        QVERIFY(colorShare(button("SB20"), blue) > 0.5);
+        click("SBPlus");
+        QVERIFY(colorShare(button("SBPlus"), blue) > 0.5);
     }
 
     // The covers are cut from the bottom, never squeezed: what shows is the top of the picture.

@@ -8,6 +8,7 @@
 #include "sections/time/month_calendar.h"
 #include "sections/time/time_source.h"
 #include "tests/support/mouse.h"
+#include "tests/support/pixels.h"
 #include "tests/support/section_fixture.h"
 
 #include <QButtonGroup>
@@ -704,6 +705,19 @@ private slots:
         QCOMPARE(days, (QStringList{"B.e.", "Ç.a.", "Ç.", "C.a.", "C.", "Ş.", "B."}));
         // 1 September 2013 was a Sunday: the page's first row starts on Monday 26 August.
         QCOMPARE(view->model()->index(1, firstColumn).data().toInt(), 26);
+    }
+
+    // The month and the weekday that are down light up in yellow; a season never stays down.
+    void chosenButtonsAreFilled()
+    {
+        const QColor yellow(255, 255, 0);
+        click(QStringLiteral("SBM3"));
+        click(QStringLiteral("SBH_2"));
+        click(QStringLiteral("SBJZ1"));
+        QVERIFY(colorShare(button(QStringLiteral("SBM3")), yellow) > 0.5);
+        QVERIFY(colorShare(button(QStringLiteral("SBH_2")), yellow) > 0.5);
+        for (const char *other : {"SBM1", "SBH_1", "SBJZ1"})
+            QCOMPARE(colorShare(button(QString::fromLatin1(other)), yellow), 0.0);
     }
 
     // The child may browse the calendar; nothing else in the window follows it.
