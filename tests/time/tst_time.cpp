@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <locale.h>
+
 namespace {
 
 // A clock that stands still until the test moves it, with fixed regional settings.
@@ -190,6 +192,20 @@ class TstTime : public QObject, protected SectionFixture<TForm_VAXT> {
                 return false;
         }
         return true;
+    }
+
+    // Regions that scripts/deps.sh generates; without them the fallback would be tested in
+    // their place.
+    static bool installed(const QByteArray &region)
+    {
+        locale_t loc = newlocale(LC_TIME_MASK, region.constData(), locale_t(0));
+        if (loc)
+            freelocale(loc);
+        return loc != locale_t(0);
+    }
+    static QByteArray notInstalled(const QByteArray &region)
+    {
+        return "the locale " + region + " is not installed: run scripts/deps.sh";
     }
 
 private slots:
@@ -742,20 +758,24 @@ private slots:
         QTest::addColumn<QByteArray>("region");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("C") << QByteArray("C") << "05.03.2027" << "07:08:09";
-        QTest::newRow("POSIX") << QByteArray("POSIX") << "05.03.2027" << "07:08:09";
-        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << "05.03.2027" << "07:08:09";
-        QTest::newRow("az_AZ") << QByteArray("az_AZ.UTF-8") << "05.03.2027" << "07:08:09";
-        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "05.03.2027" << "07:08:09";
-        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "03/05/2027" << "07:08:09 AM";
-        QTest::newRow("not installed") << QByteArray("de_CH.UTF-8x") << "05.03.2027" << "07:08:09";
-        QTest::newRow("unknown") << QByteArray("xx_YY") << "05.03.2027" << "07:08:09";
+        QTest::addColumn<bool>("generated");
+        QTest::newRow("C") << QByteArray("C") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("POSIX") << QByteArray("POSIX") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("az_AZ") << QByteArray("az_AZ.UTF-8") << "05.03.2027" << "07:08:09" << true;
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "05.03.2027" << "07:08:09" << true;
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "03/05/2027" << "07:08:09 AM" << true;
+        QTest::newRow("not installed") << QByteArray("de_CH.UTF-8x") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("unknown") << QByteArray("xx_YY") << "05.03.2027" << "07:08:09" << false;
     }
     void dateAndTimeFollowTheRegion()
     {
         QFETCH(QByteArray, region);
         QFETCH(QString, date);
         QFETCH(QString, time);
+        QFETCH(bool, generated);
+        if (generated)
+            QVERIFY2(installed(region), notInstalled(region).constData());
         closeWindow();
         m_time->locale = region;
         m_time->at = QDateTime(QDate(2027, 3, 5), QTime(7, 8, 9));
@@ -776,6 +796,8 @@ private slots:
     void clockLinesFitTheirLabels()
     {
         QFETCH(QByteArray, region);
+        if (region != "C")
+            QVERIFY2(installed(region), notInstalled(region).constData());
         closeWindow();
         m_time->locale = region;
         m_time->at = QDateTime(QDate(2026, 12, 28), QTime(12, 58, 54));
