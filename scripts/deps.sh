@@ -19,7 +19,7 @@ sudo=""
 need_locales() {
   case "$what" in build) return 0 ;; esac
   for l in az_AZ de_DE en_US; do
-    locale -a 2>/dev/null | grep -qix "$l.utf-\{0,1\}8" || $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8"
+    locale -a 2>/dev/null | grep -qix "$l.utf-\{0,1\}8" || $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "could not generate $l.UTF-8"
   done
 }
 missing=""
