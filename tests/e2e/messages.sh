@@ -55,15 +55,14 @@ e2e_log "0 is down and filled"
 
 # 7 with its picture gone: one error box, over the window.
 [ "$(titled_windows)" = 1 ] || e2e_fail "a box is shown before the click on 7"
+launcher=$(xdotool search --onlyvisible --name "$launcher_title")
 read -r bx by < <(button 2 219)
 e2e_click_at "$bx" "$by"
 for _ in $(seq 50); do [ "$(titled_windows)" = 2 ] && break; sleep 0.1; done
 [ "$(titled_windows)" = 2 ] || e2e_fail "no error box for the missing 7.gif"
 box=""
 for id in $(xdotool search --onlyvisible --name "$launcher_title"); do
-    read -r _ _ w h < <(e2e_geometry "$id")
-    # The launcher is a wide bar; the box is the other one.
-    [ "$w" -lt 1000 ] && box=$id
+    [ "$id" = "$launcher" ] || box=$id
 done
 [ -n "$box" ] || e2e_fail "the error box is not found among the titled windows"
 read -r ex ey ew eh < <(e2e_geometry "$box")
