@@ -15,7 +15,7 @@ constexpr std::array<LetterEntry, AlphabetCatalogue::count> kLetters{{
     {1, "A", "A", "a", "A a", V, Crim, Crim, 1, "ayı", "IMAGE\\AYI.jpg", "WAVE\\AYI.wav", "at - alma - ana - ata - nar - araba"},
     {2, "B", "B", "b", "B b", C, Blue, Blue, 2, "balıq", "IMAGE\\BALIQ.JPG", "WAVE\\BALIQ.wav", "bal - bala - badam - bulud - balon"},
     {3, "C", "C", "c", "C c", C, Blue, Blue, 3, "cücə", "IMAGE\\CUCE.JPG", "WAVE\\CUCE.wav", "can - cavab - bacı - ceyran - corab"},
-    {4, "CC", "Ç", "ç", "Ç ç", C, Blue, Blue, 4, "çay", "IMAGE\\CAY.jpg", "WAVE\\CAY.wav", "çadır - çırağ - çöl - çöp - çiçək - çoban"},
+    {4, "CC", "Ç", "ç", "Ç ç", C, Blue, Blue, 4, "çay", "IMAGE\\CAY.jpg", "WAVE\\CAY.wav", "çadır - çıraq - çöl - çöp - çiçək - çoban"},
     {5, "D", "D", "d", "D d", C, Blue, Blue, 5, "dəvə", "IMAGE\\DEVE.JPG", "WAVE\\DEVE.wav", "dil - don - dodaq - dovşan - durna"},
     {6, "E", "E", "e", "E e", V, Red, Crim, 6, "ev", "IMAGE\\EV.JPG", "WAVE\\EV.wav", "el - elm - sel - Elşad - Elnur - eyvan"},
     {7, "EE", "Ə", "ə", "Ə ə", V, Red, Crim, 7, " əlcək ", "IMAGE\\ELCEK.JPG", "WAVE\\ELCEK.wav", "əl - ət - nənə - nanə - gəmi - Tərlan"},
@@ -41,7 +41,7 @@ constexpr std::array<LetterEntry, AlphabetCatalogue::count> kLetters{{
     {27, "T", "T", "t", "T t ", C, Blue, Blue, 27, "tısbağa", "IMAGE\\TISBAGA.jpg", "WAVE\\TISBAGA.wav", "tülkü - toyuq - tut - top - balta - tar"},
     {28, "U", "U", "u", "U u", V, Crim, Crim, 28, "uşaq", "IMAGE\\USAQ.JPG", "WAVE\\USAQ.wav", "ulduz - usta - un - duz - tut - uzaq"},
     {29, "UU", "Ü", "ü", "Ü ü", V, Red, Crim, 29, "üzüm", "IMAGE\\UZUM.JPG", "WAVE\\UZUM.wav", "üç - süd - ütü - ürək - bülbül - külək"},
-    {30, "V", "V", "v", "V v", C, Blue, Blue, 30, "duvar", "IMAGE\\DUVAR.JPG", "WAVE\\DUVAR.wav", "ov - ver - var - vur - yuva - vətən"},
+    {30, "V", "V", "v", "V v", C, Blue, Blue, 30, "divar", "IMAGE\\DUVAR.JPG", "WAVE\\DUVAR.wav", "ov - ver - var - vur - yuva - vətən"},
     {31, "Y", "Y", "y", "Y y", C, Blue, Blue, 31, "yarpaq", "IMAGE\\YARPAQ.JPG", "WAVE\\YARPAQ.wav", "yumurta - yay - yaş - yoldaş - Yaşar"},
     {32, "Z", "Z", "z", "Z z", C, Blue, Blue, 32, "zürafə", "IMAGE\\ZURAFE.JPG", "WAVE\\ZURAFE.wav", "zurna - zəncir - saz - yaz - dəniz"},
 }};

@@ -13,6 +13,26 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// The pane's tool buttons: the face, the name a test finds it by, and the tooltip a parent reads.
+struct PaneTool {
+    const char *face; // UTF-8
+    const char *name;
+    const char *tip;  // UTF-8, Azerbaijani
+    void (DocumentPane::*slot)();
+};
+const PaneTool kPaneTools[] = {
+    {"◀", "previousPage", "əvvəlki səhifə", &DocumentPane::previousPage},
+    {"▶", "nextPage", "növbəti səhifə", &DocumentPane::nextPage},
+    {"−", "zoomOut", "kiçilt", &DocumentPane::zoomOut},
+    {"+", "zoomIn", "böyüt", &DocumentPane::zoomIn},
+    {"↔", "fitWidth", "səhifəni pəncərənin eninə sığdır", &DocumentPane::fitWidth},
+    {"çap et", "print", "printerdə çap et", &DocumentPane::print},
+};
+
+} // namespace
+
 DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
@@ -25,19 +45,12 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     m_tools = new QToolBar(this);
     m_tools->setObjectName(name + QStringLiteral("Tools"));
     m_tools->setIconSize(QSize(16, 16));
-    auto add = [this](const QString &text, const QString &tip, void (DocumentPane::*slot)()) {
-        QAction *a = m_tools->addAction(text);
-        a->setToolTip(tip);
-        a->setObjectName(tip);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    add(QStringLiteral("◀"), QStringLiteral("previousPage"), &DocumentPane::previousPage);
-    add(QStringLiteral("▶"), QStringLiteral("nextPage"), &DocumentPane::nextPage);
-    add(QStringLiteral("−"), QStringLiteral("zoomOut"), &DocumentPane::zoomOut);
-    add(QStringLiteral("+"), QStringLiteral("zoomIn"), &DocumentPane::zoomIn);
-    add(QStringLiteral("↔"), QStringLiteral("fitWidth"), &DocumentPane::fitWidth);
-    add(QStringLiteral("çap et"), QStringLiteral("print"), &DocumentPane::print);
+    for (const PaneTool &tool : kPaneTools) {
+        QAction *a = m_tools->addAction(QString::fromUtf8(tool.face));
+        a->setObjectName(QString::fromLatin1(tool.name));
+        a->setToolTip(QString::fromUtf8(tool.tip));
+        connect(a, &QAction::triggered, this, tool.slot);
+    }
     layout->addWidget(m_tools);
 
     m_stack = new QStackedWidget(this);
@@ -91,7 +104,9 @@ void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
 
 void DocumentPane::showNotFound(const QString &path)
 {
-    m_notFound->setText(QStringLiteral("<h2>Sənəd tapılmadı</h2><p>The document could not be opened:</p><p><b>%1</b></p>")
+    // Azerbaijani for the parent at the child's side, then English.
+    m_notFound->setText(QStringLiteral("<h2>Sənəd tapılmadı</h2><p>Bu sənəd açılmadı:</p><p><b>%1</b></p>"
+                                       "<h3>Document not found</h3><p>This document could not be opened:</p><p><b>%1</b></p>")
                             .arg(path.toHtmlEscaped()));
     m_stack->setCurrentWidget(m_notFound);
 }

@@ -98,21 +98,63 @@ QRect PictureButton::captionRect() const
     return r;
 }
 
+void PictureButton::setDownLook(int fillBgr, int captionBgr)
+{
+    m_downFill = fillBgr;
+    m_downCaption = captionBgr;
+    update();
+}
+
+bool PictureButton::showsDownLook() const
+{
+    return m_downFill >= 0 && (isDown() || isChecked());
+}
+
 void PictureButton::paintEvent(QPaintEvent *e)
 {
-    if (!m_leftCaption) {
+    const bool chosen = showsDownLook();
+    if (!m_leftCaption && !chosen) {
         QToolButton::paintEvent(e);
         return;
     }
+    // A frame this wide reads as "this one" from across the room, and leaves most of a picture.
+    constexpr int kDownFrame = 4;
     QStylePainter p(this);
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
+    const bool pictureOnly = toolButtonStyle() == Qt::ToolButtonIconOnly;
     const QString caption = opt.text;
-    opt.text.clear(); // the face alone
+    if (!pictureOnly)
+        opt.text.clear(); // the face alone
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    if (chosen) {
+        const QColor fill = bgr(m_downFill);
+        if (pictureOnly) {
+            const QRect r = rect();
+            p.fillRect(QRect(r.left(), r.top(), r.width(), kDownFrame), fill);
+            p.fillRect(QRect(r.left(), r.bottom() - kDownFrame + 1, r.width(), kDownFrame), fill);
+            p.fillRect(QRect(r.left(), r.top(), kDownFrame, r.height()), fill);
+            p.fillRect(QRect(r.right() - kDownFrame + 1, r.top(), kDownFrame, r.height()), fill);
+            return;
+        }
+        p.fillRect(rect().adjusted(2, 2, -2, -2), fill); // inside the sunken bevel
+    }
+    if (pictureOnly)
+        return;
+    QColor pen = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    if (chosen && m_downCaption >= 0 && isEnabled())
+        pen = bgr(m_downCaption);
     p.setFont(font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    p.setPen(pen);
+    if (m_leftCaption) {
+        p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+        return;
+    }
+    QRect r = rect();
+    if (isDown() || isChecked())
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
+    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
 void PictureButton::setFlat(bool flat)

@@ -19,6 +19,12 @@ public:
     // Where a left-aligned caption begins inside the button.
     QRect captionRect() const;
     void setFlat(bool flat);
+    // The look of a button that is down (checked, or held): a caption button's face is filled
+    // with fillBgr and its caption drawn in captionBgr (-1 keeps the caption's colour); a picture
+    // button keeps its picture inside a thick frame of fillBgr. Without it the style's faint
+    // sunken face is all a child would see.
+    void setDownLook(int fillBgr, int captionBgr = -1);
+    bool showsDownLook() const;
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -31,4 +37,6 @@ protected:
 
 private:
     bool m_leftCaption = false;
+    int m_downFill = -1;
+    int m_downCaption = -1;
 };

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -88,7 +89,39 @@ void PlaySoundFile(const QString &path)
     soundService()->playFile(path);
 }
 
-QImage DecodePicture(const QByteArray &bytes, const QString &path)
+namespace {
+
+// What went wrong with a picture, as the error box tells a parent: Azerbaijani, then English.
+struct PictureProblem {
+    const char *az; // UTF-8
+    const char *en;
+    bool found;     // something lies at the path on disk
+};
+constexpr PictureProblem kNotFound{"Şəkil faylı tapılmadı.", "The picture file was not found.", false};
+constexpr PictureProblem kFolder{"Bu ad fayl deyil, qovluqdur.", "This name is a folder, not a file.", true};
+constexpr PictureProblem kNotPlain{"Bu ad adi fayl deyil.", "This name is not a regular file.", true};
+constexpr PictureProblem kUnopened{"Şəkil faylı açılmadı.", "The picture file could not be opened.", true};
+constexpr PictureProblem kDamaged{"Şəkil faylı zədələnib, oxunmur.", "The picture file is damaged and cannot be read.", true};
+constexpr PictureProblem kCutShort{"Şəkil faylı yarımçıqdır, sonu yoxdur.", "The picture file is cut short.", true};
+
+// Names the file as the program asks for it and, where known, the place on disk it was looked
+// for; detail is the decoder's or the system's own (English) words.
+[[noreturn]] void throwPicture(const PictureProblem &problem, const QString &path, const QString &real,
+                               const QString &detail = QString())
+{
+    QString az = QString::fromUtf8(problem.az) + QStringLiteral("\nFayl: ") + path;
+    QString en = QString::fromUtf8(problem.en) + QStringLiteral("\nFile: ") + path;
+    if (!real.isEmpty()) {
+        const QString where = QDir::toNativeSeparators(real);
+        az += (problem.found ? QStringLiteral("\nDiskdəki yeri: ") : QStringLiteral("\nAxtarılan yer: ")) + where;
+        en += (problem.found ? QStringLiteral("\nOn disk at: ") : QStringLiteral("\nLooked for at: ")) + where;
+    }
+    if (!detail.isEmpty())
+        en += QStringLiteral("\n(") + detail + QLatin1Char(')');
+    throw PictureError(az + QStringLiteral("\n\n") + en);
+}
+
+QImage decode(const QByteArray &bytes, const QString &path, const QString &real)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
@@ -98,13 +131,19 @@ QImage DecodePicture(const QByteArray &bytes, const QString &path)
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
-        throw PictureError(QStringLiteral("Cannot read the picture \"%1\": %2")
-                               .arg(path, reader.errorString()));
+        throwPicture(kDamaged, path, real, reader.errorString());
     // JPEG and GIF decoders hand back a cut file's upper part padded with grey; a child should
     // not see half a picture, so a stream without its end marker counts as damaged.
     if (!endsWhole(bytes, format))
-        throw PictureError(QStringLiteral("Cannot read the picture \"%1\": the file is cut short").arg(path));
+        throwPicture(kCutShort, path, real);
     return image;
+}
+
+} // namespace
+
+QImage DecodePicture(const QByteArray &bytes, const QString &path)
+{
+    return decode(bytes, path, QString());
 }
 
 void LoadPictureFile(const QString &path, PictureBox *box)
@@ -116,20 +155,17 @@ void LoadPictureFile(const QString &path, PictureBox *box)
         const QFileInfo info(real);
         // Only plain files are opened: a folder has nothing to show, and a pipe or device
         // left in the folder would block the window on open.
-        QString why;
         if (real.isEmpty() || !info.exists())
-            why = QStringLiteral("File not found.");
-        else if (info.isDir())
-            why = QStringLiteral("It is a folder.");
-        else if (!info.isFile())
-            why = QStringLiteral("It is not a file.");
-        else if (!file.open(QIODevice::ReadOnly))
-            why = file.errorString();
-        if (!why.isEmpty())
-            throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
+            throwPicture(kNotFound, path, real.isEmpty() ? QDir::currentPath() : real);
+        if (info.isDir())
+            throwPicture(kFolder, path, real);
+        if (!info.isFile())
+            throwPicture(kNotPlain, path, real);
+        if (!file.open(QIODevice::ReadOnly))
+            throwPicture(kUnopened, path, real, file.errorString());
         bytes = file.readAll();
     } // closed before decoding
-    const QImage image = DecodePicture(bytes, path);
+    const QImage image = decode(bytes, path, real);
     box->setPicture(image);
 }
 

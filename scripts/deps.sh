@@ -18,18 +18,28 @@ fi
 test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
   poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps
   x11-xkb-utils python3 libxtst6 at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0
-  debhelper lintian reuse"
+  debhelper lintian reuse
+  locales"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;
 esac
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+# The time section's tests read the date and time formats of these regions from the C library.
+need_locales() {
+  case "$what" in build) return 0 ;; esac
+  for l in az_AZ de_DE en_US; do
+    locale -a 2>/dev/null | grep -qix "$l.utf-\{0,1\}8" || $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "could not generate $l.UTF-8"
+  done
+}
 missing=""
 for p in $want; do
   installed "$p" || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
-echo "installing:$missing"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+if [ -n "$missing" ]; then
+  echo "installing:$missing"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
+need_locales

@@ -3,7 +3,7 @@
 
 // The sixteen colour squares of the info window, one row per square: where it sits on the
 // board, its colour (0x00BBGGRR) and the name the heading shows. The names are the section's
-// own, spellings included ("gümüş rengi", "ağ reng").
+// own.
 namespace ColorBoard {
 
 constexpr int kSquareSize = 30;
@@ -29,11 +29,11 @@ inline constexpr std::array<ColorRow, 16> kRows{{
     {"ShapeAqua",      5,  71, 16776960, "firuzəyi rəng"},
     {"ShapeRed",      38,  71,      255, "qırmızı rəng"},
     {"ShapeOrange",   71,  71,    33023, "narıncı rəng"},
-    {"ShapeSilver",  104,  71, 12632256, "gümüş rengi"},
+    {"ShapeSilver",  104,  71, 12632256, "gümüşü rəng"},
     {"ShapeMaron",     5, 104,  1125696, "qəhvəyi rəng"},
     {"ShapeViolet",   38, 104, 16744576, "bənövşəyi rəng"},
     {"ShapeYellow",   71, 104,    65535, "sarı rəng"},
-    {"ShapeWhite",   104, 104, 16777215, "ağ reng"},
+    {"ShapeWhite",   104, 104, 16777215, "ağ rəng"},
 }};
 // clang-format on
 static_assert(kRows.size() == 16, "four rows of four squares");

@@ -3,7 +3,7 @@
 #include <array>
 
 // The numbers the section teaches, one row per number button. The word texts are the
-// section's own, blanks and spellings included (" iyirmi sekkiz " is written with "e").
+// section's own, blanks included: each word keeps a blank at either end.
 namespace Numbers {
 
 constexpr int kCovers = 10;
@@ -32,7 +32,7 @@ constexpr int coverHeight(int number, int k)
 
 // clang-format off
 inline constexpr std::array<NumberRow, 39> kRows{{
-    {0,    "SB0",    2,   2, "0",    " sifir ",          33, "IMAGE\\0.gif", {600, 600, 600, 600, 600, 600, 600, 600, 600, 600}},
+    {0,    "SB0",    2,   2, "0",    " sıfır ",          33, "IMAGE\\0.gif", {600, 600, 600, 600, 600, 600, 600, 600, 600, 600}},
     {1,    "SB1",    2,  33, "1",    " bir ",            34, "IMAGE\\1.gif", {540, 600, 600, 600, 600, 600, 600, 600, 600, 600}},
     {2,    "SB2",    2,  64, "2",    " iki ",            35, "IMAGE\\2.gif", {480, 600, 600, 600, 600, 600, 600, 600, 600, 600}},
     {3,    "SB3",    2,  95, "3",    " üç ",             36, "IMAGE\\3.gif", {420, 600, 600, 600, 600, 600, 600, 600, 600, 600}},
@@ -60,13 +60,13 @@ inline constexpr std::array<NumberRow, 39> kRows{{
     {25,   "SB25",  55, 157, "25",   " iyirmi beş ",      0, nullptr, {0, 0, 300, 600, 600, 600, 600, 600, 600, 600}},
     {26,   "SB26",  55, 188, "26",   " iyirmi altı ",     0, nullptr, {0, 0, 240, 600, 600, 600, 600, 600, 600, 600}},
     {27,   "SB27",  55, 219, "27",   " iyirmi yeddi ",    0, nullptr, {0, 0, 180, 600, 600, 600, 600, 600, 600, 600}},
-    {28,   "SB28",  55, 250, "28",   " iyirmi sekkiz ",   0, nullptr, {0, 0, 120, 600, 600, 600, 600, 600, 600, 600}},
+    {28,   "SB28",  55, 250, "28",   " iyirmi səkkiz ",   0, nullptr, {0, 0, 120, 600, 600, 600, 600, 600, 600, 600}},
     {29,   "SB29",  55, 281, "29",   " iyirmi doqquz ",   0, nullptr, {0, 0,  60, 600, 600, 600, 600, 600, 600, 600}},
     {30,   "SB30",  55, 312, "30",   " otuz ",           45, nullptr, {0, 0, 0, 600, 600, 600, 600, 600, 600, 600}},
     {40,   "SB40",  55, 343, "40",   " qırx ",           46, nullptr, {0, 0, 0, 0, 600, 600, 600, 600, 600, 600}},
     {50,   "SB50",  55, 374, "50",   " əlli ",           47, nullptr, {0, 0, 0, 0, 0, 600, 600, 600, 600, 600}},
     {60,   "SB60",  55, 405, "60",   " altmış ",         48, nullptr, {0, 0, 0, 0, 0, 0, 600, 600, 600, 600}},
-    {70,   "SB70",  55, 436, "70",   " yetmış ",         49, nullptr, {0, 0, 0, 0, 0, 0, 0, 600, 600, 600}},
+    {70,   "SB70",  55, 436, "70",   " yetmiş ",         49, nullptr, {0, 0, 0, 0, 0, 0, 0, 600, 600, 600}},
     {80,   "SB80",  55, 467, "80",   " səksən ",         50, nullptr, {0, 0, 0, 0, 0, 0, 0, 0, 600, 600}},
     {90,   "SB90",  55, 498, "90",   " doxsan ",         51, nullptr, {0, 0, 0, 0, 0, 0, 0, 0, 0, 600}},
     {100,  "SB100", 55, 529, "100",  " yüz ",            52, nullptr, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},

@@ -97,6 +97,8 @@ void TForm_Zahlen::buildControls()
         b->setGeometry(left, top, kButtonWidth, kButtonHeight);
         b->setCaption(QString::fromLatin1(caption), tahoma(19, true), color);
         b->setCheckable(true);
+        // The chosen number stands out in the section's own blue, lettered in white.
+        b->setDownLook(Colors::MidBlue, Colors::White);
         b->setAccessibleDescription(QStringLiteral("Ədədi göstər və dinlə"));
         m_group->addButton(b);
         return b;

@@ -167,6 +167,9 @@ void TForm_Cap::buildControls()
         b->setCaption(QString::fromUtf8(row.caption), tahoma(19, true), row.color);
         b->setAccessibleDescription(QStringLiteral("Vərəqi göstər"));
         b->setCheckable(true);
+        // The letter of the sheet shown lights up in the yellow of the status line; vowels and
+        // consonants keep their colours.
+        b->setDownLook(Colors::Yellow);
         m_letters->addButton(b);
         connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });
     }
@@ -180,6 +183,7 @@ void TForm_Cap::buildControls()
         b->setFlat(true);
         b->setToolTip(QString::fromUtf8(hint));
         b->setCheckable(true);
+        b->setDownLook(Colors::Yellow);
         m_pictures->addButton(b);
         return b;
     };

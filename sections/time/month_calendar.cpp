@@ -1,5 +1,4 @@
 #include "sections/time/month_calendar.h"
-#include "sections/time/time_source.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +10,8 @@ MonthCalendar::MonthCalendar(QWidget *parent, const QString &name) : QCalendarWi
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setGridVisible(false);
+    setLocale(QLocale(QLocale::Azerbaijani, QLocale::LatinScript, QLocale::Azerbaijan));
+    setFirstDayOfWeek(Qt::Monday);
     m_todayLine = new QLabel(this);
     m_todayLine->setObjectName(QStringLiteral("todayLine"));
     m_todayLine->setAlignment(Qt::AlignCenter);
@@ -19,22 +20,21 @@ MonthCalendar::MonthCalendar(QWidget *parent, const QString &name) : QCalendarWi
         box->addWidget(m_todayLine);
 }
 
-void MonthCalendar::setToday(const QDate &today, const QLocale &region)
+void MonthCalendar::setToday(const QDate &today, const QString &dateText)
 {
-    if (locale() != region) {
-        setLocale(region);
-        setFirstDayOfWeek(region.firstDayOfWeek());
-    }
-    if (today == m_today)
+    const QString line = QStringLiteral("Bu gün: ") + dateText;
+    if (today == m_today && line == m_todayLine->text())
         return;
+    const bool moved = today != m_today;
     m_today = today;
-    m_todayLine->setText(todayText());
-    updateCells();
+    m_todayLine->setText(line);
+    if (moved)
+        updateCells();
 }
 
 QString MonthCalendar::todayText() const
 {
-    return QStringLiteral("Bu gün: ") + Vaxt::dateLine(m_today, locale());
+    return m_todayLine->text();
 }
 
 void MonthCalendar::paintCell(QPainter *painter, const QRect &rect, QDate date) const

@@ -1,6 +1,6 @@
 #pragma once
+#include <QByteArray>
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 
 // The clock and the regional settings the section reads; tests put a fixed one in its place.
@@ -8,7 +8,9 @@ class TimeSource {
 public:
     virtual ~TimeSource() = default;
     virtual QDateTime now() const = 0;
-    virtual QLocale region() const = 0;
+    // The locale whose date and time formats the user chose (LC_TIME), as the C library names
+    // it: "de_DE.UTF-8", "C".
+    virtual QByteArray region() const = 0;
 };
 
 namespace Vaxt {
@@ -16,11 +18,15 @@ namespace Vaxt {
 TimeSource *setTimeSource(TimeSource *source);
 TimeSource &timeSource();
 
-// The date in the region's short date format; with the C locale dd.MM.yyyy.
-QString dateLine(const QDate &date, const QLocale &region);
-// The time in the region's long time format, hours, minutes and seconds without the time zone
+// The LC_TIME locale of the environment: LC_ALL, else LC_TIME, else LANG, else "C".
+QByteArray environmentRegion();
+
+// The date in the region's date format, always with all four digits of the year; with the
+// C locale dd.MM.yyyy.
+QString dateLine(const QDate &date, const QByteArray &region);
+// The time in the region's time format, hours, minutes and seconds without the time zone
 // (it would not fit the line); with the C locale HH:mm:ss.
-QString timeLine(const QTime &time, const QLocale &region);
+QString timeLine(const QTime &time, const QByteArray &region);
 // A time format with its time-zone fields and their separating blanks taken out.
 QString withoutZone(const QString &format);
 }

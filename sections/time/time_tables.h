@@ -6,6 +6,11 @@
 // differ in their spaces on purpose (the captions line up in the buttons' fixed font).
 namespace Vaxt {
 
+// The hints of the three panel headings: how the year divides.
+inline constexpr const char *kYearInMonths = "1 il = 12 ay";
+inline constexpr const char *kYearInWeeks = "1 il = 52 həftə";
+inline constexpr const char *kYearInSeasons = "1 il = 4 fəsil";
+
 struct CalendarRow {
     int number;
     const char *button;  // objectName of the button

@@ -14,6 +14,7 @@
 #include "sections/time/time_source.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QTimer>
 
 using Vaxt::CalendarRow;
@@ -59,6 +60,9 @@ constexpr int kCalendarYear = 2013;
 constexpr int kCalendarMonth = 9;
 constexpr int kCalendarDay = 16;
 
+constexpr int kClockLineSize = 19;
+constexpr int kClockLineMargin = 2;
+
 constexpr const char *kStartText = "1 İl";
 constexpr const char *kStartPicture = "image\\AY.jpg";
 constexpr const char *kClockPicture = "image\\SAATLAR.jpg";
@@ -103,12 +107,29 @@ Label *clockLine(QWidget *parent, const char *name, const Box &b, const char *hi
 {
     auto *l = new Label(parent, QString::fromLatin1(name), QString::fromLatin1(kLayoutDate));
     place(l, b);
-    l->setFont(tahoma(19, true));
+    l->setFont(tahoma(kClockLineSize, true));
     l->setTextColor(Colors::Yellow);
     l->setBackground(Colors::Teal);
     l->setAlignment(Qt::AlignCenter);
     l->setToolTip(utf8(hint));
     return l;
+}
+
+// A regional format may be longer than the line was drawn for ("12:58:54 PM"); the font then
+// steps down until the whole text fits, rather than losing its first and last letters.
+void setClockLine(Label *line, const QString &text)
+{
+    constexpr int kMinimumSize = 9;
+    const int room = line->width() - 2 * kClockLineMargin;
+    QFont font = tahoma(kClockLineSize, true);
+    for (int size = kClockLineSize; size > kMinimumSize; --size) {
+        font = tahoma(size, true);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    if (line->font() != font)
+        line->setFont(font);
+    line->setText(text);
 }
 
 } // namespace
@@ -124,6 +145,8 @@ PictureButton *TForm_VAXT::calendarButton(QWidget *parent, const CalendarRow &ro
     b->setToolTip(utf8(row.hint));
     if (group) {
         b->setCheckable(true);
+        // The chosen month and weekday light up in the yellow of the clock lines.
+        b->setDownLook(Colors::Yellow);
         group->addButton(b);
     }
     connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SBJZ1MouseDown(m); }));
@@ -152,7 +175,7 @@ void TForm_VAXT::buildControls()
 
     m_calendar = new MonthCalendar(panel, QStringLiteral("MonthCalendar1"));
     place(m_calendar, kCalendarBox);
-    m_calendar->setToday(time.now().date(), time.region());
+    m_calendar->setToday(time.now().date(), Vaxt::dateLine(time.now().date(), time.region()));
     // A fixed day, not today: the page a child first sees is always the same.
     m_calendar->setSelectedDate(QDate(kCalendarYear, kCalendarMonth, kCalendarDay));
     m_calendar->setCurrentPage(kCalendarYear, kCalendarMonth);
@@ -184,7 +207,7 @@ void TForm_VAXT::buildControls()
     m_richEdit->setEnabled(false); // the line only shows; the child never types into it
 
     m_panelAy = tealPanel(panel, "PanelAy", kPanelAyBox, "aylar");
-    heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", "1 il = 12 ay");
+    heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", Vaxt::kYearInMonths);
     m_months = new QButtonGroup(this);
     m_months->setExclusive(true);
     for (const CalendarRow &row : Vaxt::kMonths) {
@@ -196,7 +219,7 @@ void TForm_VAXT::buildControls()
     }
 
     m_panelHefte = tealPanel(panel, "PanelHefte", kPanelHefteBox, "bir həftə");
-    heading(m_panelHefte, "Label3", kLabel3Box, "1 həftə", "1 i = 52 hefte");
+    heading(m_panelHefte, "Label3", kLabel3Box, "1 həftə", Vaxt::kYearInWeeks);
     m_weekdays = new QButtonGroup(this);
     m_weekdays->setExclusive(true);
     for (const CalendarRow &row : Vaxt::kWeekdays) {
@@ -214,7 +237,7 @@ void TForm_VAXT::buildControls()
         b->setCaption(utf8(row.caption), tahoma(29), kGreen, Qt::AlignCenter);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
     }
-    heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", "1 il = 4 fesil");
+    heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", Vaxt::kYearInSeasons);
 
     m_panel1 = tealPanel(panel, "Panel1", kPanel1Box, nullptr);
     m_labelDatum = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix");
@@ -237,7 +260,7 @@ void TForm_VAXT::buildControls()
 void TForm_VAXT::FormCreate()
 {
     TimeSource &time = Vaxt::timeSource();
-    m_labelDatum->setText(Vaxt::dateLine(time.now().date(), time.region()));
+    setClockLine(m_labelDatum, Vaxt::dateLine(time.now().date(), time.region()));
     m_richEdit->clear();
     m_richEdit->setText(utf8(kStartText));
     LoadPictureFile(QString::fromLatin1(kStartPicture), m_image1);
@@ -248,8 +271,8 @@ void TForm_VAXT::Timer2Timer()
 {
     TimeSource &time = Vaxt::timeSource();
     const QDateTime now = time.now();
-    m_labelZeit->setText(Vaxt::timeLine(now.time(), time.region()));
-    m_calendar->setToday(now.date(), time.region());
+    setClockLine(m_labelZeit, Vaxt::timeLine(now.time(), time.region()));
+    m_calendar->setToday(now.date(), Vaxt::dateLine(now.date(), time.region()));
 }
 
 // Seasons and months: text, sound, then the picture, so a missing picture leaves the first two standing.

@@ -72,7 +72,7 @@ const Expected kLetters[32] = {
     {"T",  3, 2, 'L', "T t ", kBlue,    kBlue,    27, "tısbağa", "IMAGE\\TISBAGA.jpg", "WAVE\\TISBAGA.wav"},
     {"U",  3, 3, 'L', "U u",  kCrimson, kCrimson, 28, "uşaq",    "IMAGE\\USAQ.JPG",    "WAVE\\USAQ.wav"},
     {"UU", 3, 4, 'R', "Ü ü",  kRed,     kCrimson, 29, "üzüm",    "IMAGE\\UZUM.JPG",    "WAVE\\UZUM.wav"},
-    {"V",  3, 5, 'R', "V v",  kBlue,    kBlue,    30, "duvar",   "IMAGE\\DUVAR.JPG",   "WAVE\\DUVAR.wav"},
+    {"V",  3, 5, 'R', "V v",  kBlue,    kBlue,    30, "divar",   "IMAGE\\DUVAR.JPG",   "WAVE\\DUVAR.wav"},
     {"Y",  3, 6, 'R', "Y y",  kBlue,    kBlue,    31, "yarpaq",  "IMAGE\\YARPAQ.JPG",  "WAVE\\YARPAQ.wav"},
     {"Z",  3, 7, 'R', "Z z",  kBlue,    kBlue,    32, "zürafə",  "IMAGE\\ZURAFE.JPG",  "WAVE\\ZURAFE.wav"},
 };

@@ -6,6 +6,7 @@
 #include "controls/shape.h"
 #include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
+#include "content/colors.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -158,6 +159,69 @@ private slots:
         img.fill(Qt::red);
         p.setPicture(img);
         QCOMPARE(p.pictureRect(), expected);
+    }
+
+    // A chosen button must be told from the others at a glance: its face filled, its caption
+    // readable on the fill, a picture button framed. Pixels are counted on the real drawing.
+    void downLook_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 centred caption, 1 left caption, 2 picture
+        QTest::addColumn<bool>("withLook");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("captionColor"); // expected caption colour, -1 for a picture
+        QTest::addColumn<double>("minFill");   // share of the face in the fill colour, at least
+        QTest::addColumn<double>("maxFill");   // and at most
+        constexpr int kCaption = 9195570;
+        constexpr int kWhite = 16777215;
+        QTest::newRow("centred, chosen") << 0 << true << true << kWhite << 0.5 << 1.0;
+        QTest::newRow("centred, not chosen") << 0 << true << false << kCaption << 0.0 << 0.0;
+        QTest::newRow("left, chosen") << 1 << true << true << kWhite << 0.5 << 1.0;
+        QTest::newRow("left, not chosen") << 1 << true << false << kCaption << 0.0 << 0.0;
+        QTest::newRow("picture, chosen, framed not covered") << 2 << true << true << -1 << 0.1 << 0.5;
+        QTest::newRow("picture, not chosen") << 2 << true << false << -1 << 0.0 << 0.0;
+        QTest::newRow("chosen without a down look") << 0 << false << true << kCaption << 0.0 << 0.0;
+    }
+    void downLook()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, withLook);
+        QFETCH(bool, checked);
+        QFETCH(int, captionColor);
+        QFETCH(double, minFill);
+        QFETCH(double, maxFill);
+        const QColor fill(62, 102, 171);
+        PictureButton b(nullptr, QStringLiteral("b"));
+        b.setCheckable(true);
+        if (kind == 2) {
+            QImage glyph(92, 50, QImage::Format_RGB32);
+            glyph.fill(QColor(0, 200, 0));
+            b.setGlyph(glyph);
+            b.resize(92, 50);
+        } else {
+            b.setCaption(QStringLiteral("WWW"), QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold), 9195570,
+                         kind == 1 ? Qt::AlignLeft : Qt::AlignCenter);
+            b.resize(60, 40);
+        }
+        if (withLook)
+            b.setDownLook(11232830, kind == 2 ? -1 : 16777215);
+        b.setChecked(checked);
+        QCOMPARE(b.showsDownLook(), withLook && checked);
+        const QImage shot = b.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int filled = 0;
+        int caption = 0;
+        const QColor expectedCaption = captionColor < 0 ? QColor() : bgr(captionColor);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                filled += c == fill;
+                caption += expectedCaption.isValid() && c == expectedCaption;
+            }
+        const double share = double(filled) / (shot.width() * shot.height());
+        QVERIFY2(share >= minFill && share <= maxFill, qPrintable(QStringLiteral("fill share %1").arg(share)));
+        if (expectedCaption.isValid())
+            QVERIFY2(caption > 20, qPrintable(QStringLiteral("%1 caption pixels").arg(caption)));
+        if (kind == 2) // the picture still shows in the middle
+            QCOMPARE(QColor(shot.pixel(46, 25)), QColor(0, 200, 0));
     }
 };
 

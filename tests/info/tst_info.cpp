@@ -130,9 +130,9 @@ private slots:
             {"ShapeNavy", 5, 38, 8388608, "dəniz rəngi"},     {"ShapeFuchsia", 38, 38, 16711935, "çəhrayı rəng"},
             {"ShapeBlue", 71, 38, 16711680, "göy rəng"},      {"ShapeGray", 104, 38, 8421504, "boz rəng"},
             {"ShapeAqua", 5, 71, 16776960, "firuzəyi rəng"},  {"ShapeRed", 38, 71, 255, "qırmızı rəng"},
-            {"ShapeOrange", 71, 71, 33023, "narıncı rəng"},   {"ShapeSilver", 104, 71, 12632256, "gümüş rengi"},
+            {"ShapeOrange", 71, 71, 33023, "narıncı rəng"},   {"ShapeSilver", 104, 71, 12632256, "gümüşü rəng"},
             {"ShapeMaron", 5, 104, 1125696, "qəhvəyi rəng"},  {"ShapeViolet", 38, 104, 16744576, "bənövşəyi rəng"},
-            {"ShapeYellow", 71, 104, 65535, "sarı rəng"},     {"ShapeWhite", 104, 104, 16777215, "ağ reng"},
+            {"ShapeYellow", 71, 104, 65535, "sarı rəng"},     {"ShapeWhite", 104, 104, 16777215, "ağ rəng"},
         };
         static_assert(std::size(rows) == 16);
         for (const Row &r : rows)

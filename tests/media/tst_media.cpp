@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <QAction>
 #include <QtTest>
 #include <cmath>
 
@@ -102,11 +103,21 @@ private slots:
     void failedLoadsKeepThePictureAndNameTheFile_data()
     {
         QTest::addColumn<int>("damage"); // 0 missing, 1 empty, 2 corrupt, 3 truncated, 4 folder
-        QTest::newRow("missing") << 0;
-        QTest::newRow("empty") << 1;
-        QTest::newRow("corrupt") << 2;
-        QTest::newRow("truncated") << 3;
-        QTest::newRow("a folder") << 4;
+        // The message a parent reads: Azerbaijani first, then English, each with its place on disk.
+        QTest::addColumn<QString>("az");
+        QTest::addColumn<QString>("en");
+        const QString found = QStringLiteral("Diskdəki yeri: ");
+        const QString foundEn = QStringLiteral("On disk at: ");
+        QTest::newRow("missing") << 0 << QStringLiteral("Şəkil faylı tapılmadı.\nFayl: IMAGE\\BAD.JPG\nAxtarılan yer: ")
+                                 << QStringLiteral("The picture file was not found.\nFile: IMAGE\\BAD.JPG\nLooked for at: ");
+        QTest::newRow("empty") << 1 << QStringLiteral("Şəkil faylı zədələnib, oxunmur.\nFayl: IMAGE\\BAD.JPG\n") + found
+                               << QStringLiteral("The picture file is damaged and cannot be read.\nFile: IMAGE\\BAD.JPG\n") + foundEn;
+        QTest::newRow("corrupt") << 2 << QStringLiteral("Şəkil faylı zədələnib, oxunmur.\nFayl: IMAGE\\BAD.JPG\n") + found
+                                 << QStringLiteral("The picture file is damaged and cannot be read.\nFile: IMAGE\\BAD.JPG\n") + foundEn;
+        QTest::newRow("truncated") << 3 << QStringLiteral("Şəkil faylı zədələnib, oxunmur.\nFayl: IMAGE\\BAD.JPG\n") + found
+                                   << QStringLiteral("The picture file is damaged and cannot be read.\nFile: IMAGE\\BAD.JPG\n") + foundEn;
+        QTest::newRow("a folder") << 4 << QStringLiteral("Bu ad fayl deyil, qovluqdur.\nFayl: IMAGE\\BAD.JPG\n") + found
+                                  << QStringLiteral("This name is a folder, not a file.\nFile: IMAGE\\BAD.JPG\n") + foundEn;
     }
     void failedLoadsKeepThePictureAndNameTheFile()
     {
@@ -134,7 +145,12 @@ private slots:
             LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG"), &box);
             QFAIL("no failure");
         } catch (const PictureError &e) {
-            QVERIFY2(e.reason().contains(QStringLiteral("IMAGE\\BAD.JPG")), qPrintable(e.reason()));
+            QFETCH(QString, az);
+            QFETCH(QString, en);
+            const QString where = QDir::toNativeSeparators(fx.workDir() + QStringLiteral("/IMAGE/BAD.JPG"));
+            const QString reason = e.reason();
+            QVERIFY2(reason.startsWith(az + where + QStringLiteral("\n\n")), qPrintable(reason));
+            QVERIFY2(reason.indexOf(en + where) > reason.indexOf(where), qPrintable(reason));
         }
         QCOMPARE(box.picture(), before);
         QCOMPARE(openFileCount(), files);
@@ -210,8 +226,32 @@ private slots:
         if (shows) {
             QCOMPARE(pane.pageCount(), 2);
         } else {
-            QVERIFY(pane.notFoundText().contains(QStringLiteral("\\Qarvel20\\PDF\\B.pdf")));
+            const QString page = pane.notFoundText();
+            QVERIFY(page.contains(QStringLiteral("\\Qarvel20\\PDF\\B.pdf")));
+            const qsizetype az = page.indexOf(QStringLiteral("Sənəd tapılmadı"));
+            QVERIFY2(az >= 0 && az < page.indexOf(QStringLiteral("Document not found")), qPrintable(page));
         }
+    }
+
+    // A parent pointing at a tool button reads what it does, in Azerbaijani.
+    void paneToolsTellWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("previous page") << "previousPage" << QStringLiteral("əvvəlki səhifə");
+        QTest::newRow("next page") << "nextPage" << QStringLiteral("növbəti səhifə");
+        QTest::newRow("zoom out") << "zoomOut" << QStringLiteral("kiçilt");
+        QTest::newRow("zoom in") << "zoomIn" << QStringLiteral("böyüt");
+        QTest::newRow("fit width") << "fitWidth" << QStringLiteral("səhifəni pəncərənin eninə sığdır");
+        QTest::newRow("print") << "print" << QStringLiteral("printerdə çap et");
+    }
+    void paneToolsTellWhatTheyDo()
+    {
+        QFETCH(QString, name);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        auto *action = pane.findChild<QAction *>(name);
+        QVERIFY(action);
+        QTEST(action->toolTip(), "tip");
     }
 
     void printingProducesTheSheetsPages()

@@ -5,6 +5,7 @@
 #include "controls/text_line.h"
 #include "tests/support/keys.h"
 #include "tests/support/mouse.h"
+#include "tests/support/pixels.h"
 #include "tests/support/section_fixture.h"
 
 #include <QButtonGroup>
@@ -137,7 +138,7 @@ private slots:
             int sound;
         };
         const Row rows[] = {
-            {0, " sifir ", 33},           {1, " bir ", 34},           {2, " iki ", 35},
+            {0, " sıfır ", 33},           {1, " bir ", 34},           {2, " iki ", 35},
             {3, " üç ", 36},              {4, " dörd ", 37},          {5, " beş ", 38},
             {6, " altı ", 39},            {7, " yeddi ", 40},         {8, " səkkiz ", 41},
             {9, " doqquz ", 42},          {10, " on ", 43},           {11, " on bir ", 0},
@@ -146,9 +147,9 @@ private slots:
             {18, " on səkkiz ", 0},       {19, " on doqquz ", 0},     {20, " iyirmi ", 44},
             {21, " iyirmi bir ", 0},      {22, " iyirmi iki ", 0},    {23, " iyirmi üç ", 0},
             {24, " iyirmi dörd ", 0},     {25, " iyirmi beş ", 0},    {26, " iyirmi altı ", 0},
-            {27, " iyirmi yeddi ", 0},    {28, " iyirmi sekkiz ", 0}, {29, " iyirmi doqquz ", 0},
+            {27, " iyirmi yeddi ", 0},    {28, " iyirmi səkkiz ", 0}, {29, " iyirmi doqquz ", 0},
             {30, " otuz ", 45},           {40, " qırx ", 46},         {50, " əlli ", 47},
-            {60, " altmış ", 48},         {70, " yetmış ", 49},       {80, " səksən ", 50},
+            {60, " altmış ", 48},         {70, " yetmiş ", 49},       {80, " səksən ", 50},
             {90, " doxsan ", 51},         {100, " yüz ", 52},         {1000, " min ", 53},
         };
         static_assert(std::size(rows) == 39);
@@ -245,6 +246,20 @@ private slots:
         click("SB20");
         QVERIFY(button("SB20")->isChecked());
         QCOMPARE(m_sound->calls, (QStringList{"embedded:38", "embedded:44", "embedded:44"}));
+    }
+
+    // The button that is down is filled in the section's blue; the one it replaced is not.
+    void chosenNumberIsFilled()
+    {
+        const QColor blue(62, 102, 171);
+        click("SB5");
+        QVERIFY(colorShare(button("SB5"), blue) > 0.5);
+        QCOMPARE(colorShare(button("SB20"), blue), 0.0);
+        click("SB20");
+        QCOMPARE(colorShare(button("SB5"), blue), 0.0);
+        QVERIFY(colorShare(button("SB20"), blue) > 0.5);
+        click("SBPlus");
+        QVERIFY(colorShare(button("SBPlus"), blue) > 0.5);
     }
 
     // The covers are cut from the bottom, never squeezed: what shows is the top of the picture.

@@ -8,6 +8,7 @@
 #include "controls/picture_button.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
+#include "tests/support/pixels.h"
 #include "tests/support/recorders.h"
 #include "tests/support/section_fixture.h"
 
@@ -321,6 +322,20 @@ private slots:
         QCOMPARE(m_paneAtMessage, QStringList{QStringLiteral("not found:") + path});
         QCOMPARE(m_window->statusText(), status);
         QVERIFY(m_errors->reasons.isEmpty());
+    }
+
+    // The letter of the sheet shown and the chosen picture are marked in the status line's
+    // yellow: the letter filled, the picture framed.
+    void chosenButtonsAreMarked()
+    {
+        const QColor yellow(255, 255, 0);
+        m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
+        QCOMPARE(colorShare(button("B"), yellow), 0.0);
+        click("B");
+        QVERIFY(colorShare(button("B"), yellow) > 0.5);
+        QCOMPARE(colorShare(button("A"), yellow), 0.0);
+        const double frame = colorShare(button("DuzOtur"), yellow);
+        QVERIFY2(frame > 0.1 && frame < 0.5, qPrintable(QString::number(frame)));
     }
 
     // A sheet that goes missing after it was shown is asked for again on the next click.

@@ -8,11 +8,16 @@
 #include "sections/time/month_calendar.h"
 #include "sections/time/time_source.h"
 #include "tests/support/mouse.h"
+#include "tests/support/pixels.h"
 #include "tests/support/section_fixture.h"
 
 #include <QButtonGroup>
+#include <QTableView>
+#include <QToolButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <locale.h>
 
 namespace {
 
@@ -22,9 +27,9 @@ public:
     FixedTime() : m_previous(Vaxt::setTimeSource(this)) {}
     ~FixedTime() override { Vaxt::setTimeSource(m_previous); }
     QDateTime now() const override { return at; }
-    QLocale region() const override { return locale; }
+    QByteArray region() const override { return locale; }
     QDateTime at{QDate(2026, 12, 31), QTime(23, 59, 58)};
-    QLocale locale = QLocale::c();
+    QByteArray locale = "C";
 
 private:
     TimeSource *m_previous = nullptr;
@@ -189,6 +194,20 @@ class TstTime : public QObject, protected SectionFixture<TForm_VAXT> {
         return true;
     }
 
+    // Regions that scripts/deps.sh generates; without them the fallback would be tested in
+    // their place.
+    static bool installed(const QByteArray &region)
+    {
+        locale_t loc = newlocale(LC_TIME_MASK, region.constData(), locale_t(0));
+        if (loc)
+            freelocale(loc);
+        return loc != locale_t(0);
+    }
+    static QByteArray notInstalled(const QByteArray &region)
+    {
+        return "the locale " + region + " is not installed: run scripts/deps.sh";
+    }
+
 private slots:
     void init()
     {
@@ -247,9 +266,9 @@ private slots:
             {"PanelAy", "PanelIl", {21, 100, 142, 630}, "aylar"},
             {"Label12Ay", "PanelAy", {38, 2, 58, 27}, "1 il = 12 ay"},
             {"PanelHefte", "PanelIl", {179, 100, 229, 385}, "bir həftə"},
-            {"Label3", "PanelHefte", {77, 3, 74, 27}, "1 i = 52 hefte"},
+            {"Label3", "PanelHefte", {77, 3, 74, 27}, "1 il = 52 həftə"},
             {"PanelFesil", "PanelIl", {21, 10, 387, 88}, "fəsillər"},
-            {"Label2", "PanelFesil", {150, 2, 86, 26}, "1 il = 4 fesil"},
+            {"Label2", "PanelFesil", {150, 2, 86, 26}, "1 il = 4 fəsil"},
             {"Panel1", "PanelIl", {179, 579, 229, 151}, ""},
             {"LabelDatum", "Panel1", {6, 2, 108, 40}, "tarix"},
             {"LabelZeit", "Panel1", {118, 2, 108, 40}, "saat"},
@@ -661,23 +680,60 @@ private slots:
         QVERIFY2(marked ? circle > 20 : circle == 0, qPrintable(QStringLiteral("%1 circle pixels").arg(circle)));
     }
 
-    void calendarWeekStartsWithTheRegion_data()
+    // Whatever the system speaks, the page is Azerbaijani and its week starts on Monday, as the
+    // weekday buttons beside it teach it.
+    void calendarSpeaksAzerbaijani_data()
     {
-        QTest::addColumn<QLocale>("region");
-        QTest::addColumn<int>("firstDay");
-        QTest::newRow("C") << QLocale::c() << int(Qt::Monday);
-        QTest::newRow("az_AZ") << QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan) << int(Qt::Monday);
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << int(Qt::Sunday);
-        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << int(Qt::Saturday);
+        QTest::addColumn<QByteArray>("region");
+        QTest::addColumn<QLocale>("system");
+        QTest::newRow("C") << QByteArray("C") << QLocale::c();
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("ar_EG") << QByteArray("ar_EG.UTF-8") << QLocale(QLocale::Arabic, QLocale::Egypt);
     }
-    void calendarWeekStartsWithTheRegion()
+    void calendarSpeaksAzerbaijani()
     {
-        QFETCH(QLocale, region);
-        QFETCH(int, firstDay);
+        QFETCH(QByteArray, region);
+        QFETCH(QLocale, system);
         closeWindow();
+        const QLocale before;
+        QLocale::setDefault(system);
         m_time->locale = region;
         makeWindow();
-        QCOMPARE(int(calendar()->firstDayOfWeek()), firstDay);
+        QLocale::setDefault(before);
+        MonthCalendar *c = calendar();
+        QCOMPARE(int(c->firstDayOfWeek()), int(Qt::Monday));
+        auto *month = c->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        QCOMPARE(month->text(), QStringLiteral("sentyabr"));
+        auto *view = c->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+        QVERIFY(view);
+        QStringList days;
+        int firstColumn = -1;
+        for (int col = 0; col < view->model()->columnCount(); ++col) {
+            const QString day = view->model()->index(0, col).data().toString();
+            if (day.isEmpty())
+                continue;
+            days << day;
+            if (firstColumn < 0)
+                firstColumn = col;
+        }
+        QCOMPARE(days, (QStringList{"B.e.", "Ç.a.", "Ç.", "C.a.", "C.", "Ş.", "B."}));
+        // 1 September 2013 was a Sunday: the page's first row starts on Monday 26 August.
+        QCOMPARE(view->model()->index(1, firstColumn).data().toInt(), 26);
+    }
+
+    // The month and the weekday that are down light up in yellow; a season never stays down.
+    void chosenButtonsAreFilled()
+    {
+        const QColor yellow(255, 255, 0);
+        click(QStringLiteral("SBM3"));
+        click(QStringLiteral("SBH_2"));
+        click(QStringLiteral("SBJZ1"));
+        QVERIFY(colorShare(button(QStringLiteral("SBM3")), yellow) > 0.5);
+        QVERIFY(colorShare(button(QStringLiteral("SBH_2")), yellow) > 0.5);
+        for (const char *other : {"SBM1", "SBH_1", "SBJZ1"})
+            QCOMPARE(colorShare(button(QString::fromLatin1(other)), yellow), 0.0);
     }
 
     // The child may browse the calendar; nothing else in the window follows it.
@@ -695,28 +751,68 @@ private slots:
         QVERIFY(m_sound->calls.isEmpty());
     }
 
+    // The lines follow the C library's formats for LC_TIME, with all four digits of the year;
+    // a region it does not have falls back to Qt's tables for the language.
     void dateAndTimeFollowTheRegion_data()
     {
-        QTest::addColumn<QLocale>("region");
+        QTest::addColumn<QByteArray>("region");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("C") << QLocale::c() << "05.03.2027" << "07:08:09";
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "05.03.27" << "07:08:09";
-        QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << "05.03.2027" << "07:08:09";
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/5/27" << "7:08:09 AM";
+        QTest::addColumn<bool>("generated");
+        QTest::newRow("C") << QByteArray("C") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("POSIX") << QByteArray("POSIX") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("az_AZ") << QByteArray("az_AZ.UTF-8") << "05.03.2027" << "07:08:09" << true;
+        QTest::newRow("de_DE") << QByteArray("de_DE.UTF-8") << "05.03.2027" << "07:08:09" << true;
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "03/05/2027" << "07:08:09 AM" << true;
+        QTest::newRow("not installed") << QByteArray("de_CH.UTF-8x") << "05.03.2027" << "07:08:09" << false;
+        QTest::newRow("unknown") << QByteArray("xx_YY") << "05.03.2027" << "07:08:09" << false;
     }
     void dateAndTimeFollowTheRegion()
     {
-        QFETCH(QLocale, region);
+        QFETCH(QByteArray, region);
         QFETCH(QString, date);
         QFETCH(QString, time);
+        QFETCH(bool, generated);
+        if (generated)
+            QVERIFY2(installed(region), notInstalled(region).constData());
         closeWindow();
         m_time->locale = region;
         m_time->at = QDateTime(QDate(2027, 3, 5), QTime(7, 8, 9));
         makeWindow();
         QCOMPARE(label("LabelDatum")->text(), date);
+        QCOMPARE(calendar()->todayText(), QStringLiteral("Bu gün: ") + date);
         tick();
         QCOMPARE(label("LabelZeit")->text(), time);
+    }
+
+    // The longest hour of each format, drawn whole inside its line.
+    void clockLinesFitTheirLabels_data()
+    {
+        QTest::addColumn<QByteArray>("region");
+        for (const char *region : {"C", "az_AZ.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"})
+            QTest::newRow(region) << QByteArray(region);
+    }
+    void clockLinesFitTheirLabels()
+    {
+        QFETCH(QByteArray, region);
+        if (region != "C")
+            QVERIFY2(installed(region), notInstalled(region).constData());
+        closeWindow();
+        m_time->locale = region;
+        m_time->at = QDateTime(QDate(2026, 12, 28), QTime(12, 58, 54));
+        makeWindow();
+        tick();
+        showWindow();
+        for (const char *name : {"LabelDatum", "LabelZeit"}) {
+            Label *l = label(name);
+            const int width = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            QVERIFY2(width <= l->width(), qPrintable(QStringLiteral("%1 \"%2\" is %3 px wide in %4")
+                                                          .arg(QString::fromLatin1(name), l->text())
+                                                          .arg(width)
+                                                          .arg(l->width())));
+            QVERIFY(l->font().pixelSize() >= 12);
+        }
     }
 
     void zoneLeavesTheTimeFormat_data()
