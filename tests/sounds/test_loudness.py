@@ -65,6 +65,13 @@ class Meter(unittest.TestCase):
         # The shelf lifts highs by about 4 dB, of which it already gives 0.7 dB at 1 kHz.
         self.assertAlmostEqual(loudness.integrated([tone(rate, 2, -20, freq=8000.0)], rate) - mid, 3.3, delta=0.5)
 
+    def test_mono_is_measured_on_both_loudspeakers(self):
+        # The sound server puts a mono file on both speakers at full level: it must measure
+        # as loud as a stereo file with that signal in each channel, not 3 LU less.
+        mono = [tone(32000, 1, -20)]
+        self.assertAlmostEqual(loudness.played(mono, 32000), loudness.played(mono * 2, 32000), places=6)
+        self.assertAlmostEqual(loudness.played(mono, 32000), -20.0, delta=0.15)
+
     def test_silence_has_no_loudness(self):
         self.assertEqual(loudness.integrated([silence(22050, 1)], 22050), -math.inf)
 
@@ -76,7 +83,7 @@ class Level(unittest.TestCase):
         again, _, _ = level.level(floats, 1, 22050)
         self.assertEqual(first.tobytes(), again.tobytes())
         self.assertGreater(gain, 15)
-        after = loudness.integrated(loudness.split(first, 1), 22050)
+        after = loudness.played(loudness.split(first, 1), 22050)
         self.assertAlmostEqual(after, loudness.TARGET_LUFS, delta=0.05)
 
     def test_refuses_what_it_cannot_level(self):
@@ -99,12 +106,14 @@ class Checker(unittest.TestCase):
             f.write(wave_bytes(pcm.tobytes(), channels, rate))
 
     def test_loudness_and_peak_faults(self):
+        # A mono sine at A dBFS plays at A LUFS.
+        target = loudness.TARGET_LUFS
         cases = [
             # name, signal, fault expected (a word in the fault), or None for a clean pass
-            ("at the target", tone(22050, 0.5, -17), None),
-            ("3 LU too loud", tone(22050, 0.5, -14), "loudness"),
-            ("3 LU too quiet", tone(22050, 0.5, -20), "loudness"),
-            ("peak above -1 dBFS", tone(22050, 0.5, -17) + [0.95], "peak"),
+            ("at the target", tone(22050, 0.5, target), None),
+            ("3 LU too loud", tone(22050, 0.5, target + 3), "loudness"),
+            ("3 LU too quiet", tone(22050, 0.5, target - 3), "loudness"),
+            ("peak above -1 dBFS", tone(22050, 0.5, target) + [0.95], "peak"),
         ]
         with tempfile.TemporaryDirectory() as root:
             for name, floats, want in cases:

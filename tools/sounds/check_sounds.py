@@ -3,10 +3,11 @@
 
 Fails (exit 1, reasons listed) when a file is missing or stray, is not the plain
 44-byte RIFF/fmt/data layout, has the wrong channels or rate, is silent, clips,
-has its integrated loudness (BS.1770) more than 1 LU off the common level or a
-sample peak above -1 dBFS, keeps more than 60 ms of near-silence at either end,
-or is too short or too long for the word it says; or when phonemes.txt does not
-hold one row per sound, in the table's order, with the word the table says.
+has its integrated loudness as played (BS.1770, mono on both loudspeakers) more
+than 1 LU off the common level or a sample peak above -1 dBFS, keeps more than
+60 ms of near-silence at either end, or is too short or too long for the word it
+says; or when phonemes.txt does not hold one row per sound, in the table's order,
+with the word the table says.
 With --rerun it also makes every sound again in a scratch folder (espeak-ng and
 sox needed) and fails unless each file and phonemes.txt come out byte for byte
 as they are.
@@ -135,7 +136,7 @@ def check(root, path, want_channels, want_rate, word):
         faults.append(f"clipped: {clipped} samples at full scale")
     elif db(peak) > loudness.PEAK_MAX_DBFS:
         faults.append(f"peak {db(peak):.2f} dBFS, above {loudness.PEAK_MAX_DBFS}")
-    lufs = loudness.integrated(loudness.split(samples, channels), rate)
+    lufs = loudness.played(loudness.split(samples, channels), rate)
     if not abs(lufs - loudness.TARGET_LUFS) <= loudness.TOLERANCE_LU:
         faults.append(f"loudness {lufs:.2f} LUFS, want {loudness.TARGET_LUFS} +- {loudness.TOLERANCE_LU}")
     if head > EDGE_MAX_S:
@@ -226,7 +227,7 @@ def main():
             levels.append(lu)
             print(f"{path:34} {ch:>2} {r:>5} {dur:6.2f} {pk:6.2f} {lu:6.2f} {hd:5.0f} {tl:5.0f}  {word}")
         failures += [f"{path}: {f}" for f in faults]
-    print(f"{len(rows)} files, {total / 1e6:.2f} MB (sample peak in dBFS, integrated loudness in LUFS,"
+    print(f"{len(rows)} files, {total / 1e6:.2f} MB (sample peak in dBFS, loudness as played in LUFS,"
           f" head and tail quiet in ms)")
     if levels:
         print(f"loudness {min(levels):.2f} to {max(levels):.2f} LUFS (spread {max(levels) - min(levels):.2f} LU,"

@@ -2,9 +2,9 @@
 """Brings one spoken sound to the common loudness and writes it as a plain WAVE file.
 
 Reads raw 32-bit float little-endian PCM (interleaved, full scale 1.0), applies the one
-gain that sets its integrated loudness (BS.1770) to TARGET_LUFS, rounds to 16 bits
-without dither, so that the same input always gives the same bytes, and wraps it in the
-44-byte header. Fails when the gain would lift a sample peak above PEAK_MAX_DBFS: the
+gain that sets its loudness as played (BS.1770, see loudness.played) to TARGET_LUFS,
+rounds to 16 bits without dither, so that the same input always gives the same bytes,
+and wraps it in the 44-byte header. Fails when the gain would lift a sample peak above PEAK_MAX_DBFS: the
 sound is then too peaky for the common level and must not be made quieter than the rest.
 usage: level.py RAW OUT CHANNELS RATE
 """
@@ -18,7 +18,7 @@ from wavwrap import wave_bytes
 
 def level(floats, channels, rate):
     """Returns (int16 samples, measured loudness before, gain in dB)."""
-    before = loudness.integrated(loudness.split(floats, channels, scale=1.0), rate)
+    before = loudness.played(loudness.split(floats, channels, scale=1.0), rate)
     if not math.isfinite(before):
         raise ValueError("silent: no loudness to measure")
     gain_db = loudness.TARGET_LUFS - before

@@ -4,7 +4,12 @@
 K-weighting (a high shelf of about +4 dB above 1.5 kHz, then a high-pass near 38 Hz)
 for any sample rate, mean square over 400 ms blocks stepped by 100 ms, an absolute
 gate at -70 LUFS and a relative gate 10 LU below the loudness of the blocks above it.
-Channels are summed with weight 1 (left, right, or the one channel of a mono file).
+Channels are summed with weight 1.
+
+What counts is the sound as the child hears it: the sound server plays a mono file on
+both loudspeakers at full level, so played() measures it as the two-channel signal it
+becomes (a mono file measures 3 LU more than by integrated() alone). Levelled this way, a
+stereo entry and a mono one of the same loudness come out of the speakers equally loud.
 
 A letter name can be shorter than one 400 ms block; such a sound is measured as one
 block of its own length, so that it still gets a loudness comparable to the words.
@@ -19,9 +24,10 @@ STEP_S = 0.100
 ABSOLUTE_GATE = -70.0
 RELATIVE_GATE = -10.0
 
-# The one level of every sound, and the ceiling of its sample peaks. -20 LUFS leaves the
-# peakiest word (a short plosive-led one) under -1 dBFS without a limiter.
-TARGET_LUFS = -20.0
+# The one level of every sound as played, and the ceiling of its sample peaks. -17 LUFS
+# (-20 by the one-channel measure of a mono file) leaves the peakiest word, a short
+# plosive-led one, under -1 dBFS without a limiter.
+TARGET_LUFS = -17.0
 TOLERANCE_LU = 1.0
 PEAK_MAX_DBFS = -1.0
 
@@ -93,6 +99,11 @@ def integrated(channels, rate):
     return _lufs(sum(gated) / len(gated))
 
 
+def played(channels, rate):
+    """Integrated loudness of the sound as two loudspeakers play it: mono goes to both."""
+    return integrated(channels * 2 if len(channels) == 1 else channels, rate)
+
+
 def split(samples, channels, scale=32768.0):
     """De-interleaves integer or float samples into per-channel float lists."""
     return [[s / scale for s in samples[c::channels]] for c in range(channels)]
@@ -111,7 +122,7 @@ def main():
         channels, rate = struct.unpack_from("<HI", data, 22)
         pcm = array.array("h")
         pcm.frombytes(data[44:])
-        print(f"{path}\t{integrated(split(pcm, channels), rate):.2f} LUFS\t{peak_dbfs(pcm):.2f} dBFS")
+        print(f"{path}\t{played(split(pcm, channels), rate):.2f} LUFS as played\t{peak_dbfs(pcm):.2f} dBFS")
 
 
 if __name__ == "__main__":
