@@ -27,7 +27,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import loudness  # noqa: E402
 
-RMS_FLOOR_DB = -30.0        # a spoken word at -20 LUFS sits near -20 dBFS RMS (-23 per channel in stereo)
+RMS_FLOOR_DB = -30.0        # a spoken word at -17 LUFS as played sits near -20 dBFS RMS
 CLIP_LEVEL = 32767
 CLIP_ALLOWED = 3            # a stray full-scale sample or two is not audible clipping
 EDGE_FRAME_S = 0.005
@@ -188,19 +188,19 @@ def phoneme_faults(root, rows):
 
 
 def rerun_faults(root, rows):
-    """Makes everything again in a scratch folder and lists each file that came out different."""
+    """Makes everything again in a scratch folder: (files that came out the same, faults)."""
     scratch = tempfile.mkdtemp(prefix="qarvel-sounds-")
     try:
         run = subprocess.run(["bash", os.path.join(HERE, "make_sounds.sh"), scratch],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if run.returncode:
-            return [f"rerun: make_sounds.sh failed: {run.stderr.strip()}"]
+            return None, [f"rerun: make_sounds.sh failed: {run.stderr.strip()}"]
         faults = []
         for rel in [p for p, *_ in rows] + ["tools/sounds/phonemes.txt"]:
             mine, again = os.path.join(root, rel), os.path.join(scratch, rel)
             if os.path.isfile(mine) and not filecmp.cmp(mine, again, shallow=False):
                 faults.append(f"{rel}: a rerun writes different bytes")
-        return faults
+        return len(rows) + 1 - len(faults), faults
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
@@ -233,9 +233,9 @@ def main():
         print(f"loudness {min(levels):.2f} to {max(levels):.2f} LUFS (spread {max(levels) - min(levels):.2f} LU,"
               f" target {loudness.TARGET_LUFS} +- {loudness.TOLERANCE_LU})")
     if rerun:
-        faults = rerun_faults(root, rows)
-        print(f"rerun: {len(rows) + 1 - len(faults)} of {len(rows) + 1} files byte for byte the same"
-              " (the sounds and phonemes.txt)")
+        same, faults = rerun_faults(root, rows)
+        if same is not None:
+            print(f"rerun: {same} of {len(rows) + 1} files byte for byte the same (the sounds and phonemes.txt)")
         failures += faults
     if failures:
         print("\nFAILED:", file=sys.stderr)
