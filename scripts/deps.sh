@@ -19,7 +19,8 @@ test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils
   poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps
   x11-xkb-utils python3 libxtst6 at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0
   debhelper lintian reuse
-  locales"
+  locales
+  espeak-ng"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;

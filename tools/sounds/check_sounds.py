@@ -3,20 +3,31 @@
 
 Fails (exit 1, reasons listed) when a file is missing or stray, is not the plain
 44-byte RIFF/fmt/data layout, has the wrong channels or rate, is silent, clips,
-keeps more than 60 ms of near-silence at either end, or is too short or too long
-for the word it says.
-usage: check_sounds.py [REPO_ROOT]
+has its integrated loudness as played (BS.1770, mono on both loudspeakers) more
+than 1 LU off the common level or a sample peak above -1 dBFS, keeps more than
+60 ms of near-silence at either end, or is too short or too long for the word it
+says; or when phonemes.txt does not hold one row per sound, in the table's order,
+with the word the table says.
+With --rerun it also makes every sound again in a scratch folder (espeak-ng and
+sox needed) and fails unless each file and phonemes.txt come out byte for byte
+as they are.
+usage: check_sounds.py [--rerun] [REPO_ROOT]
 """
 import array
+import filecmp
 import math
 import os
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import loudness  # noqa: E402
 
-RMS_FLOOR_DB = -30.0        # a spoken word normalised to -3 dBFS sits near -15 dBFS
-PEAK_CEILING_DB = -1.0      # normalised to -3 dBFS; well above that means the level step failed
+RMS_FLOOR_DB = -30.0        # a spoken word at -17 LUFS as played sits near -20 dBFS RMS
 CLIP_LEVEL = 32767
 CLIP_ALLOWED = 3            # a stray full-scale sample or two is not audible clipping
 EDGE_FRAME_S = 0.005
@@ -123,8 +134,11 @@ def check(root, path, want_channels, want_rate, word):
         faults.append(f"silent: RMS {db(rms):.1f} dBFS")
     if clipped > CLIP_ALLOWED:
         faults.append(f"clipped: {clipped} samples at full scale")
-    elif db(peak) > PEAK_CEILING_DB:
-        faults.append(f"peak {db(peak):.1f} dBFS, not normalised to about -3")
+    elif db(peak) > loudness.PEAK_MAX_DBFS:
+        faults.append(f"peak {db(peak):.2f} dBFS, above {loudness.PEAK_MAX_DBFS}")
+    lufs = loudness.played(loudness.split(samples, channels), rate)
+    if not abs(lufs - loudness.TARGET_LUFS) <= loudness.TOLERANCE_LU:
+        faults.append(f"loudness {lufs:.2f} LUFS, want {loudness.TARGET_LUFS} +- {loudness.TOLERANCE_LU}")
     if head > EDGE_MAX_S:
         faults.append(f"{head * 1000:.0f} ms of near-silence at the start")
     if tail > EDGE_MAX_S:
@@ -134,7 +148,7 @@ def check(root, path, want_channels, want_rate, word):
     high = min(MAX_S, MAX_FIRST_SYLLABLE_S + MAX_PER_SYLLABLE_S * (syl - 1))
     if not low <= duration <= high:
         faults.append(f"{duration:.2f} s for {syl} syllable(s), want {low:.2f} to {high:.2f} s")
-    line = (channels, rate, duration, db(peak), db(rms), head * 1000, tail * 1000)
+    line = (channels, rate, duration, db(peak), lufs, head * 1000, tail * 1000)
     return line, faults
 
 
@@ -157,12 +171,50 @@ def stray_files(root, rows):
     return strays
 
 
+def phoneme_faults(root, rows):
+    """phonemes.txt must be the record of a whole run: one row per sound, in order."""
+    path = os.path.join(root, "tools", "sounds", "phonemes.txt")
+    if not os.path.isfile(path):
+        return ["tools/sounds/phonemes.txt: missing"]
+    with open(path, encoding="utf-8") as f:
+        got = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    faults = []
+    if len(got) != len(rows):
+        faults.append(f"tools/sounds/phonemes.txt: {len(got)} rows for {len(rows)} sounds")
+    for (path, *_, word), cols in zip(rows, got):
+        if cols[:2] != [path, word] or len(cols) != 3 or not cols[2]:
+            faults.append(f"tools/sounds/phonemes.txt: row {cols!r}, want {path} saying {word!r}")
+    return faults
+
+
+def rerun_faults(root, rows):
+    """Makes everything again in a scratch folder: (files that came out the same, faults)."""
+    scratch = tempfile.mkdtemp(prefix="qarvel-sounds-")
+    try:
+        run = subprocess.run(["bash", os.path.join(HERE, "make_sounds.sh"), scratch],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if run.returncode:
+            return None, [f"rerun: make_sounds.sh failed: {run.stderr.strip()}"]
+        faults = []
+        for rel in [p for p, *_ in rows] + ["tools/sounds/phonemes.txt"]:
+            mine, again = os.path.join(root, rel), os.path.join(scratch, rel)
+            if os.path.isfile(mine) and not filecmp.cmp(mine, again, shallow=False):
+                faults.append(f"{rel}: a rerun writes different bytes")
+        return len(rows) + 1 - len(faults), faults
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.abspath(os.path.join(HERE, "..", ".."))
+    args = sys.argv[1:]
+    rerun = "--rerun" in args
+    args = [a for a in args if a != "--rerun"]
+    root = args[0] if args else os.path.abspath(os.path.join(HERE, "..", ".."))
     rows = read_table(os.path.join(HERE, "words.tsv"))
-    failures = stray_files(root, rows)
+    failures = stray_files(root, rows) + phoneme_faults(root, rows)
     total = 0
-    print(f"{'file':34} {'ch':>2} {'rate':>5} {'dur s':>6} {'peak':>6} {'rms':>6} {'head':>5} {'tail':>5}  word")
+    levels = []
+    print(f"{'file':34} {'ch':>2} {'rate':>5} {'dur s':>6} {'peak':>6} {'LUFS':>6} {'head':>5} {'tail':>5}  word")
     for path, channels, rate, word in rows:
         full = os.path.join(root, path)
         if not os.path.isfile(full):
@@ -171,10 +223,20 @@ def main():
         total += os.path.getsize(full)
         line, faults = check(root, path, channels, rate, word)
         if line:
-            ch, r, dur, pk, rm, hd, tl = line
-            print(f"{path:34} {ch:>2} {r:>5} {dur:6.2f} {pk:6.1f} {rm:6.1f} {hd:5.0f} {tl:5.0f}  {word}")
+            ch, r, dur, pk, lu, hd, tl = line
+            levels.append(lu)
+            print(f"{path:34} {ch:>2} {r:>5} {dur:6.2f} {pk:6.2f} {lu:6.2f} {hd:5.0f} {tl:5.0f}  {word}")
         failures += [f"{path}: {f}" for f in faults]
-    print(f"{len(rows)} files, {total / 1e6:.2f} MB (peak and RMS in dBFS, head and tail quiet in ms)")
+    print(f"{len(rows)} files, {total / 1e6:.2f} MB (sample peak in dBFS, loudness as played in LUFS,"
+          f" head and tail quiet in ms)")
+    if levels:
+        print(f"loudness {min(levels):.2f} to {max(levels):.2f} LUFS (spread {max(levels) - min(levels):.2f} LU,"
+              f" target {loudness.TARGET_LUFS} +- {loudness.TOLERANCE_LU})")
+    if rerun:
+        same, faults = rerun_faults(root, rows)
+        if same is not None:
+            print(f"rerun: {same} of {len(rows) + 1} files byte for byte the same (the sounds and phonemes.txt)")
+        failures += faults
     if failures:
         print("\nFAILED:", file=sys.stderr)
         for f in failures:
