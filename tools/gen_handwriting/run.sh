@@ -1,7 +1,6 @@
 #!/bin/sh
 # Rebuilds the handwriting section's pictures: dist/Qarvel20/IMAGE/<CODE>.JPG (32 letters),
 # dist/Qarvel20/IMAGE/Qramatika.JPG and the button faces in assets/handwriting/.
-# GRID=<dir> also writes the stroke-measuring sheets there (for checking the stroke table).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -9,9 +8,4 @@ build=/tmp/gen_handwriting-build
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j4 >/dev/null
 mkdir -p "$root/dist/Qarvel20/IMAGE" "$root/assets/handwriting"
-if [ -n "${GRID:-}" ]; then
-  mkdir -p "$GRID"
-  QT_QPA_PLATFORM=offscreen "$build/gen_handwriting" "$root/dist/Qarvel20/IMAGE" "$root/assets/handwriting" --grid "$GRID"
-else
-  QT_QPA_PLATFORM=offscreen "$build/gen_handwriting" "$root/dist/Qarvel20/IMAGE" "$root/assets/handwriting"
-fi
+QT_QPA_PLATFORM=offscreen "$build/gen_handwriting" "$root/dist/Qarvel20/IMAGE" "$root/assets/handwriting"
