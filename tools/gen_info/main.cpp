@@ -738,14 +738,16 @@ const std::array<Stanza, 4> kRhyme{{
 }};
 static_assert(kRhyme.size() == 4);
 
+// The frame and its cream paper keep 12 mm from the page's edges (75 dots at 150 dpi): many
+// printers cannot print the outer 10 mm, and a background to the edge would be cut there.
 void pageBackground(QPainter &p, const QRectF &page)
 {
-    p.fillRect(page, QColor(255, 250, 236));
     p.setPen(QPen(QColor(240, 140, 50), 10));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(page.adjusted(40, 40, -40, -40), 50, 50);
+    p.setBrush(QColor(255, 250, 236));
+    p.drawRoundedRect(page.adjusted(75, 75, -75, -75), 50, 50);
     p.setPen(QPen(QColor(250, 200, 120), 4, Qt::DashLine));
-    p.drawRoundedRect(page.adjusted(62, 62, -62, -62), 36, 36);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(page.adjusted(97, 97, -97, -97), 36, 36);
 }
 
 qreal drawStanza(QPainter &p, const Stanza &s, qreal left, qreal top, qreal lineHeight)

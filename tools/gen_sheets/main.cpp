@@ -12,9 +12,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPdfWriter>
 #include <QRadialGradient>
 #include <QTextStream>
+
+#include "sheet_layout.h"
+#include "strokes.h"
 
 #include <array>
 #include <cmath>
@@ -30,14 +34,14 @@ struct SheetLetter {
     const char *small;
     bool vowel;
     const char *keyWord;
-    const char *emoji; // nullptr: the picture is drawn here (the pomegranate of "nar")
+    const char *emoji; // nullptr: the picture is drawn here (the tea glass of "çay", the pomegranate of "nar")
 };
 
 constexpr std::array<SheetLetter, 32> kLetters{{
     {"A", "A", "a", true, "ayı", "\U0001F43B"},
     {"B", "B", "b", false, "balıq", "\U0001F41F"},
     {"C", "C", "c", false, "cücə", "\U0001F425"},
-    {"CC", "Ç", "ç", false, "çay", "\U0001F375"},
+    {"CC", "Ç", "ç", false, "çay", nullptr}, // the armudu glass of the board
     {"D", "D", "d", false, "dəvə", "\U0001F42A"},
     {"E", "E", "e", true, "ev", "\U0001F3E0"},
     {"EE", "Ə", "ə", true, "əlcək", "\U0001F9E4"},
@@ -69,12 +73,11 @@ constexpr std::array<SheetLetter, 32> kLetters{{
 }};
 static_assert(kLetters.size() == 32, "the whole alphabet");
 
-// A4 at 300 dots per inch: every sheet is drawn in these dots.
-constexpr int kDpi = 300;
-constexpr qreal kMm = kDpi / 25.4;
-constexpr int kPageW = 2480;
-constexpr int kPageH = 3508;
-constexpr int kMargin = 177; // 15 mm
+using sheet::kDpi;
+using sheet::kMargin;
+using sheet::kMm;
+using sheet::kPageH;
+using sheet::kPageW;
 
 // Picture sizes embedded into the sheets: large enough to print well, small enough to keep
 // each PDF light.
@@ -141,7 +144,8 @@ QImage squareAndScale(const QImage &big, int px)
 }
 
 // One emoji, or a small group of them standing together (the trees of "meşə"): the middle one
-// in front and a little larger.
+// in front, the others behind it and a little higher, close enough that the group is about as
+// tall as it is wide and so fills its square as a single picture does.
 QImage emojiPicture(const QString &text, int px)
 {
     const QList<uint> glyphs = text.toUcs4();
@@ -151,7 +155,7 @@ QImage emojiPicture(const QString &text, int px)
     QPainter p(&big);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const int n = glyphs.size();
-    const qreal size = n > 1 ? 360 : 500;
+    const qreal size = 500;
     const int middle = n / 2;
     QList<int> order;
     for (int i = 0; i < n; ++i)
@@ -159,15 +163,102 @@ QImage emojiPicture(const QString &text, int px)
             order << i;
     order << middle;
     for (int i : order) {
-        const qreal s = (i == middle && n > 1) ? size * 1.25 : size;
+        const bool front = i == middle || n == 1;
+        const qreal s = front ? size : size * 0.8;
         p.setFont(font(QStringLiteral("Noto Color Emoji"), s));
-        const QPointF centre(canvas / 2 + (i - (n - 1) / 2.0) * size * 0.75, canvas / 2 + (i == middle ? 40 : 0));
+        const QPointF centre(canvas / 2 + (i - (n - 1) / 2.0) * size * 0.42, canvas / 2 + (front ? 0 : -size * 0.22));
         const QRectF cell(centre.x() - s, centre.y() - s, 2 * s, 2 * s);
         const uint cp = glyphs[i];
         p.drawText(cell, Qt::AlignCenter, QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1));
     }
     p.end();
     return squareAndScale(big, px);
+}
+
+// A glass of tea as it is served at home: the pear-shaped glass on a saucer, a lump of sugar beside it.
+void drawTeaGlass(QPainter &p, const QRectF &a)
+{
+    p.save();
+    p.translate(a.topLeft());
+    p.scale(a.width() / 1000.0, a.height() / 1000.0);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // saucer
+    QLinearGradient sg(0, 800, 0, 900);
+    sg.setColorAt(0, QColor(250, 250, 255));
+    sg.setColorAt(1, QColor(190, 200, 225));
+    p.setPen(QPen(QColor(90, 100, 150), 10));
+    p.setBrush(sg);
+    p.drawEllipse(QPointF(500, 850), 330, 70);
+    p.setPen(QPen(QColor(200, 40, 60), 12));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(500, 845), 270, 48);
+
+    // the pear-shaped glass: wide at the rim, narrow waist, round belly
+    auto glassPath = [](qreal inset) {
+        QPainterPath g;
+        g.moveTo(310 + inset, 170);
+        g.cubicTo(310 + inset, 330, 410 + inset, 400, 410 + inset, 470);
+        g.cubicTo(410 + inset, 520, 300 + inset, 570, 300 + inset, 690);
+        g.cubicTo(300 + inset, 790, 390, 830 - inset, 500, 830 - inset);
+        g.cubicTo(610, 830 - inset, 700 - inset, 790, 700 - inset, 690);
+        g.cubicTo(700 - inset, 570, 590 - inset, 520, 590 - inset, 470);
+        g.cubicTo(590 - inset, 400, 690 - inset, 330, 690 - inset, 170);
+        g.closeSubpath();
+        return g;
+    };
+    const QPainterPath glass = glassPath(0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 245, 255, 200));
+    p.drawPath(glass);
+
+    // the tea, up to just below the rim
+    QPainterPath tea = glassPath(14).intersected([] {
+        QPainterPath r;
+        r.addRect(0, 250, 1000, 700);
+        return r;
+    }());
+    QLinearGradient tg(300, 0, 700, 0);
+    tg.setColorAt(0, QColor(150, 40, 10));
+    tg.setColorAt(0.45, QColor(215, 85, 20));
+    tg.setColorAt(1, QColor(130, 30, 10));
+    p.setBrush(tg);
+    p.drawPath(tea);
+    // the tea's surface
+    p.setBrush(QColor(235, 130, 50));
+    p.drawEllipse(QPointF(500, 252), 165, 20);
+
+    // glass outline and shine
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(110, 120, 160), 12));
+    p.drawPath(glass);
+    p.drawEllipse(QPointF(500, 170), 190, 26);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 22, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath shine;
+    shine.moveTo(350, 220);
+    shine.cubicTo(355, 320, 420, 390, 430, 440);
+    p.drawPath(shine);
+    QPainterPath shine2;
+    shine2.moveTo(345, 640);
+    shine2.cubicTo(335, 700, 360, 760, 400, 785);
+    p.drawPath(shine2);
+
+    // steam
+    // a grey-blue, so the steam shows on the pale background
+    p.setPen(QPen(QColor(150, 170, 205, 220), 18, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 3; ++k) {
+        const qreal x = 420 + k * 80;
+        QPainterPath s;
+        s.moveTo(x, 130);
+        s.cubicTo(x - 40, 90, x + 40, 60, x, 20);
+        p.drawPath(s);
+    }
+
+    // a lump of sugar on the saucer
+    p.setPen(QPen(QColor(160, 160, 180), 8));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(QRectF(730, 760, 90, 80), 14, 14);
+    p.restore();
 }
 
 // "nar": a round red pomegranate with its crown, a leaf and a shine.
@@ -222,30 +313,16 @@ void drawPomegranate(QPainter &p, const QRectF &box)
     p.restore();
 }
 
-QImage pomegranatePicture(int px)
+// The key word's picture in a square box: the hand-drawn ones as vectors, the emoji as a
+// picture with transparency, so nothing but the drawing itself reaches the paper.
+void drawKeyPicture(QPainter &p, const SheetLetter &l, const QRectF &box, int px)
 {
-    QImage big(1000, 1000, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    drawPomegranate(p, QRectF(50, 50, 900, 900));
-    p.end();
-    return squareAndScale(big, px);
-}
-
-QImage keyPicture(const SheetLetter &l, int px)
-{
-    return l.emoji ? emojiPicture(u(l.emoji), px) : pomegranatePicture(px);
-}
-
-// Pictures are flattened onto the card they sit on: opaque images are far smaller in a PDF.
-QImage onBackground(const QImage &picture, const QColor &background)
-{
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(background);
-    QPainter p(&flat);
-    p.drawImage(0, 0, picture);
-    p.end();
-    return flat;
+    if (qstrcmp(l.code, "CC") == 0)
+        drawTeaGlass(p, box);
+    else if (!l.emoji)
+        drawPomegranate(p, box.adjusted(box.width() * 0.04, box.height() * 0.04, -box.width() * 0.04, -box.height() * 0.04));
+    else
+        p.drawImage(box, emojiPicture(u(l.emoji), px));
 }
 
 // Three-line writing rules: capital line, dashed middle line, base line.
@@ -313,20 +390,6 @@ QPainterPath glyphOutline(const QFont &f, const QString &text)
     return QTransform::fromScale(scale, scale).map(reduced.simplified());
 }
 
-// A letter to trace: pale inside, dotted outline.
-void drawTraced(QPainter &p, qreal x, qreal baseline, const QFont &f, const QString &text)
-{
-    const QPainterPath path = glyphOutline(f, text).translated(x, baseline);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen dots(kTraceInk, 6, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
-    dots.setDashPattern({0.01, 2.2});
-    p.setPen(dots);
-    p.setBrush(kTraceFill);
-    p.drawPath(path);
-    p.restore();
-}
-
 void drawSolid(QPainter &p, qreal x, qreal baseline, const QFont &f, const QString &text, const QColor &ink)
 {
     const QPainterPath path = glyphOutline(f, text).translated(x, baseline);
@@ -338,17 +401,146 @@ void drawSolid(QPainter &p, qreal x, qreal baseline, const QFont &f, const QStri
     p.restore();
 }
 
-// One practice row: the first copy solid as a model, then dotted copies to the end of the line.
-void drawTraceRow(QPainter &p, qreal left, qreal right, qreal baseline, const QFont &f, const QString &text,
-                  const QColor &ink, qreal gap)
+// The copybook's slanted guide lines between the descender and the capital line, at the slant of
+// the handwriting model.
+void drawSlantGuides(QPainter &p, qreal left, qreal right, qreal baseline, qreal xHeight)
 {
-    const qreal advance = QFontMetricsF(f).horizontalAdvance(text);
-    qreal x = left + gap / 2;
-    drawSolid(p, x, baseline, f, text, ink);
-    x += advance + gap;
-    while (x + advance <= right) {
-        drawTraced(p, x, baseline, f, text);
-        x += advance + gap;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(214, 226, 246), 2));
+    const qreal rise = 2 * xHeight;
+    // Each line starts and ends inside the rules, so none reaches past the margin.
+    for (qreal x = left; x + rise * strokes::kSlant <= right; x += xHeight * 1.5)
+        p.drawLine(QPointF(x, baseline), QPointF(x + rise * strokes::kSlant, baseline - rise));
+    p.restore();
+}
+
+void drawHandwritingRules(QPainter &p, qreal left, qreal right, qreal baseline, qreal xHeight)
+{
+    drawSlantGuides(p, left, right, baseline, xHeight);
+    drawRules(p, left, right, baseline, 2 * xHeight, xHeight);
+}
+
+// A solid written word: the centre lines stroked with a round pen.
+void drawWritten(QPainter &p, const strokes::Written &w, const QTransform &t, qreal pen, const QColor &ink)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const strokes::Stroke &s : w.strokes) {
+        p.setPen(s.dot() ? Qt::NoPen : QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(s.dot() ? QBrush(ink) : QBrush(Qt::NoBrush));
+        if (s.dot())
+            p.drawEllipse(t.map(s.start()), pen * 0.8, pen * 0.8);
+        else
+            p.drawPath(t.map(s.path));
+    }
+    p.restore();
+}
+
+// A word to trace: one dotted line along each stroke's centre.
+void drawTraced(QPainter &p, const strokes::Written &w, const QTransform &t, qreal strength)
+{
+    // Faded towards the paper rather than made transparent: an opaque dashed pen stays one
+    // dashed line in the PDF, where a translucent one is cut into a shape per dot.
+    const QColor ink = QColor::fromRgbF(1 - (1 - kTraceInk.redF()) * strength, 1 - (1 - kTraceInk.greenF()) * strength,
+                                        1 - (1 - kTraceInk.blueF()) * strength);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen dots(ink, sheet::kTracePen, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    dots.setDashPattern({0.01, 2.4});
+    for (const strokes::Stroke &s : w.strokes) {
+        if (s.dot()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(t.map(s.start()), sheet::kTracePen * 0.9, sheet::kTracePen * 0.9);
+        } else {
+            p.setPen(dots);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(t.map(s.path));
+        }
+    }
+    p.restore();
+}
+
+void drawArrow(QPainter &p, QPointF from, QPointF to, const QColor &c, qreal width)
+{
+    const QPointF d = to - from;
+    const qreal len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    const qreal head = width * 2.6;
+    const QPointF base = to - u * head;
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(from, base + u * (width * 0.5));
+    p.setPen(QPen(c, width * 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(c);
+    p.drawPolygon(QPolygonF{to, base + n * head * 0.6, base - n * head * 0.6});
+}
+
+// Where each stroke of the first letter starts: a numbered dot, and an arrow beside the stroke
+// the way the pen moves. The arrow goes on the side of the stroke away from the letter's middle.
+void drawStartMarks(QPainter &p, const strokes::Written &w, const QTransform &t, qreal unit)
+{
+    const QColor marker(0, 145, 75);
+    QPointF middle;
+    {
+        QPainterPath all;
+        for (const strokes::Stroke &s : w.strokes)
+            all.addPath(t.map(s.path));
+        middle = all.boundingRect().center();
+    }
+    const QFont numberFont = font(QStringLiteral("DejaVu Sans"), 3.2 * unit, true);
+    const QFontMetricsF fm(numberFont);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    int number = 0;
+    for (size_t k = 0; k < w.strokes.size(); ++k) {
+        if (w.letterOf[k] != 0)
+            continue;
+        const strokes::Stroke &s = w.strokes[k];
+        ++number;
+        const QPointF dot = t.map(s.start());
+        QPointF numberAt = dot + QPointF(2.6 * unit, -1.8 * unit);
+        if (!s.dot()) {
+            const QPointF d = t.map(s.start() + s.direction()) - dot;
+            const QPointF dir = d / std::hypot(d.x(), d.y());
+            QPointF n(-dir.y(), dir.x());
+            const QPointF out = dot - middle;
+            if (n.x() * out.x() + n.y() * out.y() < 0)
+                n = -n;
+            const QPointF from = dot + n * 2.2 * unit;
+            drawArrow(p, from, from + dir * 5 * unit, marker, 0.55 * unit);
+            numberAt = from + n * 1.8 * unit - dir * 1.2 * unit;
+        }
+        p.setPen(QPen(Qt::white, 3));
+        p.setBrush(marker);
+        p.drawEllipse(dot, 1.1 * unit, 1.1 * unit);
+        QPainterPath num;
+        const QString text = QString::number(number);
+        num.addText(numberAt - QPointF(fm.horizontalAdvance(text) / 2, -fm.capHeight() / 2), numberFont, text);
+        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(num);
+        p.fillPath(num, marker);
+    }
+    p.restore();
+}
+
+// One handwriting row: the rules, then copies of the word to trace, the first with its start
+// marks, the later ones fading.
+void drawTraceRow(QPainter &p, qreal baseline, const QString &text)
+{
+    const qreal left = kMargin;
+    const qreal right = kPageW - kMargin;
+    drawHandwritingRules(p, left, right, baseline, sheet::kRowXHeight);
+    const strokes::Written w = strokes::write(text);
+    const std::vector<sheet::Copy> copies = sheet::copies(w);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const QTransform t = strokes::placement(QPointF(copies[i].x, baseline), sheet::kRowXHeight);
+        drawTraced(p, w, t, copies[i].strength);
+        if (i == 0)
+            drawStartMarks(p, w, t, 1.15 * sheet::kRowXHeight / strokes::kXHeight);
     }
 }
 
@@ -371,12 +563,13 @@ void drawNameLine(QPainter &p, qreal top)
     p.restore();
 }
 
+// The footer's last line of ink stays a good way above the 10 mm edge.
 void drawFooter(QPainter &p, const QString &text)
 {
     p.save();
     p.setFont(font(QStringLiteral("Andika"), 34));
     p.setPen(QColor(150, 150, 160));
-    p.drawText(QRectF(kMargin, kPageH - 120, kPageW - 2 * kMargin, 60), Qt::AlignCenter, text);
+    p.drawText(QRectF(kMargin, kPageH - kMargin - 60, kPageW - 2 * kMargin, 60), Qt::AlignCenter, text);
     p.restore();
 }
 
@@ -424,47 +617,60 @@ bool writeLetterSheet(const QString &dir, const SheetLetter &l)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    drawNameLine(p, 110);
+    drawNameLine(p, kMargin - 40);
 
-    // header card: the letter pair on the left, the key picture and word on the right
-    const QRectF header(kMargin, 220, kPageW - 2 * kMargin, 800);
+    // Header card: the letter pair as it is written, with its start marks, and below it the
+    // printed pair to read; the key picture and word on the right.
+    const QRectF header(kMargin, sheet::kHeaderTop, kPageW - 2 * kMargin, sheet::kHeaderHeight);
     p.setPen(QPen(ink.lighter(160), 6));
     p.setBrush(card);
     p.drawRoundedRect(header, 60, 60);
 
-    const QFont big = andikaForCapHeight(430, true);
-    const QFontMetricsF bigFm(big);
-    const QString pair = capital + QLatin1Char(' ') + small;
-    const qreal pairBase = header.top() + 560;
-    const qreal pairX = header.left() + (header.width() * 0.5 - bigFm.horizontalAdvance(pair)) / 2 + 40;
-    drawSolid(p, pairX, pairBase, big, pair, ink);
+    const QRectF letterArea(header.left() + 60, header.top() + 40, header.width() * 0.52 - 60, 470);
+    const strokes::Written capWritten = strokes::write(capital);
+    const strokes::Written smallWritten = strokes::write(small);
+    const qreal space = 7;
+    const QRectF capInk = strokes::slantedBounds(capWritten);
+    const QRectF smallInk = strokes::slantedBounds(smallWritten);
+    const qreal smallShift = capInk.right() + space - smallInk.left();
+    const QRectF pairInk = capInk.united(smallInk.translated(smallShift, 0));
+    // From the marks above the capitals down to the descenders, whatever this letter has.
+    const qreal designH = strokes::kMarkTop + strokes::kDescender + 1;
+    const qreal xh = std::min(letterArea.height() / designH, (letterArea.width() - 60) / pairInk.width()) * strokes::kXHeight;
+    const qreal unit = xh / strokes::kXHeight;
+    const qreal pairBase = letterArea.top() + (strokes::kMarkTop + 0.5) * unit;
+    const qreal pairLeft = letterArea.center().x() - pairInk.center().x() * unit;
+    const QTransform pairAt = strokes::placement(QPointF(pairLeft, pairBase), xh);
+    const QTransform smallAt = strokes::placement(QPointF(pairLeft + smallShift * unit, pairBase), xh);
+    drawWritten(p, capWritten, pairAt, unit * 1.1, ink);
+    drawWritten(p, smallWritten, smallAt, unit * 1.1, ink);
+    drawStartMarks(p, capWritten, pairAt, unit * 0.7);
+    drawStartMarks(p, smallWritten, smallAt, unit * 0.7);
 
-    const qreal picSide = 520;
-    const QRectF picBox(header.left() + header.width() * 0.72 - picSide / 2, header.top() + 50, picSide, picSide);
-    p.drawImage(picBox, onBackground(keyPicture(l, kSheetPicturePx), card));
-    const QRectF wordBox(header.left() + header.width() * 0.5, picBox.bottom() + 20, header.width() * 0.44, 190);
-    drawKeyWord(p, wordBox, andikaForCapHeight(110), word, small, ink);
+    const QFont printFont = andikaForCapHeight(120, true);
+    const QString printed = capital + QStringLiteral("  ") + small;
+    const qreal printedW = QFontMetricsF(printFont).horizontalAdvance(printed);
+    drawSolid(p, letterArea.center().x() - printedW / 2, header.bottom() - 60, printFont, printed, ink);
 
-    // practice rows
-    const qreal capH = 170;
-    const QFont row = andikaForCapHeight(capH);
-    const qreal xH = QFontMetricsF(row).xHeight();
-    const qreal left = kMargin;
-    const qreal right = kPageW - kMargin;
-    const qreal pitch = 330;
-    qreal base = header.bottom() + 80 + capH;
-    const qreal gap = capH * 0.55;
-    const QString rows[] = {capital, capital, small, small, capital + small, word};
-    for (const QString &text : rows) {
-        drawRules(p, left, right, base, capH, xH);
-        drawTraceRow(p, left, right, base, row, text, ink, text.size() > 2 ? capH * 0.9 : gap);
-        base += pitch;
-    }
-    while (base < kPageH - 170) {
-        drawRules(p, left, right, base, capH, xH);
-        base += pitch;
-    }
-    drawFooter(p, QStringLiteral("QARVEL · ") + pair);
+    const qreal picSide = 440;
+    const QRectF picBox(header.left() + header.width() * 0.75 - picSide / 2, header.top() + 50, picSide, picSide);
+    drawKeyPicture(p, l, picBox, kSheetPicturePx);
+    const QRectF wordBox(header.left() + header.width() * 0.53, picBox.bottom() + 10, header.width() * 0.44, 170);
+    drawKeyWord(p, wordBox, andikaForCapHeight(100), word, small, ink);
+
+    // Handwriting rows, then one printed row to read.
+    const QStringList rows = sheet::rowTexts(capital, small, word);
+    for (int i = 0; i < rows.size(); ++i)
+        drawTraceRow(p, sheet::rowBase(i), rows[i]);
+    const qreal readBase = sheet::rowBase(rows.size());
+    const QFont readFont = andikaForCapHeight(2 * sheet::kRowXHeight);
+    const QString reading = capital + QLatin1Char(' ') + small + QStringLiteral("   ") + word;
+    const qreal readW = QFontMetricsF(readFont).horizontalAdvance(reading);
+    p.setPen(QPen(kRuleLine, 3));
+    p.drawLine(QPointF(kMargin, readBase), QPointF(kPageW - kMargin, readBase));
+    drawSolid(p, (kPageW - readW) / 2, readBase - 4, readFont, reading, kText);
+
+    drawFooter(p, QStringLiteral("QARVEL · ") + capital + QLatin1Char(' ') + small);
     return p.end();
 }
 
@@ -473,11 +679,11 @@ bool writeBlankSheet(const QString &dir)
     Pdf pdf(dir + QStringLiteral("/Bos.pdf"), QStringLiteral("boş"));
     QPainter p(&pdf.writer);
     p.setRenderHint(QPainter::Antialiasing);
-    drawNameLine(p, 110);
-    const qreal capH = 170;
-    const qreal xH = QFontMetricsF(andikaForCapHeight(capH)).xHeight();
-    for (qreal base = 300 + capH; base < kPageH - 170; base += 330)
-        drawRules(p, kMargin, kPageW - kMargin, base, capH, xH);
+    drawNameLine(p, kMargin - 40);
+    const qreal top = kMargin + 120 + strokes::kMarkTop * sheet::kRowXHeight / strokes::kXHeight;
+    for (qreal base = top; base + strokes::kDescender * sheet::kRowXHeight / strokes::kXHeight < kPageH - kMargin - 90;
+         base += sheet::kRowPitch)
+        drawHandwritingRules(p, kMargin, kPageW - kMargin, base, sheet::kRowXHeight);
     drawFooter(p, QStringLiteral("QARVEL · boş vərəq"));
     return p.end();
 }
@@ -538,7 +744,7 @@ bool writeAlphabetSheet(const QString &dir)
         const QFont fitted = pairWidth > room ? andikaForCapHeight(90 * room / pairWidth, true) : pairFont;
         drawSolid(p, card.left() + 34, card.top() + 150, fitted, pair, ink);
         const QRectF pic(card.right() - side - 24, card.center().y() - side / 2, side, side);
-        p.drawImage(pic, onBackground(keyPicture(l, kAlphabetPicturePx), cardColour));
+        drawKeyPicture(p, l, pic, kAlphabetPicturePx);
         const QRectF wordBox(card.left() + 10, card.top() + 190, card.width() - side - 50, 110);
         drawKeyWord(p, wordBox, wordFont, u(l.keyWord), u(l.small), ink);
     }

@@ -434,7 +434,9 @@ Written write(const QString &word)
     Written w;
     qreal pen = 0;
     int open = -1; // index in w.strokes of the stroke the next letter may run on from
+    int index = -1;
     for (const QChar ch : word) {
+        ++index;
         const QString letter(ch);
         if (ch.isSpace()) {
             pen += 6;
@@ -465,8 +467,10 @@ Written write(const QString &word)
             parts.front().path = joined;
         }
         const size_t first = w.strokes.size();
-        for (size_t i = ranOn ? 1 : 0; i < parts.size(); ++i)
+        for (size_t i = ranOn ? 1 : 0; i < parts.size(); ++i) {
             w.strokes.push_back(parts[i]);
+            w.letterOf.push_back(index);
+        }
         if (g.exitStroke < 0)
             open = -1;
         else if (g.exitStroke == 0 && ranOn)

@@ -63,6 +63,7 @@ QTransform placement(QPointF pen, qreal xHeight);
 // Letters that join run on in one stroke; dots, bars and marks are strokes of their own.
 struct Written {
     std::vector<Stroke> strokes;
+    std::vector<int> letterOf; // for each stroke, the index in the word of the letter it begins in
     qreal advance = 0;
 };
 Written write(const QString &word);
