@@ -29,20 +29,22 @@ void requireInFont(const QString &text)
     const QRawFont raw = QRawFont::fromFont(emojiFont(100));
     require(raw.isValid() && raw.familyName() == EmojiFamily, QStringLiteral("font %1 is missing").arg(EmojiFamily));
     for (uint cp : text.toUcs4())
-        require(raw.supportsCharacter(cp), QStringLiteral("emoji U+%1 is not in %2").arg(cp, 0, 16).arg(EmojiFamily));
+        // variation selectors and the joiner only choose or join the drawings around them
+        require(cp == 0xFE0E || cp == 0xFE0F || cp == 0x200D || raw.supportsCharacter(cp), QStringLiteral("emoji U+%1 is not in %2").arg(cp, 0, 16).arg(EmojiFamily));
 }
 
-// A flat fallback glyph has one ink colour; a real emoji drawing has many shades.
+// A fallback glyph from a plain font is drawn in the pen's one colour (its edges only fade it); a
+// real emoji drawing has shades.
 bool hasColour(const QImage &img)
 {
     QSet<QRgb> shades;
-    for (int y = 0; y < img.height(); y += 3)
-        for (int x = 0; x < img.width(); x += 3) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
             const QRgb c = img.pixel(x, y);
-            if (qAlpha(c) > 200)
-                shades.insert(qRgb(qRed(c) & 0xE0, qGreen(c) & 0xE0, qBlue(c) & 0xE0));
+            if (qAlpha(c) == 255)
+                shades.insert(c);
         }
-    return shades.size() >= 6;
+    return shades.size() >= 4;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImageWriter>
 #include <QProcess>
 #include <QSet>
@@ -82,6 +83,19 @@ void requireFonts(std::initializer_list<const char *> families)
 {
     for (const char *family : families)
         checkFamily(QFont(QString::fromLatin1(family)));
+}
+
+QFont fitted(const QString &text, QFont f, qreal width)
+{
+    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > width)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
 QImage transparentImage(int width, int height)

@@ -2,6 +2,7 @@
 // What every generator needs: stopping with a reason, the fonts, and writing pictures in the
 // formats the program reads. Every writer checks what it wrote and stops the generator when a
 // file cannot be written, so a half-made set of pictures never looks finished.
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -18,6 +19,12 @@ void require(bool ok, const QString &what);
 // quietly draw with another one.
 QFont font(const QString &family, qreal pixels, bool bold = false, bool italic = false);
 void requireFonts(std::initializer_list<const char *> families);
+
+// The largest pixel size, up to the font's own, at which `text` fits into `width` (8 at least).
+QFont fitted(const QString &text, QFont f, qreal width);
+
+// The colour a share `t` of the way from `a` to `b`.
+QColor mix(const QColor &a, const QColor &b, qreal t);
 
 QImage transparentImage(int width, int height);
 
