@@ -41,7 +41,8 @@ for name in "$@"; do
       "$here/gen_board/check.sh" "$out" >/dev/null ;;
     handwriting)
       mkdir -p "$out/dist/Qarvel20/IMAGE" "$out/assets/handwriting"
-      "$bin" "$out/dist/Qarvel20/IMAGE" "$out/assets/handwriting" ;;
+      # GRID=<dir> also writes the stroke-measuring sheets there, for checking the stroke table
+      "$bin" "$out/dist/Qarvel20/IMAGE" "$out/assets/handwriting" ${GRID:+--grid "$GRID"} ;;
     sheets)
       mkdir -p "$out/dist/Qarvel20/PDF" "$out/assets/print_sheets"
       "$bin" "$out/dist/Qarvel20/PDF" "$out/assets/print_sheets" ;;

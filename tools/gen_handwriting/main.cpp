@@ -7,6 +7,8 @@
 // Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir> [--grid <dir>]
 // With --grid it also writes each letter with its stroke marks on a coordinate grid, which is
 // how the stroke table below was measured and is checked.
+#include "content/catalogue.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -155,7 +157,7 @@ constexpr std::array<Letter, 32> kLetters{{
      {"Z", 1, {{{60, 208, 195, 208}}}},
      {"z", 1, {{{40, 143, 150, 143}}}}},
 }};
-static_assert(kLetters.size() == 32);
+static_assert(kLetters.size() == AlphabetCatalogue::count);
 
 // Button faces: list1 holds the vowels in the button table's order, list2 the consonants.
 constexpr std::array<const char *, 9> kVowelFaces{"A", "O", "U", "II", "E", "EE", "I", "OO", "UU"};
@@ -771,6 +773,16 @@ int main(int argc, char **argv)
     for (const char *family : {"Andika", "DejaVu Sans"})
         require(QFontInfo(font(family, 20)).family() == QLatin1String(family),
                 QStringLiteral("font %1 is not installed").arg(QLatin1String(family)));
+
+    // The strokes are this generator's own; the letters, their order and their kind are the
+    // program's catalogue, and a row that disagrees stops the run.
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        const LetterEntry &e = AlphabetCatalogue::all()[i];
+        const Letter &l = kLetters[i];
+        require(qstrcmp(l.code, e.code) == 0 && qstrcmp(l.capital.text, e.capital) == 0 &&
+                    qstrcmp(l.small.text, e.small) == 0 && l.vowel == e.isVowel(),
+                QStringLiteral("letter %1 is not the catalogue's %2").arg(QLatin1String(l.code), e.codeText()));
+    }
 
     for (const Letter &l : kLetters)
         saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")));

@@ -2,6 +2,9 @@
 //   <pdf dir>/<code>.pdf for the 32 letters, DuzOtur.pdf, AZ_Elifba.pdf, Bos.pdf (A4 portrait)
 //   <faces dir>/DuzOtur.png, AZ_Elifba_Ox.png, SpeedButtonBos.png, ELyazma.png (92 × 50, alpha)
 // Usage: gen_sheets <pdf dir> <faces dir>
+#include "common/toolkit.h"
+#include "content/catalogue.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -22,52 +25,55 @@
 
 namespace {
 
-// The letters in alphabet order with the picture of each key word. The key word and forms
-// are those of the program's catalogue; the generator stands alone, so it keeps its own copy.
+// The picture of each key word, in alphabet order. The forms, the kind and the key word come
+// from the program's catalogue, so a sheet cannot name another word than the board.
 struct SheetLetter {
     const char *code;
-    const char *capital;
-    const char *small;
-    bool vowel;
-    const char *keyWord;
     const char *emoji; // nullptr: the picture is drawn here (the pomegranate of "nar")
 };
 
 constexpr std::array<SheetLetter, 32> kLetters{{
-    {"A", "A", "a", true, "ayı", "\U0001F43B"},
-    {"B", "B", "b", false, "balıq", "\U0001F41F"},
-    {"C", "C", "c", false, "cücə", "\U0001F425"},
-    {"CC", "Ç", "ç", false, "çay", "\U0001F375"},
-    {"D", "D", "d", false, "dəvə", "\U0001F42A"},
-    {"E", "E", "e", true, "ev", "\U0001F3E0"},
-    {"EE", "Ə", "ə", true, "əlcək", "\U0001F9E4"},
-    {"F", "F", "f", false, "fil", "\U0001F418"},
-    {"G", "G", "g", false, "gül", "\U0001F339"},
-    {"GG", "Ğ", "ğ", false, "soğan", "\U0001F9C5"},
-    {"H", "H", "h", false, "hulu", "\U0001F983"},
-    {"X", "X", "x", false, "xoruz", "\U0001F413"},
-    {"II", "I", "ı", true, "qarpız", "\U0001F349"},
-    {"I", "İ", "i", true, "it", "\U0001F415"},
-    {"J", "J", "j", false, "jaket", "\U0001F9E5"},
-    {"K", "K", "k", false, "kəpənək", "\U0001F98B"},
-    {"Q", "Q", "q", false, "qurd", "\U0001F43A"},
-    {"L", "L", "l", false, "lalə", "\U0001F337"},
-    {"M", "M", "m", false, "meşə", "\U0001F332\U0001F333\U0001F332"},
-    {"N", "N", "n", false, "nar", nullptr},
-    {"O", "O", "o", true, "od", "\U0001F525"},
-    {"OO", "Ö", "ö", true, "ördək", "\U0001F986"},
-    {"P", "P", "p", false, "pəncərə", "\U0001FA9F"},
-    {"R", "R", "r", false, "radio", "\U0001F4FB"},
-    {"S", "S", "s", false, "saat", "\u23F0"},
-    {"SS", "Ş", "ş", false, "şir", "\U0001F981"},
-    {"T", "T", "t", false, "tısbağa", "\U0001F422"},
-    {"U", "U", "u", true, "uşaq", "\U0001F9D2"},
-    {"UU", "Ü", "ü", true, "üzüm", "\U0001F347"},
-    {"V", "V", "v", false, "duvar", "\U0001F9F1"},
-    {"Y", "Y", "y", false, "yarpaq", "\U0001F341"},
-    {"Z", "Z", "z", false, "zürafə", "\U0001F992"},
+    {"A", "\U0001F43B"},
+    {"B", "\U0001F41F"},
+    {"C", "\U0001F425"},
+    {"CC", "\U0001F375"},
+    {"D", "\U0001F42A"},
+    {"E", "\U0001F3E0"},
+    {"EE", "\U0001F9E4"},
+    {"F", "\U0001F418"},
+    {"G", "\U0001F339"},
+    {"GG", "\U0001F9C5"},
+    {"H", "\U0001F983"},
+    {"X", "\U0001F413"},
+    {"II", "\U0001F349"},
+    {"I", "\U0001F415"},
+    {"J", "\U0001F9E5"},
+    {"K", "\U0001F98B"},
+    {"Q", "\U0001F43A"},
+    {"L", "\U0001F337"},
+    {"M", "\U0001F332\U0001F333\U0001F332"},
+    {"N", nullptr},
+    {"O", "\U0001F525"},
+    {"OO", "\U0001F986"},
+    {"P", "\U0001FA9F"},
+    {"R", "\U0001F4FB"},
+    {"S", "\u23F0"},
+    {"SS", "\U0001F981"},
+    {"T", "\U0001F422"},
+    {"U", "\U0001F9D2"},
+    {"UU", "\U0001F347"},
+    {"V", "\U0001F9F1"},
+    {"Y", "\U0001F341"},
+    {"Z", "\U0001F992"},
 }};
-static_assert(kLetters.size() == 32, "the whole alphabet");
+static_assert(kLetters.size() == AlphabetCatalogue::count, "the whole alphabet");
+
+const LetterEntry &entry(const SheetLetter &l)
+{
+    const LetterEntry *e = AlphabetCatalogue::byCode(QString::fromLatin1(l.code));
+    gen::require(e, QStringLiteral("no letter %1 in the catalogue").arg(QLatin1String(l.code)));
+    return *e;
+}
 
 // A4 at 300 dots per inch: every sheet is drawn in these dots.
 constexpr int kDpi = 300;
@@ -413,11 +419,11 @@ void drawKeyWord(QPainter &p, const QRectF &box, const QFont &f, const QString &
 
 bool writeLetterSheet(const QString &dir, const SheetLetter &l)
 {
-    const QString capital = u(l.capital);
-    const QString small = u(l.small);
-    const QString word = u(l.keyWord);
-    const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
-    const QColor card = l.vowel ? kVowelCard : kConsonantCard;
+    const QString capital = u(entry(l).capital);
+    const QString small = u(entry(l).small);
+    const QString word = u(entry(l).keyWord).trimmed();
+    const QColor ink = entry(l).isVowel() ? kVowelInk : kConsonantInk;
+    const QColor card = entry(l).isVowel() ? kVowelCard : kConsonantCard;
 
     Pdf pdf(dir + QLatin1Char('/') + QLatin1String(l.code) + QStringLiteral(".pdf"), capital + QLatin1Char(' ') + small);
     QPainter p(&pdf.writer);
@@ -523,14 +529,14 @@ bool writeAlphabetSheet(const QString &dir)
     const QFont wordFont = andikaForCapHeight(46);
     for (int i = 0; i < 32; ++i) {
         const SheetLetter &l = kLetters[i];
-        const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
-        const QColor cardColour = l.vowel ? kVowelCard : kConsonantCard;
+        const QColor ink = entry(l).isVowel() ? kVowelInk : kConsonantInk;
+        const QColor cardColour = entry(l).isVowel() ? kVowelCard : kConsonantCard;
         const QRectF card = QRectF(grid.left() + (i % cols) * cw, grid.top() + (i / cols) * ch, cw, ch).adjusted(14, 14, -14, -14);
         p.setPen(QPen(ink.lighter(160), 4));
         p.setBrush(cardColour);
         p.drawRoundedRect(card, 34, 34);
 
-        const QString pair = u(l.capital) + QLatin1Char(' ') + u(l.small);
+        const QString pair = u(entry(l).capital) + QLatin1Char(' ') + u(entry(l).small);
         const qreal side = std::min(card.height() - 80, card.width() * 0.44);
         // wide pairs (M m) shrink so they keep clear of the picture
         const qreal room = card.width() - side - 34 - 40;
@@ -540,7 +546,7 @@ bool writeAlphabetSheet(const QString &dir)
         const QRectF pic(card.right() - side - 24, card.center().y() - side / 2, side, side);
         p.drawImage(pic, onBackground(keyPicture(l, kAlphabetPicturePx), cardColour));
         const QRectF wordBox(card.left() + 10, card.top() + 190, card.width() - side - 50, 110);
-        drawKeyWord(p, wordBox, wordFont, u(l.keyWord), u(l.small), ink);
+        drawKeyWord(p, wordBox, wordFont, u(entry(l).keyWord).trimmed(), u(entry(l).small), ink);
     }
     drawFooter(p, QStringLiteral("QARVEL · 32 hərf"));
     return p.end();
