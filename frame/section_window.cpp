@@ -45,9 +45,9 @@ private:
     SectionWindow *m_window;
 };
 
-std::array<SectionWindow *, 7> &registry()
+std::array<SectionWindow *, SectionCount> &registry()
 {
-    static std::array<SectionWindow *, 7> windows{};
+    static std::array<SectionWindow *, SectionCount> windows{};
     return windows;
 }
 

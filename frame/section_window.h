@@ -7,6 +7,8 @@ class QScrollArea;
 class QPainter;
 
 enum class Section { Zahlen, Vaxt, ElYazma, Tafel, Cap, Tuelke, Info };
+// How many section windows there are: Info is the last.
+constexpr int SectionCount = int(Section::Info) + 1;
 
 // What a section window's frame is made of, fixed at design time.
 struct SectionLook {

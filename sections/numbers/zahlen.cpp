@@ -104,9 +104,9 @@ void TForm_Zahlen::buildControls()
     for (const NumberRow &row : Numbers::kRows) {
         PictureButton *b = makeButton(row.button, row.digits, row.left, row.top, kNumberColor);
         if (row.number == 1000)
-            connect(b, &QAbstractButton::clicked, this, [this] { guarded([this] { SB1000Click(); }); });
+            connect(b, &QAbstractButton::clicked, this, guard([this] { SB1000Click(); }));
         else
-            connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { numberClick(row); }); });
+            connect(b, &QAbstractButton::clicked, this, guard([this, &row] { numberClick(row); }));
         if (row.sound != 0) {
             connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SB0MouseDown(m); }));
             connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SB0MouseUp(m); }));
@@ -114,7 +114,7 @@ void TForm_Zahlen::buildControls()
     }
     PictureButton *plus = makeButton(Numbers::kPlusButton, Numbers::kPlusCaption, Numbers::kPlusLeft,
                                      Numbers::kPlusTop, kPlusColor);
-    connect(plus, &QAbstractButton::clicked, this, [this] { guarded([this] { SBPlusClick(); }); });
+    connect(plus, &QAbstractButton::clicked, this, guard([this] { SBPlusClick(); }));
 
     m_bedeutung = innerPanel(panel, "PanelBedeutung", kBedeutungBox, Colors::Silver);
     m_bedeutung->setEnabled(false); // neither text box takes input
@@ -122,7 +122,7 @@ void TForm_Zahlen::buildControls()
     m_wort = textBox(m_bedeutung, "TextZiffern", kWortBox);
     m_wort->setText(QString::fromLatin1(kStartWord));
 
-    connect(panel, &MouseControl::clicked, this, [this] { guarded([this] { PanelZahlenClick(); }); });
+    connect(panel, &MouseControl::clicked, this, guard([this] { PanelZahlenClick(); }));
 }
 
 void TForm_Zahlen::FormCreate()

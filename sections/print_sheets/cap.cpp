@@ -168,7 +168,7 @@ void TForm_Cap::buildControls()
         b->setAccessibleDescription(QStringLiteral("Vərəqi göstər"));
         b->setCheckable(true);
         m_letters->addButton(b);
-        connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });
+        connect(b, &QAbstractButton::clicked, this, guard([this, &row] { sheetClick(row); }));
     }
 
     m_pictures = new QButtonGroup(this);
@@ -185,12 +185,12 @@ void TForm_Cap::buildControls()
     };
     for (const SheetRow &row : PrintSheets::kGeneral) {
         PictureButton *b = pictureButton(row.button, row.caption, row.left, row.top);
-        connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });
+        connect(b, &QAbstractButton::clicked, this, guard([this, &row] { sheetClick(row); }));
     }
     findChild<PictureButton *>(QString::fromLatin1(PrintSheets::kGeneral[0].button))->setChecked(true);
     m_handwriting = pictureButton(PrintSheets::kHandwritingButton, PrintSheets::kHandwritingHint,
                                   PrintSheets::kHandwritingLeft, PrintSheets::kHandwritingDesignTop);
-    connect(m_handwriting, &QAbstractButton::clicked, this, [this] { guarded([this] { ELyazmaClick(); }); });
+    connect(m_handwriting, &QAbstractButton::clicked, this, guard([this] { ELyazmaClick(); }));
 }
 
 // The status line along the bottom, the letter bar on the left and the picture panel on the
@@ -206,11 +206,6 @@ void TForm_Cap::layoutControls()
     m_picturePanel->setGeometry(rightLeft, inner.top(), kPicturePanelWidth, sideHeight);
     const int paneLeft = inner.left() + kToolBarWidth;
     m_pane->setGeometry(paneLeft, inner.top(), qMax(0, rightLeft - paneLeft), sideHeight);
-}
-
-void TForm_Cap::FormCreate()
-{
-    // No document is opened; Qt widgets paint double-buffered already.
 }
 
 int TForm_Cap::handwritingTop(int clientHeight)

@@ -842,8 +842,6 @@ private slots:
     void tilePictures()
     {
         QFETCH(int, i);
-        if (!QDir(QStringLiteral(":/board")).exists())
-            QSKIP("the tile pictures are not built in yet");
         const QString code = QString::fromLatin1(kLetters[i].code);
         const QStringList png{"CC", "I", "N", "P"}, jpeg{"EE", "II", "J", "R", "U", "UU"};
         const QByteArray format = png.contains(code) ? "png" : jpeg.contains(code) ? "jpeg" : "gif";
@@ -861,8 +859,6 @@ private slots:
     void loudspeakerPicture()
     {
         QFETCH(char, side);
-        if (!QFile::exists(QStringLiteral(":/common/loudspeaker.png")))
-            QSKIP("the loudspeaker picture is not built in yet");
         const QImage img = loudspeaker(side)->picture();
         QCOMPARE(img.size(), QSize(64, 43));
         QVERIFY(img.hasAlphaChannel());

@@ -160,7 +160,7 @@ private slots:
     }
     void cleanup()
     {
-        for (int s = 0; s < 7; ++s)
+        for (int s = 0; s < SectionCount; ++s)
             registerSectionWindow(Section(s), nullptr);
         endFixture();
     }

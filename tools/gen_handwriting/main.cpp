@@ -7,6 +7,7 @@
 //   <asset dir>/list1_*.png, list2_*.png, list3_*.png   the button faces (96 x 96, transparent).
 // Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir>
 // The letters' strokes come from tools/strokes, which the print sheets share.
+#include "content/catalogue.h"
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -52,7 +53,7 @@ constexpr std::array<Letter, 32> kLetters{{
     {"S", false, "S", "s"},   {"SS", false, "Ş", "ş"},  {"T", false, "T", "t"},   {"U", true, "U", "u"},
     {"UU", true, "Ü", "ü"},   {"V", false, "V", "v"},   {"Y", false, "Y", "y"},   {"Z", false, "Z", "z"},
 }};
-static_assert(kLetters.size() == 32);
+static_assert(kLetters.size() == AlphabetCatalogue::count);
 
 // Button faces: list1 holds the vowels in the button table's order, list2 the consonants.
 constexpr std::array<const char *, 9> kVowelFaces{"A", "O", "U", "II", "E", "EE", "I", "OO", "UU"};
@@ -635,6 +636,17 @@ int main(int argc, char **argv)
     for (const char *family : {"Andika", "DejaVu Sans"})
         require(QFontInfo(font(family, 20)).family() == QLatin1String(family),
                 QStringLiteral("font %1 is not installed").arg(QLatin1String(family)));
+
+    // The strokes are the shared model's; the letters, their order and their kind are the
+    // program's catalogue, and a row that disagrees stops the run.
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        const LetterEntry &e = AlphabetCatalogue::all()[i];
+        const Letter &l = kLetters[i];
+        require(qstrcmp(l.code, e.code) == 0 && qstrcmp(l.capital, e.capital) == 0 && qstrcmp(l.small, e.small) == 0 &&
+                    l.vowel == e.isVowel() && strokes::has(QString::fromUtf8(l.capital)) &&
+                    strokes::has(QString::fromUtf8(l.small)),
+                QStringLiteral("letter %1 is not the catalogue's %2").arg(QLatin1String(l.code), e.codeText()));
+    }
 
     for (const Letter &l : kLetters)
         saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")));

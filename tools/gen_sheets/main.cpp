@@ -2,6 +2,11 @@
 //   <pdf dir>/<code>.pdf for the 32 letters, DuzOtur.pdf, AZ_Elifba.pdf, Bos.pdf (A4 portrait)
 //   <faces dir>/DuzOtur.png, AZ_Elifba_Ox.png, SpeedButtonBos.png, ELyazma.png (92 × 50, alpha)
 // Usage: gen_sheets <pdf dir> <faces dir>
+#include "common/emoji.h"
+#include "common/key_art.h"
+#include "common/toolkit.h"
+#include "content/catalogue.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -26,52 +31,9 @@
 
 namespace {
 
-// The letters in alphabet order with the picture of each key word. The key word and forms
-// are those of the program's catalogue; the generator stands alone, so it keeps its own copy.
-struct SheetLetter {
-    const char *code;
-    const char *capital;
-    const char *small;
-    bool vowel;
-    const char *keyWord;
-    const char *emoji; // nullptr: the picture is drawn here (the tea glass of "çay", the pomegranate of "nar")
-};
-
-constexpr std::array<SheetLetter, 32> kLetters{{
-    {"A", "A", "a", true, "ayı", "\U0001F43B"},
-    {"B", "B", "b", false, "balıq", "\U0001F41F"},
-    {"C", "C", "c", false, "cücə", "\U0001F425"},
-    {"CC", "Ç", "ç", false, "çay", nullptr}, // the armudu glass of the board
-    {"D", "D", "d", false, "dəvə", "\U0001F42A"},
-    {"E", "E", "e", true, "ev", "\U0001F3E0"},
-    {"EE", "Ə", "ə", true, "əlcək", "\U0001F9E4"},
-    {"F", "F", "f", false, "fil", "\U0001F418"},
-    {"G", "G", "g", false, "gül", "\U0001F339"},
-    {"GG", "Ğ", "ğ", false, "soğan", "\U0001F9C5"},
-    {"H", "H", "h", false, "hulu", "\U0001F983"},
-    {"X", "X", "x", false, "xoruz", "\U0001F413"},
-    {"II", "I", "ı", true, "qarpız", "\U0001F349"},
-    {"I", "İ", "i", true, "it", "\U0001F415"},
-    {"J", "J", "j", false, "jaket", "\U0001F9E5"},
-    {"K", "K", "k", false, "kəpənək", "\U0001F98B"},
-    {"Q", "Q", "q", false, "qurd", "\U0001F43A"},
-    {"L", "L", "l", false, "lalə", "\U0001F337"},
-    {"M", "M", "m", false, "meşə", "\U0001F332\U0001F333\U0001F332"},
-    {"N", "N", "n", false, "nar", nullptr},
-    {"O", "O", "o", true, "od", "\U0001F525"},
-    {"OO", "Ö", "ö", true, "ördək", "\U0001F986"},
-    {"P", "P", "p", false, "pəncərə", "\U0001FA9F"},
-    {"R", "R", "r", false, "radio", "\U0001F4FB"},
-    {"S", "S", "s", false, "saat", "\u23F0"},
-    {"SS", "Ş", "ş", false, "şir", "\U0001F981"},
-    {"T", "T", "t", false, "tısbağa", "\U0001F422"},
-    {"U", "U", "u", true, "uşaq", "\U0001F9D2"},
-    {"UU", "Ü", "ü", true, "üzüm", "\U0001F347"},
-    {"V", "V", "v", false, "duvar", "\U0001F9F1"},
-    {"Y", "Y", "y", false, "yarpaq", "\U0001F341"},
-    {"Z", "Z", "z", false, "zürafə", "\U0001F992"},
-}};
-static_assert(kLetters.size() == 32, "the whole alphabet");
+// The forms, the kind and the key word of each letter come from the program's catalogue, so a
+// sheet cannot name another word than the board; the key word's picture is the board's too.
+QString keyWordOf(const LetterEntry &l) { return QString::fromUtf8(l.keyWord).trimmed(); }
 
 using sheet::kDpi;
 using sheet::kMargin;
@@ -98,11 +60,7 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 QFont font(const QString &family, qreal pixels, bool bold = false, bool italic = false)
 {
-    QFont f(family);
-    f.setPixelSize(qRound(pixels));
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
+    QFont f = gen::font(family, pixels, bold, italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -115,214 +73,19 @@ QFont andikaForCapHeight(qreal capHeight, bool bold = false)
     return font(QStringLiteral("Andika"), capHeight / ratio, bold);
 }
 
-// Crops to the painted pixels, pads to a square and scales: emoji and drawings get the same
-// margins whatever their glyph box.
-QImage squareAndScale(const QImage &big, int px)
+// The key word's picture in a square box: the hand-drawn tea glass and pomegranate as vectors,
+// the emoji as a picture with transparency, so nothing but the drawing itself reaches the paper.
+void drawKeyPicture(QPainter &p, const LetterEntry &l, const QRectF &box, int px)
 {
-    int left = big.width(), right = -1, top = big.height(), bottom = -1;
-    for (int y = 0; y < big.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(big.constScanLine(y));
-        for (int x = 0; x < big.width(); ++x) {
-            if (qAlpha(line[x]) > 8) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return QImage();
-    const QRect used(QPoint(left, top), QPoint(right, bottom));
-    const int side = std::max(used.width(), used.height()) * 106 / 100;
-    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
-    square.fill(Qt::transparent);
-    QPainter p(&square);
-    p.drawImage(QPoint((side - used.width()) / 2, (side - used.height()) / 2), big, used);
-    p.end();
-    return square.scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-// One emoji, or a small group of them standing together (the trees of "meşə"): the middle one
-// in front, the others behind it and a little higher, close enough that the group is about as
-// tall as it is wide and so fills its square as a single picture does.
-QImage emojiPicture(const QString &text, int px)
-{
-    const QList<uint> glyphs = text.toUcs4();
-    const int canvas = 1400;
-    QImage big(canvas, canvas, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
+    p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int n = glyphs.size();
-    const qreal size = 500;
-    const int middle = n / 2;
-    QList<int> order;
-    for (int i = 0; i < n; ++i)
-        if (i != middle)
-            order << i;
-    order << middle;
-    for (int i : order) {
-        const bool front = i == middle || n == 1;
-        const qreal s = front ? size : size * 0.8;
-        p.setFont(font(QStringLiteral("Noto Color Emoji"), s));
-        const QPointF centre(canvas / 2 + (i - (n - 1) / 2.0) * size * 0.42, canvas / 2 + (front ? 0 : -size * 0.22));
-        const QRectF cell(centre.x() - s, centre.y() - s, 2 * s, 2 * s);
-        const uint cp = glyphs[i];
-        p.drawText(cell, Qt::AlignCenter, QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1));
-    }
-    p.end();
-    return squareAndScale(big, px);
-}
-
-// A glass of tea as it is served at home: the pear-shaped glass on a saucer, a lump of sugar beside it.
-void drawTeaGlass(QPainter &p, const QRectF &a)
-{
-    p.save();
-    p.translate(a.topLeft());
-    p.scale(a.width() / 1000.0, a.height() / 1000.0);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // saucer
-    QLinearGradient sg(0, 800, 0, 900);
-    sg.setColorAt(0, QColor(250, 250, 255));
-    sg.setColorAt(1, QColor(190, 200, 225));
-    p.setPen(QPen(QColor(90, 100, 150), 10));
-    p.setBrush(sg);
-    p.drawEllipse(QPointF(500, 850), 330, 70);
-    p.setPen(QPen(QColor(200, 40, 60), 12));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(500, 845), 270, 48);
-
-    // the pear-shaped glass: wide at the rim, narrow waist, round belly
-    auto glassPath = [](qreal inset) {
-        QPainterPath g;
-        g.moveTo(310 + inset, 170);
-        g.cubicTo(310 + inset, 330, 410 + inset, 400, 410 + inset, 470);
-        g.cubicTo(410 + inset, 520, 300 + inset, 570, 300 + inset, 690);
-        g.cubicTo(300 + inset, 790, 390, 830 - inset, 500, 830 - inset);
-        g.cubicTo(610, 830 - inset, 700 - inset, 790, 700 - inset, 690);
-        g.cubicTo(700 - inset, 570, 590 - inset, 520, 590 - inset, 470);
-        g.cubicTo(590 - inset, 400, 690 - inset, 330, 690 - inset, 170);
-        g.closeSubpath();
-        return g;
-    };
-    const QPainterPath glass = glassPath(0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 245, 255, 200));
-    p.drawPath(glass);
-
-    // the tea, up to just below the rim
-    QPainterPath tea = glassPath(14).intersected([] {
-        QPainterPath r;
-        r.addRect(0, 250, 1000, 700);
-        return r;
-    }());
-    QLinearGradient tg(300, 0, 700, 0);
-    tg.setColorAt(0, QColor(150, 40, 10));
-    tg.setColorAt(0.45, QColor(215, 85, 20));
-    tg.setColorAt(1, QColor(130, 30, 10));
-    p.setBrush(tg);
-    p.drawPath(tea);
-    // the tea's surface
-    p.setBrush(QColor(235, 130, 50));
-    p.drawEllipse(QPointF(500, 252), 165, 20);
-
-    // glass outline and shine
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(110, 120, 160), 12));
-    p.drawPath(glass);
-    p.drawEllipse(QPointF(500, 170), 190, 26);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 22, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath shine;
-    shine.moveTo(350, 220);
-    shine.cubicTo(355, 320, 420, 390, 430, 440);
-    p.drawPath(shine);
-    QPainterPath shine2;
-    shine2.moveTo(345, 640);
-    shine2.cubicTo(335, 700, 360, 760, 400, 785);
-    p.drawPath(shine2);
-
-    // steam
-    // a grey-blue, so the steam shows on the pale background
-    p.setPen(QPen(QColor(150, 170, 205, 220), 18, Qt::SolidLine, Qt::RoundCap));
-    for (int k = 0; k < 3; ++k) {
-        const qreal x = 420 + k * 80;
-        QPainterPath s;
-        s.moveTo(x, 130);
-        s.cubicTo(x - 40, 90, x + 40, 60, x, 20);
-        p.drawPath(s);
-    }
-
-    // a lump of sugar on the saucer
-    p.setPen(QPen(QColor(160, 160, 180), 8));
-    p.setBrush(QColor(255, 255, 255));
-    p.drawRoundedRect(QRectF(730, 760, 90, 80), 14, 14);
-    p.restore();
-}
-
-// "nar": a round red pomegranate with its crown, a leaf and a shine.
-void drawPomegranate(QPainter &p, const QRectF &box)
-{
-    p.save();
-    p.translate(box.topLeft());
-    p.scale(box.width() / 100.0, box.height() / 100.0);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // leaf behind the crown
-    QPainterPath leaf;
-    leaf.moveTo(52, 18);
-    leaf.cubicTo(62, 2, 80, 0, 92, 6);
-    leaf.cubicTo(82, 18, 66, 24, 52, 18);
-    p.setPen(QPen(QColor(40, 110, 40), 1.2));
-    p.setBrush(QColor(90, 170, 70));
-    p.drawPath(leaf);
-    p.drawLine(QPointF(54, 17), QPointF(86, 7));
-
-    // crown: a short neck with pointed sepals
-    QPainterPath crown;
-    crown.moveTo(40, 26);
-    crown.lineTo(36, 10);
-    crown.lineTo(44, 17);
-    crown.lineTo(47, 6);
-    crown.lineTo(51, 16);
-    crown.lineTo(56, 6);
-    crown.lineTo(58, 17);
-    crown.lineTo(65, 10);
-    crown.lineTo(61, 26);
-    crown.closeSubpath();
-    p.setPen(QPen(QColor(110, 10, 25), 1.2));
-    p.setBrush(QColor(165, 25, 40));
-    p.drawPath(crown);
-
-    // body
-    QRadialGradient body(QPointF(40, 48), 52, QPointF(36, 42));
-    body.setColorAt(0.0, QColor(250, 95, 90));
-    body.setColorAt(0.6, QColor(215, 35, 50));
-    body.setColorAt(1.0, QColor(150, 15, 35));
-    p.setPen(QPen(QColor(120, 10, 30), 1.5));
-    p.setBrush(body);
-    p.drawEllipse(QRectF(8, 22, 86, 76));
-
-    // shine
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 120));
-    p.drawEllipse(QRectF(24, 34, 18, 11));
-    p.setBrush(QColor(255, 255, 255, 80));
-    p.drawEllipse(QRectF(22, 50, 7, 7));
-    p.restore();
-}
-
-// The key word's picture in a square box: the hand-drawn ones as vectors, the emoji as a
-// picture with transparency, so nothing but the drawing itself reaches the paper.
-void drawKeyPicture(QPainter &p, const SheetLetter &l, const QRectF &box, int px)
-{
     if (qstrcmp(l.code, "CC") == 0)
-        drawTeaGlass(p, box);
-    else if (!l.emoji)
-        drawPomegranate(p, box.adjusted(box.width() * 0.04, box.height() * 0.04, -box.width() * 0.04, -box.height() * 0.04));
+        gen::drawTeaGlass(p, box);
+    else if (qstrcmp(l.code, "N") == 0)
+        gen::drawPomegranate(p, box);
     else
-        p.drawImage(box, emojiPicture(u(l.emoji), px));
+        gen::drawFitted(p, gen::keyArt(l).scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation), box);
+    p.restore();
 }
 
 // Three-line writing rules: capital line, dashed middle line, base line.
@@ -604,13 +367,13 @@ void drawKeyWord(QPainter &p, const QRectF &box, const QFont &f, const QString &
     p.restore();
 }
 
-bool writeLetterSheet(const QString &dir, const SheetLetter &l)
+bool writeLetterSheet(const QString &dir, const LetterEntry &l)
 {
     const QString capital = u(l.capital);
     const QString small = u(l.small);
-    const QString word = u(l.keyWord);
-    const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
-    const QColor card = l.vowel ? kVowelCard : kConsonantCard;
+    const QString word = keyWordOf(l);
+    const QColor ink = l.isVowel() ? kVowelInk : kConsonantInk;
+    const QColor card = l.isVowel() ? kVowelCard : kConsonantCard;
 
     Pdf pdf(dir + QLatin1Char('/') + QLatin1String(l.code) + QStringLiteral(".pdf"), capital + QLatin1Char(' ') + small);
     QPainter p(&pdf.writer);
@@ -722,15 +485,15 @@ bool writeAlphabetSheet(const QString &dir)
     constexpr int cols = 4;
     constexpr int rows = 8;
     static_assert(cols * rows == 32, "one card per letter");
-    const QRectF grid(130, 420, kPageW - 260, kPageH - 420 - 160);
+    const QRectF grid(130, 420, kPageW - 260, kPageH - 420 - kMargin - 80); // clear of the footer
     const qreal cw = grid.width() / cols;
     const qreal ch = grid.height() / rows;
     const QFont pairFont = andikaForCapHeight(90, true);
     const QFont wordFont = andikaForCapHeight(46);
     for (int i = 0; i < 32; ++i) {
-        const SheetLetter &l = kLetters[i];
-        const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
-        const QColor cardColour = l.vowel ? kVowelCard : kConsonantCard;
+        const LetterEntry &l = AlphabetCatalogue::all()[size_t(i)];
+        const QColor ink = l.isVowel() ? kVowelInk : kConsonantInk;
+        const QColor cardColour = l.isVowel() ? kVowelCard : kConsonantCard;
         const QRectF card = QRectF(grid.left() + (i % cols) * cw, grid.top() + (i / cols) * ch, cw, ch).adjusted(14, 14, -14, -14);
         p.setPen(QPen(ink.lighter(160), 4));
         p.setBrush(cardColour);
@@ -746,7 +509,7 @@ bool writeAlphabetSheet(const QString &dir)
         const QRectF pic(card.right() - side - 24, card.center().y() - side / 2, side, side);
         drawKeyPicture(p, l, pic, kAlphabetPicturePx);
         const QRectF wordBox(card.left() + 10, card.top() + 190, card.width() - side - 50, 110);
-        drawKeyWord(p, wordBox, wordFont, u(l.keyWord), u(l.small), ink);
+        drawKeyWord(p, wordBox, wordFont, keyWordOf(l), u(l.small), ink);
     }
     drawFooter(p, QStringLiteral("QARVEL · 32 hərf"));
     return p.end();
@@ -1013,7 +776,8 @@ bool finishFace(const QImage &big, const QString &caption, const QString &path)
     p.setPen(QColor(40, 50, 100));
     p.drawText(QRectF(0, kFaceH - 15, kFaceW, 13), Qt::AlignCenter, caption);
     p.end();
-    return face.save(path, "PNG");
+    gen::savePng(face, path);
+    return true;
 }
 
 bool writeFaces(const QString &dir)
@@ -1109,14 +873,9 @@ int main(int argc, char **argv)
     }
     const QString pdfDir = QString::fromLocal8Bit(argv[1]);
     const QString faceDir = QString::fromLocal8Bit(argv[2]);
-    for (const char *family : {"Andika", "Noto Color Emoji", "DejaVu Sans"}) {
-        if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
-            err << "missing font: " << family << "\n";
-            return 1;
-        }
-    }
+    gen::requireFonts({"Andika", "Noto Color Emoji", "DejaVu Sans"});
     bool ok = true;
-    for (const SheetLetter &l : kLetters)
+    for (const LetterEntry &l : AlphabetCatalogue::all())
         ok &= writeLetterSheet(pdfDir, l);
     ok &= writeSittingSheet(pdfDir);
     ok &= writeAlphabetSheet(pdfDir);
