@@ -804,6 +804,27 @@ private slots:
             QVERIFY2(c.isSpace() || raw.supportsCharacter(c), qPrintable(QStringLiteral("%1 lacks %2").arg(raw.familyName(), c)));
     }
 
+    // Every tile's letters are drawn whole: the marks above the capitals (Ğ İ Ö Ü) and the tails
+    // below (ç ğ ş) keep a row of the tile's white between them and the label's edge.
+    void tileLettersAreWhole_data() { addLetterRows(); }
+    void tileLettersAreWhole()
+    {
+        QFETCH(int, i);
+        Label *l = label(i);
+        const QImage shot = l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb white = shot.pixel(0, 0);
+        int inkRows = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < shot.width(); ++x)
+                ink |= shot.pixel(x, y) != white;
+            if (ink && (y == 0 || y == shot.height() - 1))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" touches the label's %2 edge").arg(l->text(), y == 0 ? "top" : "bottom")));
+            inkRows += ink;
+        }
+        QVERIFY2(inkRows > shot.height() / 2, "the letters are drawn");
+    }
+
     void startTextsFit_data()
     {
         QTest::addColumn<QString>("box");
