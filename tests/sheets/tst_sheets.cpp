@@ -1,6 +1,7 @@
 // The 36 print sheets, each page rendered the way a print system would (poppler's pdftoppm) and
 // measured: nothing in the printer's unprintable edge, the letter inside its header card, and
-// tracing rows that are one dotted line along the handwriting model's centre line.
+// tracing rows that are one dotted line along the handwriting model's centre line. And the
+// handwriting pictures, which write from the same model: nothing of a letter is cut off.
 #include "sheet_layout.h"
 #include "strokes.h"
 
@@ -176,6 +177,38 @@ private slots:
                 letterInk += x < card.center().x();
             }
         QVERIFY2(letterInk > 2000, "the letter pair is in the card's left half");
+    }
+
+    void handwritingPictureHoldsItsLetters_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QColor>("ink");
+        for (const LetterSheet &l : kLetterSheets)
+            QTest::newRow(l.code) << QString::fromLatin1(l.code) << (l.vowel ? kVowelInk : kConsonantInk);
+    }
+
+    // The letters, the breve of Ğ, the dots of İ Ö Ü, the descenders and every start mark stay
+    // clear of the picture's edges.
+    void handwritingPictureHoldsItsLetters()
+    {
+        QFETCH(QString, code);
+        QFETCH(QColor, ink);
+        const QImage picture(AssetFixture::sourceDir() + QStringLiteral("/dist/Qarvel20/IMAGE/") + code + QStringLiteral(".JPG"));
+        QCOMPARE(picture.size(), QSize(900, 335));
+        const QColor marker(0, 145, 75);
+        const int band = 6;
+        int letterInk = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                const bool drawn = near(c, ink, 45) || near(c, marker, 45);
+                if (!drawn)
+                    continue;
+                ++letterInk;
+                if (y < band || y >= picture.height() - band || x < band || x >= picture.width() - band)
+                    QFAIL(qPrintable(QStringLiteral("ink at (%1, %2), at the picture's edge").arg(x).arg(y)));
+            }
+        QVERIFY2(letterInk > 3000, "the letters are drawn");
     }
 
     void tracingRowsAreSingleStrokes_data()
