@@ -70,15 +70,15 @@ Fitted fitInk(const QFont &designed, const QString &text, int height)
         out.font.setPixelSize(px);
         const QFontMetricsF fm(out.font);
         const QRectF ink = fm.tightBoundingRect(text);
-        if (ink.height() > height - 3 && px > designed.pixelSize() / 2)
-            continue;
         // where Qt's centring puts the base line
         const qreal base = (height - QFontMetrics(out.font).height()) / 2.0 + QFontMetrics(out.font).ascent();
         const qreal top = base + ink.top();
         const qreal bottom = base + ink.bottom();
-        if (top < 1.5 || bottom > height - 1.5)
-            out.shift = std::round((height - ink.height()) / 2 - top); // the ink centred instead
-        return out;
+        // as little a move as keeps a pixel free above and below, so the line stays level with
+        // its neighbours as far as it can
+        out.shift = top < 1.5 ? std::ceil(1.5 - top) : bottom > height - 1.5 ? std::floor(height - 1.5 - bottom) : 0;
+        if ((top + out.shift >= 1.5 && bottom + out.shift <= height - 1.5) || px <= designed.pixelSize() / 2)
+            return out;
     }
     return out;
 }
