@@ -274,7 +274,9 @@ void drawStartMarks(QPainter &p, const strokes::Written &w, const QTransform &t,
                 n = -n;
             const QPointF from = dot + n * 2.2 * unit;
             drawArrow(p, from, from + dir * 5 * unit, marker, 0.55 * unit);
-            numberAt = from + n * 1.8 * unit - dir * 1.2 * unit;
+            // beside the arrow's middle, on its outer side: strokes that start at one point (the
+            // stem and the bowl of B) go different ways, so their numbers part too
+            numberAt = from + dir * 2.5 * unit + n * 1.9 * unit;
         }
         p.setPen(QPen(Qt::white, 3));
         p.setBrush(marker);
@@ -407,8 +409,8 @@ bool writeLetterSheet(const QString &dir, const LetterEntry &l)
     const QTransform smallAt = strokes::placement(QPointF(pairLeft + smallShift * unit, pairBase), xh);
     drawWritten(p, capWritten, pairAt, unit * 1.1, ink);
     drawWritten(p, smallWritten, smallAt, unit * 1.1, ink);
-    drawStartMarks(p, capWritten, pairAt, unit * 0.7);
-    drawStartMarks(p, smallWritten, smallAt, unit * 0.7);
+    drawStartMarks(p, capWritten, pairAt, unit * 0.9);
+    drawStartMarks(p, smallWritten, smallAt, unit * 0.9);
 
     const QFont printFont = andikaForCapHeight(120, true);
     const QString printed = capital + QStringLiteral("  ") + small;
