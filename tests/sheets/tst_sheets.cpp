@@ -211,6 +211,70 @@ private slots:
         QVERIFY2(letterInk > 3000, "the letters are drawn");
     }
 
+    void joinedWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("strokes");
+        // small letters run on in one stroke; dots, bars and marks are strokes of their own
+        QTest::newRow("ayı") << "ayı" << 1;
+        QTest::newRow("cücə: two dots") << "cücə" << 3;
+        QTest::newRow("it: dot and bar") << "it" << 3;
+        QTest::newRow("od: a high exit joins too") << "od" << 1;
+        QTest::newRow("şir: cedilla and dot") << "şir" << 3;
+        // A joins the letter after it; G and O stand alone
+        QTest::newRow("Aa") << "Aa" << 2;
+        QTest::newRow("Ğğ") << "Ğğ" << 5;
+        QTest::newRow("Oo") << "Oo" << 2;
+    }
+
+    // Every stroke is one pen movement: a single path from where the pen goes down to where it
+    // lifts, however many letters it runs through.
+    void joinedWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, strokes);
+        const strokes::Written w = strokes::write(word);
+        QCOMPARE(int(w.strokes.size()), strokes);
+        QCOMPARE(w.letterOf.size(), w.strokes.size());
+        for (const strokes::Stroke &s : w.strokes) {
+            int lifts = 0;
+            for (int i = 0; i < s.path.elementCount(); ++i)
+                lifts += s.path.elementAt(i).isMoveTo();
+            QCOMPARE(lifts, 1);
+        }
+    }
+
+    void everyLetterIsWritten_data()
+    {
+        QTest::addColumn<QString>("letter");
+        for (const QChar c : QString::fromUtf8("AaBbCcÇçDdEeƏəFfGgĞğHhXxIıİiJjKkQqLlMmNnOoÖöPpRrSsŞşTtUuÜüVvYyZz"))
+            QTest::newRow(QString(c).toUtf8().constData()) << QString(c);
+    }
+
+    // Each letter has its form, every stroke one pen movement that starts with a direction, and
+    // the ink stays between the marks' line and the descender line the sheets leave room for.
+    void everyLetterIsWritten()
+    {
+        QFETCH(QString, letter);
+        QVERIFY(strokes::has(letter));
+        const strokes::Glyph &g = strokes::glyph(letter);
+        const std::vector<strokes::Stroke> written = g.written();
+        QVERIFY(!written.empty());
+        QVERIFY(!written.front().dot());
+        for (const strokes::Stroke &s : written) {
+            int lifts = 0;
+            for (int i = 0; i < s.path.elementCount(); ++i)
+                lifts += s.path.elementAt(i).isMoveTo();
+            QCOMPARE(lifts, 1);
+            QVERIFY(s.dot() || !s.direction().isNull());
+        }
+        const QRectF ink = strokes::slantedBounds(strokes::write(letter));
+        QVERIFY2(ink.bottom() <= strokes::kMarkTop && ink.top() >= -strokes::kDescender - 0.6,
+                 qPrintable(QStringLiteral("from %1 to %2").arg(ink.top()).arg(ink.bottom())));
+        if (letter.at(0).isLower())
+            QVERIFY2(!g.entry.isEmpty(), "a small letter joins the one before");
+    }
+
     void tracingRowsAreSingleStrokes_data()
     {
         QTest::addColumn<QString>("sheet");
