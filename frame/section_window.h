@@ -12,18 +12,18 @@ constexpr int SectionCount = int(Section::Info) + 1;
 
 // What a section window's frame is made of, fixed at design time.
 struct SectionLook {
-    const char *windowName;   // objectName, e.g. "Form_Tafel"
-    const char *title;        // first part of the caption
-    int captionGap;           // blanks after the title: 42, the board 40
-    const char *panelName;    // main panel, e.g. "PanelTAFEL"
-    int panelWidth;
-    int panelHeight;
-    int panelColor;           // 0x00BBGGRR
-    bool panelFillsClient;    // print sheets and rhyme
-    bool framedEdge;          // lowered outer + raised inner bevel in a single border
-    Qt::Edges bevelEdges;
-    bool escapeCloses;
-    bool applicationIcon;     // the board shows the program's icon, the others the section icon
+    const char *windowName = "";  // objectName, e.g. "Form_Tafel"
+    const char *title = "";       // first part of the caption
+    int captionGap = 42;          // blanks after the title: 42, the board 40
+    const char *panelName = "";   // main panel, e.g. "PanelTAFEL"
+    int panelWidth = 900;
+    int panelHeight = 741;
+    int panelColor = 0;           // 0x00BBGGRR
+    bool panelFillsClient = false; // print sheets and rhyme
+    bool framedEdge = false;      // lowered outer + raised inner bevel in a single border
+    Qt::Edges bevelEdges = {};
+    bool escapeCloses = true;
+    bool applicationIcon = false; // the board shows the program's icon, the others the section icon
 };
 
 // The common frame of the seven section windows: size and position, colours, caption,

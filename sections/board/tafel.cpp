@@ -15,8 +15,11 @@
 
 using namespace Board;
 
-const SectionLook TForm_Tafel::look{"Form_Tafel", "ABC lövhə", 40, "PanelTAFEL", 899, 741, 16711680, false, false,
-                              Qt::Edges({}), true, true};
+const SectionLook TForm_Tafel::look{
+    .windowName = "Form_Tafel", .title = "ABC lövhə", .captionGap = 40,
+    .panelName = "PanelTAFEL", .panelWidth = 899, .panelHeight = 741, .panelColor = 16711680,
+    .panelFillsClient = false, .framedEdge = false, .bevelEdges = {},
+    .escapeCloses = true, .applicationIcon = true};
 
 namespace {
 

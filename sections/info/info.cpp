@@ -23,8 +23,12 @@
 
 using ColorBoard::ColorRow;
 
-const SectionLook TForm_Info::look{"Form_Info", "İnfo", 42, "PanelInfo", 900, 741, 9195570, false, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Info::look{
+    .windowName = "Form_Info", .title = "İnfo", .captionGap = 42,
+    .panelName = "PanelInfo", .panelWidth = 900, .panelHeight = 741, .panelColor = 9195570,
+    .panelFillsClient = false, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 

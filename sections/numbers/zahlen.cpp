@@ -16,8 +16,12 @@
 
 using Numbers::NumberRow;
 
-const SectionLook TForm_Zahlen::look{"Form_Zahlen", "1 2 3 . . .", 42, "PanelZahlen", 900, 741, 11232830, false, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Zahlen::look{
+    .windowName = "Form_Zahlen", .title = "1 2 3 . . .", .captionGap = 42,
+    .panelName = "PanelZahlen", .panelWidth = 900, .panelHeight = 741, .panelColor = 11232830,
+    .panelFillsClient = false, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 

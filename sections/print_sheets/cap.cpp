@@ -19,8 +19,12 @@
 
 using PrintSheets::SheetRow;
 
-const SectionLook TForm_Cap::look{"Form_Cap", "Çap", 42, "PanelCap", 900, 741, 11232830, true, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Cap::look{
+    .windowName = "Form_Cap", .title = "Çap", .captionGap = 42,
+    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = 11232830,
+    .panelFillsClient = true, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 

@@ -4,8 +4,12 @@
 
 #include <QVBoxLayout>
 
-const SectionLook TForm_Tuelke::look{"Form_Tuelke", "Tülkü", 42, "PanelTUELKE", 900, 741, 10066176, true, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Tuelke::look{
+    .windowName = "Form_Tuelke", .title = "Tülkü", .captionGap = 42,
+    .panelName = "PanelTUELKE", .panelWidth = 900, .panelHeight = 741, .panelColor = 10066176,
+    .panelFillsClient = true, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 TForm_Tuelke::TForm_Tuelke(QWidget *parent) : SectionWindow(look, parent)
 {

@@ -19,8 +19,12 @@
 using Vaxt::CalendarRow;
 using Vaxt::ClockRow;
 
-const SectionLook TForm_VAXT::look{"Form_VAXT", "Vaxt", 42, "PanelIl", 900, 741, 8421376, false, true,
-                              Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_VAXT::look{
+    .windowName = "Form_VAXT", .title = "Vaxt", .captionGap = 42,
+    .panelName = "PanelIl", .panelWidth = 900, .panelHeight = 741, .panelColor = 8421376,
+    .panelFillsClient = false, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 
