@@ -56,7 +56,7 @@ constexpr std::array<LauncherButton, 7> kButtons{{
 }};
 static_assert(kButtons.size() == 7, "seven launcher buttons");
 
-constexpr int HintColor = 10289151;
+constexpr BgrColor HintColor = Colors::HintYellow;
 
 } // namespace
 
@@ -76,7 +76,7 @@ THauptform::THauptform(QWidget *parent)
     move(kLayout.designedLeft, Top);
     setProperty(EscapeClosesProperty, true);
 
-    m_panel = new Panel(this, QStringLiteral("PanelHauptbuttons"), 32768);
+    m_panel = new Panel(this, QStringLiteral("PanelHauptbuttons"), Colors::Green);
     m_panel->setGeometry(kLayout.panel);
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         auto *b = new PictureButton(m_panel, QString::fromLatin1(kButtons[i].name));

@@ -13,7 +13,7 @@ void Label::setText(const QString &text)
     update();
 }
 
-void Label::setTextColor(int colorBgr)
+void Label::setTextColor(BgrColor colorBgr)
 {
     if (m_textColor == colorBgr)
         return;
@@ -21,7 +21,7 @@ void Label::setTextColor(int colorBgr)
     update();
 }
 
-void Label::setBackground(int colorBgr)
+void Label::setBackground(BgrColor colorBgr)
 {
     if (m_background == colorBgr && !m_transparent)
         return;

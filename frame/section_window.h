@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include "controls/panel.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ struct SectionLook {
     const char *panelName = "";   // main panel, e.g. "PanelTAFEL"
     int panelWidth = 900;
     int panelHeight = 741;
-    int panelColor = 0;           // 0x00BBGGRR
+    BgrColor panelColor;
     bool panelFillsClient = false; // print sheets and rhyme
     bool framedEdge = false;      // lowered outer + raised inner bevel in a single border
     Qt::Edges bevelEdges = {};
@@ -54,8 +55,8 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     // Where the main panel sits in the window's client area (negative when the window is smaller).
     QPoint panelPosition() const;
-    void setBackgroundColor(int colorBgr);
-    int backgroundColor() const { return m_background; }
+    void setBackgroundColor(BgrColor color);
+    BgrColor backgroundColor() const { return m_background; }
     // Centres the window horizontally on the screen, as the creation step does.
     void centreHorizontally();
 
@@ -94,7 +95,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_surface = nullptr;
     Panel *m_panel = nullptr;
-    int m_background = 3355443;
+    BgrColor m_background = Colors::WindowGrey;
     // The last sound: a bank entry, or a file when the entry is 0.
     int m_lastBankSound = 0;
     QString m_lastSoundFile;

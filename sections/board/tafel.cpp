@@ -17,7 +17,7 @@ using namespace Board;
 
 const SectionLook TForm_Tafel::look{
     .windowName = "Form_Tafel", .title = "ABC lövhə", .captionGap = 40,
-    .panelName = "PanelTAFEL", .panelWidth = 899, .panelHeight = 741, .panelColor = 16711680,
+    .panelName = "PanelTAFEL", .panelWidth = 899, .panelHeight = 741, .panelColor = Colors::Blue,
     .panelFillsClient = false, .framedEdge = false, .bevelEdges = {},
     .escapeCloses = true, .applicationIcon = true};
 
@@ -36,7 +36,7 @@ Panel *textFrame(QWidget *parent, const char *name, const Box &b)
     return p;
 }
 
-TextLine *textBox(Panel *frame, const char *name, const Box &b, int fontPx, int textColor, int background,
+TextLine *textBox(Panel *frame, const char *name, const Box &b, int fontPx, BgrColor textColor, BgrColor background,
                   const char *startText)
 {
     auto *t = new TextLine(frame, QString::fromLatin1(name));

@@ -16,7 +16,7 @@ using Handwriting::Role;
 
 const SectionLook TForm_ElYazma::look{
     .windowName = "Form_ElYazma", .title = "Əlyazma", .captionGap = 42,
-    .panelName = "PanelSamit", .panelWidth = 900, .panelHeight = 741, .panelColor = 9195570,
+    .panelName = "PanelSamit", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::DarkBlue,
     .panelFillsClient = false, .framedEdge = false, .bevelEdges = {},
     .escapeCloses = true, .applicationIcon = false};
 
@@ -28,14 +28,14 @@ constexpr Box kPictureBox{0, 0, 900, 335};
 constexpr Box kLoudspeakerBox{433, 199, 64, 43};
 constexpr Box kSaitBox{0, 335, 503, 202};
 constexpr Box kToolsBox{503, 335, 93, 202};
-constexpr int kGroupColor = Colors::DarkBlue;
-constexpr int kLitColor = Colors::White;
+constexpr BgrColor kGroupColor = Colors::DarkBlue;
+constexpr BgrColor kLitColor = Colors::White;
 
 constexpr const char *kStartPicture = "IMAGE\\A.jpg";
 constexpr const char *kGrammarPicture = "IMAGE\\Qramatika.JPG";
 constexpr const char *kLoudspeaker = ":/common/loudspeaker.png";
 
-Panel *groupPanel(QWidget *parent, const char *name, const Box &b, int color)
+Panel *groupPanel(QWidget *parent, const char *name, const Box &b, BgrColor color)
 {
     auto *p = new Panel(parent, QString::fromLatin1(name), color);
     place(p, b);

@@ -21,7 +21,7 @@ using PrintSheets::SheetRow;
 
 const SectionLook TForm_Cap::look{
     .windowName = "Form_Cap", .title = "Çap", .captionGap = 42,
-    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = 11232830,
+    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::MidBlue,
     .panelFillsClient = true, .framedEdge = true,
     .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
     .escapeCloses = true, .applicationIcon = false};
@@ -38,8 +38,8 @@ constexpr int kStatusFieldWidth = 348;
 constexpr int kToolBarWidth = 98;
 constexpr int kPicturePanelWidth = 100;
 constexpr QRect kLetterPanelBox{0, 0, 94, 680};
-constexpr int kGradientStart = 16777215; // the window colour, white
-constexpr int kGradientEnd = 11232830;
+constexpr BgrColor kGradientStart = Colors::White; // the window colour, white
+constexpr BgrColor kGradientEnd = Colors::MidBlue;
 
 // The letter column's holder: a tool bar painted with a top-to-bottom gradient.
 class GradientToolBar : public QToolBar {
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-Panel *bevelledPanel(QWidget *parent, const char *name, int color)
+Panel *bevelledPanel(QWidget *parent, const char *name, BgrColor color)
 {
     auto *p = new Panel(parent, QString::fromLatin1(name), color);
     p->setBorder(true);

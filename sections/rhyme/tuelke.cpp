@@ -6,7 +6,7 @@
 
 const SectionLook TForm_Tuelke::look{
     .windowName = "Form_Tuelke", .title = "Tülkü", .captionGap = 42,
-    .panelName = "PanelTUELKE", .panelWidth = 900, .panelHeight = 741, .panelColor = 10066176,
+    .panelName = "PanelTUELKE", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::Teal,
     .panelFillsClient = true, .framedEdge = true,
     .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
     .escapeCloses = true, .applicationIcon = false};

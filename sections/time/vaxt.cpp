@@ -21,7 +21,7 @@ using Vaxt::ClockRow;
 
 const SectionLook TForm_VAXT::look{
     .windowName = "Form_VAXT", .title = "Vaxt", .captionGap = 42,
-    .panelName = "PanelIl", .panelWidth = 900, .panelHeight = 741, .panelColor = 8421376,
+    .panelName = "PanelIl", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::DarkTeal,
     .panelFillsClient = false, .framedEdge = true,
     .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge),
     .escapeCloses = true, .applicationIcon = false};
@@ -52,11 +52,11 @@ constexpr Box monthBox(int month) { return {10, 33 + 49 * (month - 1), 122, 48};
 constexpr Box weekdayBox(int day) { return {10, 33 + 49 * (day - 1), 208, 48}; }
 constexpr Box seasonBox(int season) { return {20 + 87 * (season - 1), 30, 86, 48}; }
 
-constexpr int kLime = 65280;
-constexpr int kGreen = 6593280;
-constexpr int kHoverPen = Colors::Yellow;
+constexpr BgrColor kLime = Colors::Lime;
+constexpr BgrColor kGreen = Colors::Meadow;
+constexpr BgrColor kHoverPen = Colors::Yellow;
 constexpr int kHoverPenWidth = 5;
-constexpr int kRestPen = Colors::White;
+constexpr BgrColor kRestPen = Colors::White;
 constexpr int kRestPenWidth = 1;
 constexpr int kTimerInterval = 1000;
 constexpr int kCalendarYear = 2013;
@@ -206,7 +206,7 @@ void TForm_VAXT::buildControls()
     for (const CalendarRow &row : Vaxt::kWeekdays) {
         PictureButton *b = calendarButton(m_panelHefte, row, m_weekdays);
         place(b, weekdayBox(row.number));
-        const int color = row.number == 7 ? Colors::Crimson : Colors::DarkBlue;
+        const BgrColor color = row.number == 7 ? Colors::Crimson : Colors::DarkBlue;
         b->setCaption(utf8(row.caption), tahoma(16, true), color, Qt::AlignLeft);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBH_1Click(row); }));
     }

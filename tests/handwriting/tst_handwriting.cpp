@@ -114,7 +114,7 @@ protected:
 };
 const SectionLook SheetsStandIn::look{
     .windowName = "Form_Cap", .title = "sheets", .captionGap = 42,
-    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = 16777215,
+    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::White,
     .panelFillsClient = true, .framedEdge = false, .bevelEdges = {},
     .escapeCloses = false, .applicationIcon = false};
 

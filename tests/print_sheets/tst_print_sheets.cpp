@@ -87,7 +87,7 @@ public:
 
 const SectionLook kHandwritingStandIn{
     .windowName = "Form_ElYazma", .title = "Əlyazma", .captionGap = 42,
-    .panelName = "PanelSamit", .panelWidth = 900, .panelHeight = 741, .panelColor = 9195570,
+    .panelName = "PanelSamit", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::DarkBlue,
     .panelFillsClient = false, .framedEdge = false, .bevelEdges = {},
     .escapeCloses = true, .applicationIcon = false};
 
