@@ -194,7 +194,7 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
     tile.label->setTextColor(Colors::White);
     m_name->setText(QString::fromUtf8(letter.keyWord));
     // Last: a missing or broken picture ends the step here, with everything above standing.
-    LoadPictureFile(QString::fromUtf8(letter.keyPicture), pane.picture);
+    pane.picture->setPicture(LoadPictureFile(QString::fromUtf8(letter.keyPicture)));
 }
 
 // The name box, the word strip and the pane's picture keep what the last hover put there.

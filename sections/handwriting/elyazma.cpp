@@ -140,7 +140,7 @@ void TForm_ElYazma::FormCreate()
 
     // A start picture that cannot be loaded ends the creation here: the buttons keep working
     // without their faces.
-    LoadPictureFile(QString::fromLatin1(kStartPicture), m_picture);
+    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
     assignGlyphs();
 }
 
@@ -173,7 +173,7 @@ void TForm_ElYazma::letterClick(const LetterEntry &letter)
 {
     playBankSound(letter.soundNumber);
     // After the sound has started: a missing picture ends the click with the old one still shown.
-    LoadPictureFile(letter.handwritingPicture(), m_picture);
+    m_picture->setPicture(LoadPictureFile(letter.handwritingPicture()));
 }
 
 void TForm_ElYazma::SpeedButtonAMouseDown(Qt::MouseButton)
@@ -208,7 +208,7 @@ void TForm_ElYazma::SpeedButtonSAMITLERMouseUp(Qt::MouseButton)
 
 void TForm_ElYazma::SB_QramatikaClick()
 {
-    LoadPictureFile(QString::fromLatin1(kGrammarPicture), m_picture);
+    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kGrammarPicture)));
 }
 
 void TForm_ElYazma::CapClick()

@@ -174,7 +174,7 @@ void TForm_Zahlen::numberClick(const NumberRow &row)
     showNumber(row);
     // Last, after the sound has started: a missing picture ends the click here.
     if (row.picture)
-        LoadPictureFile(QString::fromLatin1(row.picture), m_plus);
+        m_plus->setPicture(LoadPictureFile(QString::fromLatin1(row.picture)));
 }
 
 void TForm_Zahlen::SB1000Click()

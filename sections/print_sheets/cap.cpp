@@ -233,15 +233,15 @@ QString TForm_Cap::statusText() const
 
 void TForm_Cap::sheetClick(const SheetRow &row)
 {
-    const QString sheet = QString::fromUtf8(row.sheet);
+    const AssetFile sheet = FindAsset(QString::fromUtf8(row.sheet));
     // The pane is asked first, whether or not the file is there.
-    ShowDocument(m_pane, sheet);
-    if (IsFilePresent(sheet)) {
+    m_pane->navigate(sheet.realPath, sheet.tablePath);
+    if (sheet.present) {
         m_statusField->setText(QString::fromUtf8(PrintSheets::kStatusLead) + QString::fromUtf8(row.shownAs));
         return;
     }
     // The status line keeps naming the sheet shown before.
-    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet));
+    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet.tablePath));
 }
 
 void TForm_Cap::ELyazmaClick()

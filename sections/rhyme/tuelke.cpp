@@ -34,5 +34,6 @@ void TForm_Tuelke::FormCreate() {}
 void TForm_Tuelke::openingStep()
 {
     // No test for the file: a missing rhyme shows the pane's own not-found page, no message.
-    ShowDocument(m_pane, QString::fromLatin1(kRhyme));
+    const AssetFile rhyme = FindAsset(QString::fromLatin1(kRhyme));
+    m_pane->navigate(rhyme.realPath, rhyme.tablePath);
 }

@@ -244,7 +244,7 @@ void TForm_VAXT::FormCreate()
     m_labelDatum->setText(Vaxt::dateLine(time.now().date(), time.region()));
     m_richEdit->clear();
     m_richEdit->setText(utf8(kStartText));
-    LoadPictureFile(QString::fromLatin1(kStartPicture), m_image1);
+    m_image1->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
 }
 
 // The date line keeps the day of program start; only the time follows the clock.
@@ -261,7 +261,7 @@ void TForm_VAXT::SBJZ1Click(const CalendarRow &row)
 {
     SBH_1Click(row);
     if (row.picture)
-        LoadPictureFile(QString::fromLatin1(row.picture), m_image1);
+        m_image1->setPicture(LoadPictureFile(QString::fromLatin1(row.picture)));
 }
 
 void TForm_VAXT::SBH_1Click(const CalendarRow &row)
@@ -286,7 +286,7 @@ void TForm_VAXT::SpeedButtonVaxtClick()
 {
     m_richEdit->clear();
     m_panelSaat->setVisible(m_panelSaat->isHidden());
-    LoadPictureFile(QString::fromLatin1(kClockPicture), m_imageSaatlar);
+    m_imageSaatlar->setPicture(LoadPictureFile(QString::fromLatin1(kClockPicture)));
 }
 
 void TForm_VAXT::Shape1245MouseMove(Shape *square, const ClockRow &row)
