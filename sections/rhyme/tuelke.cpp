@@ -29,8 +29,6 @@ TForm_Tuelke::~TForm_Tuelke()
     m_pane = nullptr;
 }
 
-void TForm_Tuelke::FormCreate() {}
-
 void TForm_Tuelke::openingStep()
 {
     // No test for the file: a missing rhyme shows the pane's own not-found page, no message.
