@@ -16,7 +16,7 @@ void Label::setText(const QString &text)
     update();
 }
 
-void Label::setTextColor(int colorBgr)
+void Label::setTextColor(BgrColor colorBgr)
 {
     if (m_textColor == colorBgr)
         return;
@@ -24,7 +24,7 @@ void Label::setTextColor(int colorBgr)
     update();
 }
 
-void Label::setBackground(int colorBgr)
+void Label::setBackground(BgrColor colorBgr)
 {
     if (m_background == colorBgr && !m_transparent)
         return;

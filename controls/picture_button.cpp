@@ -74,7 +74,7 @@ void PictureButton::setGlyph(const QString &resource)
     setIconSize(size);
 }
 
-void PictureButton::setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align)
+void PictureButton::setCaption(const QString &text, const QFont &font, BgrColor colorBgr, Qt::Alignment align)
 {
     setText(text);
     setFont(font);

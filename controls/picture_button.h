@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include <QToolButton>
 
 // A picture button. Its order is press, release, click: mouseDown and mouseUp come for any mouse
@@ -15,7 +16,7 @@ public:
     // Caption text with font and colour (number, month and letter buttons). A left-aligned
     // caption starts at the button's left edge with no margin: such captions bring their own
     // leading blanks, which line month numbers and weekday names up in a column.
-    void setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align = Qt::AlignCenter);
+    void setCaption(const QString &text, const QFont &font, BgrColor color, Qt::Alignment align = Qt::AlignCenter);
     // Where a left-aligned caption begins inside the button.
     QRect captionRect() const;
     void setFlat(bool flat);

@@ -1,7 +1,5 @@
 #include "media/media.h"
 #include "content/asset_paths.h"
-#include "controls/document_pane.h"
-#include "controls/picture_box.h"
 #include "media/sound_service.h"
 
 #include <QBuffer>
@@ -107,7 +105,7 @@ QImage DecodePicture(const QByteArray &bytes, const QString &path)
     return image;
 }
 
-void LoadPictureFile(const QString &path, PictureBox *box)
+QImage LoadPictureFile(const QString &path)
 {
     const QString real = AssetResolver::resolve(path);
     QByteArray bytes;
@@ -129,19 +127,13 @@ void LoadPictureFile(const QString &path, PictureBox *box)
             throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
         bytes = file.readAll();
     } // closed before decoding
-    const QImage image = DecodePicture(bytes, path);
-    box->setPicture(image);
+    return DecodePicture(bytes, path);
 }
 
-void ShowDocument(DocumentPane *pane, const QString &path)
+AssetFile FindAsset(const QString &tablePath)
 {
-    pane->navigate(AssetResolver::resolve(path), path);
-}
-
-bool IsFilePresent(const QString &path)
-{
-    const QString real = AssetResolver::resolve(path);
-    return !real.isEmpty() && QFileInfo(real).isFile();
+    const QString real = AssetResolver::resolve(tablePath);
+    return {tablePath, real, !real.isEmpty() && QFileInfo(real).isFile()};
 }
 
 void OpenExternal(const QUrl &target)

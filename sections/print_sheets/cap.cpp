@@ -19,8 +19,12 @@
 
 using PrintSheets::SheetRow;
 
-const SectionLook TForm_Cap::look{"Form_Cap", "Çap", 42, "PanelCap", 900, 741, 11232830, true, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Cap::look{
+    .windowName = "Form_Cap", .title = "Çap", .captionGap = 42,
+    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::MidBlue,
+    .panelFillsClient = true, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 
@@ -34,8 +38,8 @@ constexpr int kStatusFieldWidth = 348;
 constexpr int kToolBarWidth = 98;
 constexpr int kPicturePanelWidth = 100;
 constexpr QRect kLetterPanelBox{0, 0, 94, 680};
-constexpr int kGradientStart = 16777215; // the window colour, white
-constexpr int kGradientEnd = 11232830;
+constexpr BgrColor kGradientStart = Colors::White; // the window colour, white
+constexpr BgrColor kGradientEnd = Colors::MidBlue;
 
 // The letter column's holder: a tool bar painted with a top-to-bottom gradient.
 class GradientToolBar : public QToolBar {
@@ -58,7 +62,7 @@ protected:
     }
 };
 
-Panel *bevelledPanel(QWidget *parent, const char *name, int color)
+Panel *bevelledPanel(QWidget *parent, const char *name, BgrColor color)
 {
     auto *p = new Panel(parent, QString::fromLatin1(name), color);
     p->setBorder(true);
@@ -229,15 +233,15 @@ QString TForm_Cap::statusText() const
 
 void TForm_Cap::sheetClick(const SheetRow &row)
 {
-    const QString sheet = QString::fromUtf8(row.sheet);
+    const AssetFile sheet = FindAsset(QString::fromUtf8(row.sheet));
     // The pane is asked first, whether or not the file is there.
-    ShowDocument(m_pane, sheet);
-    if (IsFilePresent(sheet)) {
+    m_pane->navigate(sheet.realPath, sheet.tablePath);
+    if (sheet.present) {
         m_statusField->setText(QString::fromUtf8(PrintSheets::kStatusLead) + QString::fromUtf8(row.shownAs));
         return;
     }
     // The status line keeps naming the sheet shown before.
-    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet));
+    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet.tablePath));
 }
 
 void TForm_Cap::ELyazmaClick()

@@ -132,11 +132,11 @@ class TstBoard : public QObject, protected SectionFixture<TForm_Tafel> {
     }
     bool atRest(int i) const
     {
-        return label(i)->background() == kWhite && label(i)->textColor() == kLetters[i].letterColor;
+        return label(i)->background() == BgrColor(kWhite) && label(i)->textColor() == BgrColor(kLetters[i].letterColor);
     }
     bool marked(int i) const
     {
-        return label(i)->background() == kLetters[i].hoverColor && label(i)->textColor() == kWhite;
+        return label(i)->background() == BgrColor(kLetters[i].hoverColor) && label(i)->textColor() == BgrColor(kWhite);
     }
     QWidget *control(int i, const QString &which) const
     {
