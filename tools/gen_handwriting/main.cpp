@@ -119,8 +119,7 @@ void savePng(const QImage &img, const QString &path)
 // ---------------------------------------------------------------------------------------------
 // Handwriting pictures
 
-// Where a stroke mark lands: the measured point is pulled onto the middle of the pen line close
-// by, so a mark never sits on the edge of the ink or beside it.
+// How deep inside the ink a point lies: the arrows beside the strokes go where there is less ink.
 class InkMap {
 public:
     explicit InkMap(const QPainterPath &ink) : m_origin(ink.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4).topLeft())
@@ -155,29 +154,6 @@ public:
     }
 
     bool inked(QPointF p) const { return depth(p.toPoint()) > 0; }
-
-    QPointF settle(QPointF wanted, qreal radius) const
-    {
-        const QPoint c = wanted.toPoint();
-        const int r = qCeil(radius);
-        QPointF best = wanted;
-        qreal bestScore = -1e9;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                const qreal off = std::hypot(dx, dy);
-                if (off > radius)
-                    continue;
-                const int d = depth(c + QPoint(dx, dy));
-                if (d == 0)
-                    continue;
-                const qreal score = d / 3.0 - 0.8 * off;
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = QPointF(c + QPoint(dx, dy));
-                }
-            }
-        return best;
-    }
 
 private:
     size_t idx(int x, int y) const { return size_t(y) * m_w + x; }

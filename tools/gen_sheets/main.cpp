@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,7 +18,6 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPdfWriter>
-#include <QRadialGradient>
 #include <QTextStream>
 
 #include "sheet_layout.h"
@@ -37,7 +35,6 @@ QString keyWordOf(const LetterEntry &l) { return QString::fromUtf8(l.keyWord).tr
 
 using sheet::kDpi;
 using sheet::kMargin;
-using sheet::kMm;
 using sheet::kPageH;
 using sheet::kPageW;
 
@@ -54,7 +51,6 @@ const QColor kRuleLine(120, 160, 215);
 const QColor kBaseLine(215, 90, 100);
 const QColor kText(60, 60, 70);
 const QColor kTraceInk(95, 105, 145);
-const QColor kTraceFill(240, 242, 248);
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
