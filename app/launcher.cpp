@@ -13,11 +13,27 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <QScreen>
 #include <QToolTip>
 #include <optional>
 
 namespace {
+
+// Where the launcher's parts sit: the button panel in the client area, and the buttons on it,
+// one row at `buttonTop`, each at its own left.
+struct LauncherLayout {
+    int designedLeft;   // before the creation step centres the window
+    QRect panel;
+    int buttonTop;
+    QSize buttonSize;
+    QSize faceSize;     // the picture on each button
+};
+constexpr LauncherLayout kLayout{.designedLeft = 269,
+                                 .panel = QRect(2, 3, 760, 112),
+                                 .buttonTop = 6,
+                                 .buttonSize = QSize(100, 100),
+                                 .faceSize = QSize(96, 96)};
 
 struct LauncherButton {
     const char *name;
@@ -40,7 +56,7 @@ constexpr std::array<LauncherButton, 7> kButtons{{
 }};
 static_assert(kButtons.size() == 7, "seven launcher buttons");
 
-constexpr int HintColor = 10289151;
+constexpr BgrColor HintColor = Colors::HintYellow;
 
 } // namespace
 
@@ -57,16 +73,16 @@ THauptform::THauptform(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    move(269, Top);
+    move(kLayout.designedLeft, Top);
     setProperty(EscapeClosesProperty, true);
 
-    m_panel = new Panel(this, QStringLiteral("PanelHauptbuttons"), 32768);
-    m_panel->setGeometry(2, 3, 760, 112);
+    m_panel = new Panel(this, QStringLiteral("PanelHauptbuttons"), Colors::Green);
+    m_panel->setGeometry(kLayout.panel);
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         auto *b = new PictureButton(m_panel, QString::fromLatin1(kButtons[i].name));
-        b->setGeometry(kButtons[i].left, 6, 100, 100);
+        b->setGeometry(QRect(QPoint(kButtons[i].left, kLayout.buttonTop), kLayout.buttonSize));
         b->setFlat(true);
-        b->setIconSize(QSize(96, 96));
+        b->setIconSize(kLayout.faceSize);
         b->setToolTip(QString::fromUtf8(kButtons[i].hint));
         b->setAccessibleDescription(kButtons[i].opens ? QStringLiteral("Bölməni aç") : QStringLiteral("Proqramı bağla"));
         m_buttons[i] = b;

@@ -74,7 +74,7 @@ WindowSet::~WindowSet()
 {
     for (auto &w : m_sections)
         w.reset();
-    for (int s = 0; s < 7; ++s)
+    for (int s = 0; s < SectionCount; ++s)
         registerSectionWindow(Section(s), nullptr);
     m_launcher.reset();
 }

@@ -1,5 +1,6 @@
 #include "content/asset_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -12,6 +13,7 @@ struct Roots {
     bool fixed = false;
     QString workDir;
     QString driveRoot;
+    QString programDir;
 };
 
 Roots &roots()
@@ -32,6 +34,13 @@ QString currentDriveRoot()
     // The working directory never changes while the program runs, so its mount point is found once.
     static const QString root = AssetResolver::mountPointOf(QDir::currentPath());
     return root;
+}
+
+QString currentProgramDir()
+{
+    if (roots().fixed)
+        return roots().programDir;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
 bool asciiEqualNoCase(const QString &a, const QString &b)
@@ -65,6 +74,43 @@ QString findEntry(const QString &dir, const QString &name)
     return QString();
 }
 
+// Joins the table path's components to base, each found exactly or else without regard to case;
+// `found` tells whether every component was there. Empty for a path that would leave the folders.
+QString resolveUnder(QString base, const QString &tablePath, bool *found)
+{
+    if (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base == QLatin1String("/"))
+        base.clear(); // components are joined with a leading '/'
+
+    const QStringList parts = tablePath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    QString path = base;
+    *found = true;
+    for (const QString &part : parts) {
+        // Never in the tables; refuse anything that could leave the asset folders, a forward
+        // slash included, since the file system would split the name at it.
+        if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('/'))
+            || part.contains(QChar(0)))
+            return QString();
+        if (*found) {
+            const QString hit = findEntry(path.isEmpty() ? QStringLiteral("/") : path, part);
+            if (!hit.isEmpty()) {
+                path = hit.startsWith(QLatin1String("//")) ? hit.mid(1) : hit;
+                continue;
+            }
+            *found = false;
+        }
+        path += QLatin1Char('/') + part;
+    }
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
+// A working directory the program's relative paths can be taken from.
+bool holdsAssetFolders(const QString &dir)
+{
+    return !findEntry(dir, QStringLiteral("WAVE")).isEmpty() || !findEntry(dir, QStringLiteral("IMAGE")).isEmpty();
+}
+
 } // namespace
 
 namespace AssetResolver {
@@ -88,9 +134,9 @@ QString mountPointOf(const QString &dir)
     return path;
 }
 
-void setRoots(const QString &workDir, const QString &driveRoot)
+void setRoots(const QString &workDir, const QString &driveRoot, const QString &programDir)
 {
-    roots() = Roots{true, workDir, driveRoot};
+    roots() = Roots{true, workDir, driveRoot, programDir};
 }
 
 void resetRoots()
@@ -101,32 +147,26 @@ void resetRoots()
 QString resolve(const QString &tablePath)
 {
     const bool rooted = tablePath.startsWith(QLatin1Char('\\'));
-    QString base = rooted ? currentDriveRoot() : currentWorkDir();
-    if (base.size() > 1 && base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    if (base == QLatin1String("/"))
-        base.clear(); // components are joined with a leading '/'
-
-    const QStringList parts = tablePath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    QString path = base;
-    bool found = true;
-    for (const QString &part : parts) {
-        // Never in the tables; refuse anything that could leave the asset folders, a forward
-        // slash included, since the file system would split the name at it.
-        if (part == QLatin1String(".") || part == QLatin1String("..") || part.contains(QLatin1Char('/'))
-            || part.contains(QChar(0)))
-            return QString();
-        if (found) {
-            const QString hit = findEntry(path.isEmpty() ? QStringLiteral("/") : path, part);
-            if (!hit.isEmpty()) {
-                path = hit.startsWith(QLatin1String("//")) ? hit.mid(1) : hit;
-                continue;
-            }
-            found = false;
-        }
-        path += QLatin1Char('/') + part;
+    const QString program = currentProgramDir();
+    bool found = false;
+    if (rooted) {
+        const QString first = resolveUnder(currentDriveRoot(), tablePath, &found);
+        if (found || first.isEmpty() || program.isEmpty())
+            return first;
+        bool second = false;
+        const QString beside = resolveUnder(QFileInfo(program).path(), tablePath, &second);
+        return second ? beside : first;
     }
-    return path.isEmpty() ? QStringLiteral("/") : path;
+    const QString work = currentWorkDir();
+    bool workHasAssets = true;
+    if (roots().fixed) {
+        workHasAssets = holdsAssetFolders(work);
+    } else {
+        // The working directory never changes while the program runs, so it is looked at once.
+        static const bool held = holdsAssetFolders(work);
+        workHasAssets = held;
+    }
+    return resolveUnder(!workHasAssets && !program.isEmpty() ? program : work, tablePath, &found);
 }
 
 } // namespace AssetResolver

@@ -6,12 +6,20 @@
 // of the working directory's drive, which on Linux is the mount point of the file system holding the
 // working directory. Each name matches exactly first, then ASCII case-insensitively.
 // A component that cannot be found is kept as written, so the result names a path that does not exist.
+//
+// So that the program runs whole wherever it is started from (its build folder, a terminal in the
+// home folder), its own folder serves once more:
+// - a rooted path that is not found under the drive root is looked for with the folder holding the
+//   program's folder as the root (build/ for build/Qarvel20/qarvel); the drive root keeps precedence;
+// - relative paths are taken from the program's folder when the working directory holds neither a
+//   WAVE nor an IMAGE folder.
+// Where neither is found, the result is the path under the first root.
 namespace AssetResolver {
 QString resolve(const QString &tablePath);
 
-// Tests pass in their own roots instead of touching "/".
-void setRoots(const QString &workDir, const QString &driveRoot);
-// Back to the process's working directory and its mount point.
+// Tests pass in their own roots instead of touching "/". An empty programDir: no second root.
+void setRoots(const QString &workDir, const QString &driveRoot, const QString &programDir = QString());
+// Back to the process's working directory, its mount point and the program's own folder.
 void resetRoots();
 
 // The mount point of the file system that holds dir: walk up while st_dev stays the same.

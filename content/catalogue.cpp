@@ -7,9 +7,9 @@ namespace {
 
 constexpr LetterKind V = LetterKind::Vowel;
 constexpr LetterKind C = LetterKind::Consonant;
-constexpr int Blue = Colors::DarkBlue;
-constexpr int Crim = Colors::Crimson;
-constexpr int Red = Colors::Red;
+constexpr BgrColor Blue = Colors::DarkBlue;
+constexpr BgrColor Crim = Colors::Crimson;
+constexpr BgrColor Red = Colors::Red;
 
 constexpr std::array<LetterEntry, AlphabetCatalogue::count> kLetters{{
     {1, "A", "A", "a", "A a", V, Crim, Crim, 1, "ayı", "IMAGE\\AYI.jpg", "WAVE\\AYI.wav", "at - alma - ana - ata - nar - araba"},

@@ -1,4 +1,6 @@
 #pragma once
+#include "content/colors.h"
+
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -15,8 +17,8 @@ struct LetterEntry {
     const char *small;
     const char *tileCaption; // "L l ", "R r ", "T t " keep their trailing blank
     LetterKind kind;
-    int letterColor;         // 0x00BBGGRR
-    int hoverColor;
+    BgrColor letterColor;
+    BgrColor hoverColor;
     int soundNumber;         // I ı and İ i swap: 14 and 13
     const char *keyWord;     // " əlcək " keeps its blanks
     const char *keyPicture;

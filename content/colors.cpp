@@ -1,6 +1,6 @@
 #include "content/colors.h"
 
-QColor bgr(int value)
+QColor BgrColor::toQColor() const
 {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+    return QColor(int(m_value & 0xFF), int((m_value >> 8) & 0xFF), int((m_value >> 16) & 0xFF));
 }

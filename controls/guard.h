@@ -1,19 +1,10 @@
 #pragma once
+#include "content/failure.h"
+
 #include <QString>
 #include <functional>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
-
-// A failure that ends a handler: the reason is shown to the user, the program goes on.
-class HandlerFailure : public std::runtime_error {
-public:
-    explicit HandlerFailure(const QString &reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
-    QString reason() const { return m_reason; }
-
-private:
-    QString m_reason;
-};
 
 namespace ErrorReport {
 using Sink = std::function<void(const QString &caption, const QString &reason)>;

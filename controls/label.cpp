@@ -1,7 +1,10 @@
 #include "controls/label.h"
 #include "content/colors.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 Label::Label(QWidget *parent, const QString &name, const QString &text) : MouseControl(parent, name), m_text(text) {}
 
@@ -13,7 +16,7 @@ void Label::setText(const QString &text)
     update();
 }
 
-void Label::setTextColor(int colorBgr)
+void Label::setTextColor(BgrColor colorBgr)
 {
     if (m_textColor == colorBgr)
         return;
@@ -21,7 +24,7 @@ void Label::setTextColor(int colorBgr)
     update();
 }
 
-void Label::setBackground(int colorBgr)
+void Label::setBackground(BgrColor colorBgr)
 {
     if (m_background == colorBgr && !m_transparent)
         return;
@@ -48,12 +51,52 @@ void Label::fitToText()
     resize(m.horizontalAdvance(m_text) + 1, m.height());
 }
 
+namespace {
+
+// A centred line is placed by the font's ascent and descent, which leave out the marks above
+// capitals (Ğ İ Ö Ü): those would touch or cross the top edge. Where the ink itself fits, it is
+// moved inside with a pixel to spare; where it does not, the font shrinks until it does.
+struct Fitted {
+    QFont font;
+    qreal shift = 0;
+};
+
+Fitted fitInk(const QFont &designed, const QString &text, int height)
+{
+    Fitted out{designed, 0};
+    if (text.trimmed().isEmpty())
+        return out;
+    for (int px = designed.pixelSize(); px > 1; --px) {
+        out.font.setPixelSize(px);
+        const QFontMetricsF fm(out.font);
+        const QRectF ink = fm.tightBoundingRect(text);
+        // where Qt's centring puts the base line
+        const qreal base = (height - QFontMetrics(out.font).height()) / 2.0 + QFontMetrics(out.font).ascent();
+        const qreal top = base + ink.top();
+        const qreal bottom = base + ink.bottom();
+        // as little a move as keeps a pixel free above and below, so the line stays level with
+        // its neighbours as far as it can
+        out.shift = top < 1.5 ? std::ceil(1.5 - top) : bottom > height - 1.5 ? std::floor(height - 1.5 - bottom) : 0;
+        if ((top + out.shift >= 1.5 && bottom + out.shift <= height - 1.5) || px <= designed.pixelSize() / 2)
+            return out;
+    }
+    return out;
+}
+
+} // namespace
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (!m_transparent)
         p.fillRect(rect(), bgr(m_background));
     p.setPen(bgr(m_textColor));
-    p.setFont(font());
+    if (m_alignment & Qt::AlignVCenter && font().pixelSize() > 0) {
+        const Fitted f = fitInk(font(), m_text, height());
+        p.setFont(f.font);
+        p.translate(0, f.shift);
+    } else {
+        p.setFont(font());
+    }
     p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, m_text);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include "controls/mouse_control.h"
 
 // A text label that keeps the press, click, release order. Opaque unless set transparent.
@@ -9,11 +10,11 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
-    void setTextColor(int colorBgr);
-    int textColor() const { return m_textColor; }
-    void setBackground(int colorBgr);   // opaque background
+    void setTextColor(BgrColor color);
+    BgrColor textColor() const { return m_textColor; }
+    void setBackground(BgrColor color);   // opaque background
     void setTransparent();              // the parent shows through
-    int background() const { return m_background; }
+    BgrColor background() const { return m_background; }
     bool isTransparent() const { return m_transparent; }
     void setAlignment(Qt::Alignment a);
     // Sized to its text, as the link labels are.
@@ -24,8 +25,8 @@ protected:
 
 private:
     QString m_text;
-    int m_textColor = 0;
-    int m_background = 16777215;
+    BgrColor m_textColor = Colors::Black;
+    BgrColor m_background = Colors::White;
     bool m_transparent = false;
     Qt::Alignment m_alignment = Qt::AlignCenter;
 };

@@ -3,12 +3,12 @@
 
 #include <QPainter>
 
-Panel::Panel(QWidget *parent, const QString &name, int colorBgr) : MouseControl(parent, name), m_color(colorBgr)
+Panel::Panel(QWidget *parent, const QString &name, BgrColor colorBgr) : MouseControl(parent, name), m_color(colorBgr)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Panel::setColor(int colorBgr)
+void Panel::setColor(BgrColor colorBgr)
 {
     if (m_color == colorBgr)
         return;
@@ -65,7 +65,7 @@ void Panel::paintEvent(QPaintEvent *)
         frame(m_inner == Bevel::Raised ? light : dark, m_inner == Bevel::Raised ? dark : light, m_edges);
 }
 
-Panel *innerPanel(QWidget *parent, const QString &name, const Box &box, int colorBgr)
+Panel *innerPanel(QWidget *parent, const QString &name, const Box &box, BgrColor colorBgr)
 {
     auto *p = new Panel(parent, name, colorBgr);
     place(p, box);

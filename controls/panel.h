@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include "controls/geometry.h"
 #include "controls/mouse_control.h"
 
@@ -8,10 +9,10 @@ class Panel : public MouseControl {
 public:
     enum class Bevel { None, Raised, Lowered };
 
-    Panel(QWidget *parent, const QString &name, int colorBgr = 16777215);
+    Panel(QWidget *parent, const QString &name, BgrColor color = Colors::White);
 
-    void setColor(int colorBgr);
-    int color() const { return m_color; }
+    void setColor(BgrColor color);
+    BgrColor color() const { return m_color; }
     void setBevels(Bevel outer, Bevel inner);
     void setBorder(bool single);
     // Which edges carry the bevels (some windows draw them on top, right and bottom only).
@@ -23,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    int m_color = 16777215;
+    BgrColor m_color = Colors::White;
     Bevel m_outer = Bevel::None;
     Bevel m_inner = Bevel::None;
     bool m_border = false;
@@ -31,4 +32,4 @@ private:
 };
 
 // A panel set into another: single border, raised inner bevel, at its place in the parent.
-Panel *innerPanel(QWidget *parent, const QString &name, const Box &box, int colorBgr);
+Panel *innerPanel(QWidget *parent, const QString &name, const Box &box, BgrColor color);

@@ -74,7 +74,7 @@ void PictureButton::setGlyph(const QString &resource)
     setIconSize(size);
 }
 
-void PictureButton::setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align)
+void PictureButton::setCaption(const QString &text, const QFont &font, BgrColor colorBgr, Qt::Alignment align)
 {
     setText(text);
     setFont(font);
@@ -98,16 +98,16 @@ QRect PictureButton::captionRect() const
     return r;
 }
 
-void PictureButton::setDownLook(int fillBgr, int captionBgr)
+void PictureButton::setDownLook(BgrColor fill, std::optional<BgrColor> caption)
 {
-    m_downFill = fillBgr;
-    m_downCaption = captionBgr;
+    m_downFill = fill;
+    m_downCaption = caption;
     update();
 }
 
 bool PictureButton::showsDownLook() const
 {
-    return m_downFill >= 0 && (isDown() || isChecked());
+    return m_downFill && (isDown() || isChecked());
 }
 
 void PictureButton::paintEvent(QPaintEvent *e)
@@ -128,7 +128,7 @@ void PictureButton::paintEvent(QPaintEvent *e)
         opt.text.clear(); // the face alone
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
     if (chosen) {
-        const QColor fill = bgr(m_downFill);
+        const QColor fill = bgr(*m_downFill);
         if (pictureOnly) {
             const QRect r = rect();
             p.fillRect(QRect(r.left(), r.top(), r.width(), kDownFrame), fill);
@@ -142,8 +142,8 @@ void PictureButton::paintEvent(QPaintEvent *e)
     if (pictureOnly)
         return;
     QColor pen = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
-    if (chosen && m_downCaption >= 0 && isEnabled())
-        pen = bgr(m_downCaption);
+    if (chosen && m_downCaption && isEnabled())
+        pen = bgr(*m_downCaption);
     p.setFont(font());
     p.setPen(pen);
     if (m_leftCaption) {

@@ -1,4 +1,7 @@
 #pragma once
+
+#include <optional>
+#include "content/colors.h"
 #include <QToolButton>
 
 // A picture button. Its order is press, release, click: mouseDown and mouseUp come for any mouse
@@ -15,7 +18,7 @@ public:
     // Caption text with font and colour (number, month and letter buttons). A left-aligned
     // caption starts at the button's left edge with no margin: such captions bring their own
     // leading blanks, which line month numbers and weekday names up in a column.
-    void setCaption(const QString &text, const QFont &font, int colorBgr, Qt::Alignment align = Qt::AlignCenter);
+    void setCaption(const QString &text, const QFont &font, BgrColor color, Qt::Alignment align = Qt::AlignCenter);
     // Where a left-aligned caption begins inside the button.
     QRect captionRect() const;
     void setFlat(bool flat);
@@ -23,7 +26,7 @@ public:
     // with fillBgr and its caption drawn in captionBgr (-1 keeps the caption's colour); a picture
     // button keeps its picture inside a thick frame of fillBgr. Without it the style's faint
     // sunken face is all a child would see.
-    void setDownLook(int fillBgr, int captionBgr = -1);
+    void setDownLook(BgrColor fill, std::optional<BgrColor> caption = std::nullopt);
     bool showsDownLook() const;
 
 signals:
@@ -37,6 +40,6 @@ protected:
 
 private:
     bool m_leftCaption = false;
-    int m_downFill = -1;
-    int m_downCaption = -1;
+    std::optional<BgrColor> m_downFill;
+    std::optional<BgrColor> m_downCaption;
 };

@@ -5,7 +5,7 @@
 
 Shape::Shape(QWidget *parent, const QString &name) : MouseControl(parent, name) {}
 
-void Shape::setPen(int colorBgr, int width)
+void Shape::setPen(BgrColor colorBgr, int width)
 {
     if (m_penColor == colorBgr && m_penWidth == width)
         return;
@@ -14,7 +14,7 @@ void Shape::setPen(int colorBgr, int width)
     update();
 }
 
-void Shape::setFill(int colorBgr)
+void Shape::setFill(BgrColor colorBgr)
 {
     m_filled = true;
     m_fill = colorBgr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include "controls/mouse_control.h"
 
 // A rectangle with a pen and an optional solid fill; transparent inside when it has no fill.
@@ -7,20 +8,20 @@ class Shape : public MouseControl {
 public:
     Shape(QWidget *parent, const QString &name);
 
-    void setPen(int colorBgr, int width);
-    int penColor() const { return m_penColor; }
+    void setPen(BgrColor color, int width);
+    BgrColor penColor() const { return m_penColor; }
     int penWidth() const { return m_penWidth; }
-    void setFill(int colorBgr);
+    void setFill(BgrColor color);
     void setNoFill();
     bool hasFill() const { return m_filled; }
-    int fillColor() const { return m_fill; }
+    BgrColor fillColor() const { return m_fill; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
-    int m_penColor = 0;
+    BgrColor m_penColor = Colors::Black;
     int m_penWidth = 1;
     bool m_filled = false;
-    int m_fill = 16777215;
+    BgrColor m_fill = Colors::White;
 };

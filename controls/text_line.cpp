@@ -18,7 +18,7 @@ void TextLine::setText(const QString &text)
     update();
 }
 
-void TextLine::setColors(int textBgr, int backgroundBgr)
+void TextLine::setColors(BgrColor textBgr, BgrColor backgroundBgr)
 {
     m_textColor = textBgr;
     m_background = backgroundBgr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include <QWidget>
 
 // A one-line, read-only text box: centred text, its own colours, no frame, no word wrap.
@@ -12,9 +13,9 @@ public:
     void setText(const QString &text);
     QString text() const { return m_text; }
     void clear() { setText(QString()); }
-    void setColors(int textBgr, int backgroundBgr);
-    int textColor() const { return m_textColor; }
-    int background() const { return m_background; }
+    void setColors(BgrColor text, BgrColor background);
+    BgrColor textColor() const { return m_textColor; }
+    BgrColor background() const { return m_background; }
     void setAlignment(Qt::Alignment a);
     // The width the current text needs at the current font.
     int textWidth() const;
@@ -28,7 +29,7 @@ protected:
 
 private:
     QString m_text;
-    int m_textColor = 0;
-    int m_background = 16777215;
+    BgrColor m_textColor = Colors::Black;
+    BgrColor m_background = Colors::White;
     Qt::Alignment m_alignment = Qt::AlignCenter;
 };

@@ -45,9 +45,9 @@ private:
     SectionWindow *m_window;
 };
 
-std::array<SectionWindow *, 7> &registry()
+std::array<SectionWindow *, SectionCount> &registry()
 {
-    static std::array<SectionWindow *, 7> windows{};
+    static std::array<SectionWindow *, SectionCount> windows{};
     return windows;
 }
 
@@ -132,7 +132,7 @@ QPoint SectionWindow::panelPosition() const
     return m_panel->mapTo(const_cast<SectionWindow *>(this), QPoint(0, 0));
 }
 
-void SectionWindow::setBackgroundColor(int colorBgr)
+void SectionWindow::setBackgroundColor(BgrColor colorBgr)
 {
     m_background = colorBgr;
     m_surface->update();

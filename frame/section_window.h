@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include "controls/panel.h"
 
 #include <QWidget>
@@ -7,21 +8,23 @@ class QScrollArea;
 class QPainter;
 
 enum class Section { Zahlen, Vaxt, ElYazma, Tafel, Cap, Tuelke, Info };
+// How many section windows there are: Info is the last.
+constexpr int SectionCount = int(Section::Info) + 1;
 
 // What a section window's frame is made of, fixed at design time.
 struct SectionLook {
-    const char *windowName;   // objectName, e.g. "Form_Tafel"
-    const char *title;        // first part of the caption
-    int captionGap;           // blanks after the title: 42, the board 40
-    const char *panelName;    // main panel, e.g. "PanelTAFEL"
-    int panelWidth;
-    int panelHeight;
-    int panelColor;           // 0x00BBGGRR
-    bool panelFillsClient;    // print sheets and rhyme
-    bool framedEdge;          // lowered outer + raised inner bevel in a single border
-    Qt::Edges bevelEdges;
-    bool escapeCloses;
-    bool applicationIcon;     // the board shows the program's icon, the others the section icon
+    const char *windowName = "";  // objectName, e.g. "Form_Tafel"
+    const char *title = "";       // first part of the caption
+    int captionGap = 42;          // blanks after the title: 42, the board 40
+    const char *panelName = "";   // main panel, e.g. "PanelTAFEL"
+    int panelWidth = 900;
+    int panelHeight = 741;
+    BgrColor panelColor;
+    bool panelFillsClient = false; // print sheets and rhyme
+    bool framedEdge = false;      // lowered outer + raised inner bevel in a single border
+    Qt::Edges bevelEdges = {};
+    bool escapeCloses = true;
+    bool applicationIcon = false; // the board shows the program's icon, the others the section icon
 };
 
 // The common frame of the seven section windows: size and position, colours, caption,
@@ -52,8 +55,8 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     // Where the main panel sits in the window's client area (negative when the window is smaller).
     QPoint panelPosition() const;
-    void setBackgroundColor(int colorBgr);
-    int backgroundColor() const { return m_background; }
+    void setBackgroundColor(BgrColor color);
+    BgrColor backgroundColor() const { return m_background; }
     // Centres the window horizontally on the screen, as the creation step does.
     void centreHorizontally();
 
@@ -92,7 +95,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_surface = nullptr;
     Panel *m_panel = nullptr;
-    int m_background = 3355443;
+    BgrColor m_background = Colors::WindowGrey;
     // The last sound: a bank entry, or a file when the entry is 0.
     int m_lastBankSound = 0;
     QString m_lastSoundFile;

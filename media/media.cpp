@@ -1,7 +1,5 @@
 #include "media/media.h"
 #include "content/asset_paths.h"
-#include "controls/document_pane.h"
-#include "controls/picture_box.h"
 #include "media/sound_service.h"
 
 #include <QBuffer>
@@ -146,7 +144,7 @@ QImage DecodePicture(const QByteArray &bytes, const QString &path)
     return decode(bytes, path, QString());
 }
 
-void LoadPictureFile(const QString &path, PictureBox *box)
+QImage LoadPictureFile(const QString &path)
 {
     const QString real = AssetResolver::resolve(path);
     QByteArray bytes;
@@ -165,19 +163,13 @@ void LoadPictureFile(const QString &path, PictureBox *box)
             throwPicture(kUnopened, path, real, file.errorString());
         bytes = file.readAll();
     } // closed before decoding
-    const QImage image = decode(bytes, path, real);
-    box->setPicture(image);
+    return decode(bytes, path, real);
 }
 
-void ShowDocument(DocumentPane *pane, const QString &path)
+AssetFile FindAsset(const QString &tablePath)
 {
-    pane->navigate(AssetResolver::resolve(path), path);
-}
-
-bool IsFilePresent(const QString &path)
-{
-    const QString real = AssetResolver::resolve(path);
-    return !real.isEmpty() && QFileInfo(real).isFile();
+    const QString real = AssetResolver::resolve(tablePath);
+    return {tablePath, real, !real.isEmpty() && QFileInfo(real).isFile()};
 }
 
 void OpenExternal(const QUrl &target)

@@ -1,11 +1,9 @@
 #pragma once
-#include "controls/guard.h"
+#include "content/failure.h"
+
 #include <QString>
 #include <QImage>
 #include <QUrl>
-
-class PictureBox;
-class DocumentPane;
 
 // A picture that could not be opened or decoded; the reason names the file.
 class PictureError : public HandlerFailure {
@@ -17,15 +15,18 @@ public:
 void PlayEmbeddedSound(int number);
 // Starts a sound file ("WAVE\AYI.wav"); a missing or unreadable one gives the default alert sound.
 void PlaySoundFile(const QString &path);
-// Reads the file whole, closes it, decodes it by its content and replaces the box's picture,
-// keeping the box's display settings. Throws PictureError; the box then keeps its picture.
-void LoadPictureFile(const QString &path, PictureBox *box);
+// Reads the file whole, closes it and decodes it by its content. Throws PictureError, so a
+// caller that sets a picture box with the result leaves the box as it was.
+QImage LoadPictureFile(const QString &path);
 // Decodes picture bytes by their content; throws PictureError naming path.
 QImage DecodePicture(const QByteArray &bytes, const QString &path);
-// Shows the PDF inside the pane; a missing one shows the pane's not-found page. Reports nothing.
-void ShowDocument(DocumentPane *pane, const QString &path);
-// True for a file, false for a folder or nothing.
-bool IsFilePresent(const QString &path);
+// A table path resolved once: where it leads, and whether a file is there (a folder is none).
+struct AssetFile {
+    QString tablePath;
+    QString realPath;
+    bool present = false;
+};
+AssetFile FindAsset(const QString &tablePath);
 // Hands the target to the desktop; reports nothing.
 void OpenExternal(const QUrl &target);
 

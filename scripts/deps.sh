@@ -20,7 +20,8 @@ test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils
   x11-xkb-utils python3 libxtst6 at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0
   debhelper lintian reuse
   locales
-  espeak-ng"
+  espeak-ng
+  fonts-noto-color-emoji fonts-sil-andika"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;

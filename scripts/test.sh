@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" test
 
 echo "== build and test"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" -DQARVEL_GENERATORS=ON
 (cd "${QARVEL_BUILD_DIR:-$root/build}" && ctest --output-on-failure -j2)
 [ "${QARVEL_QUICK:-0}" = 1 ] && exit 0
 

@@ -77,8 +77,8 @@ constexpr Box kStripBox{18, 19, 630, 64};
 constexpr int kLetterFontPx = 49; // bold
 constexpr int kNameFontPx = 40;
 constexpr int kStripFontPx = 37;
-constexpr int kNameBackground = 10066176;
-constexpr int kStripBackground = 9195570;
+constexpr BgrColor kNameBackground = Colors::Teal;
+constexpr BgrColor kStripBackground = Colors::DarkBlue;
 
 constexpr const char *kNameStartText = "Qarvel";
 constexpr const char *kStripStartText = "Azərbaycan əlifbasında birinci addım";

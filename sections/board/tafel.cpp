@@ -15,8 +15,11 @@
 
 using namespace Board;
 
-const SectionLook TForm_Tafel::look{"Form_Tafel", "ABC lövhə", 40, "PanelTAFEL", 899, 741, 16711680, false, false,
-                              Qt::Edges({}), true, true};
+const SectionLook TForm_Tafel::look{
+    .windowName = "Form_Tafel", .title = "ABC lövhə", .captionGap = 40,
+    .panelName = "PanelTAFEL", .panelWidth = 899, .panelHeight = 741, .panelColor = Colors::Blue,
+    .panelFillsClient = false, .framedEdge = false, .bevelEdges = {},
+    .escapeCloses = true, .applicationIcon = true};
 
 namespace {
 
@@ -33,7 +36,7 @@ Panel *textFrame(QWidget *parent, const char *name, const Box &b)
     return p;
 }
 
-TextLine *textBox(Panel *frame, const char *name, const Box &b, int fontPx, int textColor, int background,
+TextLine *textBox(Panel *frame, const char *name, const Box &b, int fontPx, BgrColor textColor, BgrColor background,
                   const char *startText)
 {
     auto *t = new TextLine(frame, QString::fromLatin1(name));
@@ -191,7 +194,7 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
     tile.label->setTextColor(Colors::White);
     m_name->setText(QString::fromUtf8(letter.keyWord));
     // Last: a missing or broken picture ends the step here, with everything above standing.
-    LoadPictureFile(QString::fromUtf8(letter.keyPicture), pane.picture);
+    pane.picture->setPicture(LoadPictureFile(QString::fromUtf8(letter.keyPicture)));
 }
 
 // The name box, the word strip and the pane's picture keep what the last hover put there.

@@ -14,8 +14,11 @@ using Handwriting::ButtonRow;
 using Handwriting::Holder;
 using Handwriting::Role;
 
-const SectionLook TForm_ElYazma::look{"Form_ElYazma", "Əlyazma", 42, "PanelSamit", 900, 741, 9195570, false, false,
-                              Qt::Edges({}), true, false};
+const SectionLook TForm_ElYazma::look{
+    .windowName = "Form_ElYazma", .title = "Əlyazma", .captionGap = 42,
+    .panelName = "PanelSamit", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::DarkBlue,
+    .panelFillsClient = false, .framedEdge = false, .bevelEdges = {},
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 
@@ -25,14 +28,14 @@ constexpr Box kPictureBox{0, 0, 900, 335};
 constexpr Box kLoudspeakerBox{433, 199, 64, 43};
 constexpr Box kSaitBox{0, 335, 503, 202};
 constexpr Box kToolsBox{503, 335, 93, 202};
-constexpr int kGroupColor = Colors::DarkBlue;
-constexpr int kLitColor = Colors::White;
+constexpr BgrColor kGroupColor = Colors::DarkBlue;
+constexpr BgrColor kLitColor = Colors::White;
 
 constexpr const char *kStartPicture = "IMAGE\\A.jpg";
 constexpr const char *kGrammarPicture = "IMAGE\\Qramatika.JPG";
 constexpr const char *kLoudspeaker = ":/common/loudspeaker.png";
 
-Panel *groupPanel(QWidget *parent, const char *name, const Box &b, int color)
+Panel *groupPanel(QWidget *parent, const char *name, const Box &b, BgrColor color)
 {
     auto *p = new Panel(parent, QString::fromLatin1(name), color);
     place(p, b);
@@ -137,7 +140,7 @@ void TForm_ElYazma::FormCreate()
 
     // A start picture that cannot be loaded ends the creation here: the buttons keep working
     // without their faces.
-    LoadPictureFile(QString::fromLatin1(kStartPicture), m_picture);
+    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
     assignGlyphs();
 }
 
@@ -170,7 +173,7 @@ void TForm_ElYazma::letterClick(const LetterEntry &letter)
 {
     playBankSound(letter.soundNumber);
     // After the sound has started: a missing picture ends the click with the old one still shown.
-    LoadPictureFile(letter.handwritingPicture(), m_picture);
+    m_picture->setPicture(LoadPictureFile(letter.handwritingPicture()));
 }
 
 void TForm_ElYazma::SpeedButtonAMouseDown(Qt::MouseButton)
@@ -205,7 +208,7 @@ void TForm_ElYazma::SpeedButtonSAMITLERMouseUp(Qt::MouseButton)
 
 void TForm_ElYazma::SB_QramatikaClick()
 {
-    LoadPictureFile(QString::fromLatin1(kGrammarPicture), m_picture);
+    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kGrammarPicture)));
 }
 
 void TForm_ElYazma::CapClick()

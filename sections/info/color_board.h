@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include <array>
 
 // The sixteen colour squares of the info window, one row per square: where it sits on the
@@ -12,36 +13,36 @@ struct ColorRow {
     const char *name;  // objectName of the square
     int left;
     int top;
-    int color;
+    BgrColor color;
     const char *word;  // UTF-8, the exact text of the heading
 };
 
 // clang-format off
 inline constexpr std::array<ColorRow, 16> kRows{{
-    {"ShapeSchwarz",   5,   5,        0, "qara rəng"},
-    {"ShapeMaroon",   38,   5,      128, "tünd qırmızı"},
-    {"ShapeGreen",    71,   5,    32768, "yaşıl rəng"},
-    {"ShapeOlive",   104,   5,    32896, "zeytun rəngi"},
-    {"ShapeNavy",      5,  38,  8388608, "dəniz rəngi"},
-    {"ShapeFuchsia",  38,  38, 16711935, "çəhrayı rəng"},
-    {"ShapeBlue",     71,  38, 16711680, "göy rəng"},
-    {"ShapeGray",    104,  38,  8421504, "boz rəng"},
-    {"ShapeAqua",      5,  71, 16776960, "firuzəyi rəng"},
-    {"ShapeRed",      38,  71,      255, "qırmızı rəng"},
-    {"ShapeOrange",   71,  71,    33023, "narıncı rəng"},
-    {"ShapeSilver",  104,  71, 12632256, "gümüşü rəng"},
-    {"ShapeMaron",     5, 104,  1125696, "qəhvəyi rəng"},
-    {"ShapeViolet",   38, 104, 16744576, "bənövşəyi rəng"},
-    {"ShapeYellow",   71, 104,    65535, "sarı rəng"},
-    {"ShapeWhite",   104, 104, 16777215, "ağ rəng"},
+    {"ShapeSchwarz",   5,   5, BgrColor{0x000000}, "qara rəng"},
+    {"ShapeMaroon",   38,   5, BgrColor{0x000080}, "tünd qırmızı"},
+    {"ShapeGreen",    71,   5, BgrColor{0x008000}, "yaşıl rəng"},
+    {"ShapeOlive",   104,   5, BgrColor{0x008080}, "zeytun rəngi"},
+    {"ShapeNavy",      5,  38, BgrColor{0x800000}, "dəniz rəngi"},
+    {"ShapeFuchsia",  38,  38, BgrColor{0xFF00FF}, "çəhrayı rəng"},
+    {"ShapeBlue",     71,  38, BgrColor{0xFF0000}, "göy rəng"},
+    {"ShapeGray",    104,  38, BgrColor{0x808080}, "boz rəng"},
+    {"ShapeAqua",      5,  71, BgrColor{0xFFFF00}, "firuzəyi rəng"},
+    {"ShapeRed",      38,  71, BgrColor{0x0000FF}, "qırmızı rəng"},
+    {"ShapeOrange",   71,  71, BgrColor{0x0080FF}, "narıncı rəng"},
+    {"ShapeSilver",  104,  71, BgrColor{0xC0C0C0}, "gümüşü rəng"},
+    {"ShapeMaron",     5, 104, BgrColor{0x112D40}, "qəhvəyi rəng"},
+    {"ShapeViolet",   38, 104, BgrColor{0xFF8080}, "bənövşəyi rəng"},
+    {"ShapeYellow",   71, 104, BgrColor{0x00FFFF}, "sarı rəng"},
+    {"ShapeWhite",   104, 104, BgrColor{0xFFFFFF}, "ağ rəng"},
 }};
 // clang-format on
 static_assert(kRows.size() == 16, "four rows of four squares");
 
 // The layout's colours, which the logo button brings back.
-constexpr int kWindowColor = 3355443;
-constexpr int kBoardColor = 255;
-constexpr int kOrnamentColor = 10223615;
+constexpr BgrColor kWindowColor = Colors::WindowGrey;
+constexpr BgrColor kBoardColor = Colors::Red;
+constexpr BgrColor kOrnamentColor = BgrColor{0x9BFFFF};
 constexpr const char *kHeading = "rənglər";
 
 } // namespace ColorBoard

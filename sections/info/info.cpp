@@ -23,8 +23,12 @@
 
 using ColorBoard::ColorRow;
 
-const SectionLook TForm_Info::look{"Form_Info", "İnfo", 42, "PanelInfo", 900, 741, 9195570, false, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Info::look{
+    .windowName = "Form_Info", .title = "İnfo", .captionGap = 42,
+    .panelName = "PanelInfo", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::DarkBlue,
+    .panelFillsClient = false, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 
@@ -48,9 +52,9 @@ constexpr Box kHeadingBox{140, 5, 200, 40};
 constexpr Box kOrnamentPanelBox{577, 20, 285, 501};
 constexpr Box kOrnamentBox{1, 1, 281, 497};
 
-constexpr int kPanelColor = 9195570;
-constexpr int kLinkColor = 16711680;
-constexpr int kLinkHoverColor = Colors::White;
+constexpr BgrColor kPanelColor = Colors::DarkBlue;
+constexpr BgrColor kLinkColor = Colors::Blue;
+constexpr BgrColor kLinkHoverColor = Colors::White;
 constexpr const char *kMailSubject = "Sizin movzunuz";
 constexpr const char *kMailBody = "Your Message Text \r\nSizin movzunuz";
 
@@ -64,7 +68,7 @@ PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const ch
     return box;
 }
 
-Label *label(QWidget *parent, const char *name, const QString &text, const QFont &font, int color)
+Label *label(QWidget *parent, const char *name, const QString &text, const QFont &font, BgrColor color)
 {
     auto *l = new Label(parent, QString::fromLatin1(name), text);
     l->setFont(font);
@@ -252,7 +256,7 @@ void TForm_Info::Timer1Timer()
     Figure f;
     f.x = m_random.bounded(qMax(1, screenSize.width() - 10));
     f.y = m_random.bounded(qMax(1, screenSize.height() - 10));
-    f.penColor = m_random.bounded(65535);
+    f.penColor = BgrColor(m_random.bounded(65535u));
     f.penWidth = m_random.bounded(8);
     f.width = m_random.bounded(400);
     f.height = m_random.bounded(400);
@@ -290,7 +294,7 @@ void TForm_Info::wipeFigures()
     surface()->update();
 }
 
-void TForm_Info::setWindowColor(int colorBgr)
+void TForm_Info::setWindowColor(BgrColor colorBgr)
 {
     // The same colour again repaints nothing, so the figures stay.
     if (colorBgr == backgroundColor())

@@ -28,7 +28,7 @@ public:
     struct Figure {
         int x = 0;
         int y = 0;
-        int penColor = 0;  // 0x00BBGGRR, blue always 0
+        BgrColor penColor; // blue always 0
         int penWidth = 0;  // 0 draws one pixel wide
         int width = 0;
         int height = 0;
@@ -71,7 +71,7 @@ private:
     void LabelDalvoEUClick();
     void LabelEmailClick();
     // A new background colour repaints the background, which wipes the figures.
-    void setWindowColor(int colorBgr);
+    void setWindowColor(BgrColor colorBgr);
     void wipeFigures();
 
     Panel *m_version = nullptr;

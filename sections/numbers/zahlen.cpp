@@ -16,8 +16,12 @@
 
 using Numbers::NumberRow;
 
-const SectionLook TForm_Zahlen::look{"Form_Zahlen", "1 2 3 . . .", 42, "PanelZahlen", 900, 741, 11232830, false, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Zahlen::look{
+    .windowName = "Form_Zahlen", .title = "1 2 3 . . .", .captionGap = 42,
+    .panelName = "PanelZahlen", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::MidBlue,
+    .panelFillsClient = false, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 
@@ -33,8 +37,8 @@ constexpr Box kZiffernBox{8, 8, 180, 87};
 constexpr Box kWortBox{195, 8, 420, 87};
 constexpr int kButtonWidth = 52;
 constexpr int kButtonHeight = 30;
-constexpr int kNumberColor = 9195570;
-constexpr int kPlusColor = 3277005;
+constexpr BgrColor kNumberColor = Colors::DarkBlue;
+constexpr BgrColor kPlusColor = Colors::Crimson;
 constexpr const char *kStartWord = "1 2 3 . . .";
 
 PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const QString &resource)
@@ -92,7 +96,7 @@ void TForm_Zahlen::buildControls()
     m_buttons->setCursor(Qt::PointingHandCursor);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
-    auto makeButton = [this](const char *name, const char *caption, int left, int top, int color) {
+    auto makeButton = [this](const char *name, const char *caption, int left, int top, BgrColor color) {
         auto *b = new PictureButton(m_buttons, QString::fromLatin1(name));
         b->setGeometry(left, top, kButtonWidth, kButtonHeight);
         b->setCaption(QString::fromLatin1(caption), tahoma(19, true), color);
@@ -106,9 +110,9 @@ void TForm_Zahlen::buildControls()
     for (const NumberRow &row : Numbers::kRows) {
         PictureButton *b = makeButton(row.button, row.digits, row.left, row.top, kNumberColor);
         if (row.number == 1000)
-            connect(b, &QAbstractButton::clicked, this, [this] { guarded([this] { SB1000Click(); }); });
+            connect(b, &QAbstractButton::clicked, this, guard([this] { SB1000Click(); }));
         else
-            connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { numberClick(row); }); });
+            connect(b, &QAbstractButton::clicked, this, guard([this, &row] { numberClick(row); }));
         if (row.sound != 0) {
             connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SB0MouseDown(m); }));
             connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SB0MouseUp(m); }));
@@ -116,7 +120,7 @@ void TForm_Zahlen::buildControls()
     }
     PictureButton *plus = makeButton(Numbers::kPlusButton, Numbers::kPlusCaption, Numbers::kPlusLeft,
                                      Numbers::kPlusTop, kPlusColor);
-    connect(plus, &QAbstractButton::clicked, this, [this] { guarded([this] { SBPlusClick(); }); });
+    connect(plus, &QAbstractButton::clicked, this, guard([this] { SBPlusClick(); }));
 
     m_bedeutung = innerPanel(panel, "PanelBedeutung", kBedeutungBox, Colors::Silver);
     m_bedeutung->setEnabled(false); // neither text box takes input
@@ -124,7 +128,7 @@ void TForm_Zahlen::buildControls()
     m_wort = textBox(m_bedeutung, "TextZiffern", kWortBox);
     m_wort->setText(QString::fromLatin1(kStartWord));
 
-    connect(panel, &MouseControl::clicked, this, [this] { guarded([this] { PanelZahlenClick(); }); });
+    connect(panel, &MouseControl::clicked, this, guard([this] { PanelZahlenClick(); }));
 }
 
 void TForm_Zahlen::FormCreate()
@@ -172,7 +176,7 @@ void TForm_Zahlen::numberClick(const NumberRow &row)
     showNumber(row);
     // Last, after the sound has started: a missing picture ends the click here.
     if (row.picture)
-        LoadPictureFile(QString::fromLatin1(row.picture), m_plus);
+        m_plus->setPicture(LoadPictureFile(QString::fromLatin1(row.picture)));
 }
 
 void TForm_Zahlen::SB1000Click()

@@ -19,8 +19,12 @@
 
 using PrintSheets::SheetRow;
 
-const SectionLook TForm_Cap::look{"Form_Cap", "Çap", 42, "PanelCap", 900, 741, 11232830, true, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Cap::look{
+    .windowName = "Form_Cap", .title = "Çap", .captionGap = 42,
+    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::MidBlue,
+    .panelFillsClient = true, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 
@@ -34,8 +38,8 @@ constexpr int kStatusFieldWidth = 348;
 constexpr int kToolBarWidth = 98;
 constexpr int kPicturePanelWidth = 100;
 constexpr QRect kLetterPanelBox{0, 0, 94, 680};
-constexpr int kGradientStart = 16777215; // the window colour, white
-constexpr int kGradientEnd = 11232830;
+constexpr BgrColor kGradientStart = Colors::White; // the window colour, white
+constexpr BgrColor kGradientEnd = Colors::MidBlue;
 
 // The letter column's holder: a tool bar painted with a top-to-bottom gradient.
 class GradientToolBar : public QToolBar {
@@ -58,7 +62,7 @@ protected:
     }
 };
 
-Panel *bevelledPanel(QWidget *parent, const char *name, int color)
+Panel *bevelledPanel(QWidget *parent, const char *name, BgrColor color)
 {
     auto *p = new Panel(parent, QString::fromLatin1(name), color);
     p->setBorder(true);
@@ -171,7 +175,7 @@ void TForm_Cap::buildControls()
         // consonants keep their colours.
         b->setDownLook(Colors::Yellow);
         m_letters->addButton(b);
-        connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });
+        connect(b, &QAbstractButton::clicked, this, guard([this, &row] { sheetClick(row); }));
     }
 
     m_pictures = new QButtonGroup(this);
@@ -189,12 +193,12 @@ void TForm_Cap::buildControls()
     };
     for (const SheetRow &row : PrintSheets::kGeneral) {
         PictureButton *b = pictureButton(row.button, row.caption, row.left, row.top);
-        connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });
+        connect(b, &QAbstractButton::clicked, this, guard([this, &row] { sheetClick(row); }));
     }
     findChild<PictureButton *>(QString::fromLatin1(PrintSheets::kGeneral[0].button))->setChecked(true);
     m_handwriting = pictureButton(PrintSheets::kHandwritingButton, PrintSheets::kHandwritingHint,
                                   PrintSheets::kHandwritingLeft, PrintSheets::kHandwritingDesignTop);
-    connect(m_handwriting, &QAbstractButton::clicked, this, [this] { guarded([this] { ELyazmaClick(); }); });
+    connect(m_handwriting, &QAbstractButton::clicked, this, guard([this] { ELyazmaClick(); }));
 }
 
 // The status line along the bottom, the letter bar on the left and the picture panel on the
@@ -210,11 +214,6 @@ void TForm_Cap::layoutControls()
     m_picturePanel->setGeometry(rightLeft, inner.top(), kPicturePanelWidth, sideHeight);
     const int paneLeft = inner.left() + kToolBarWidth;
     m_pane->setGeometry(paneLeft, inner.top(), qMax(0, rightLeft - paneLeft), sideHeight);
-}
-
-void TForm_Cap::FormCreate()
-{
-    // No document is opened; Qt widgets paint double-buffered already.
 }
 
 int TForm_Cap::handwritingTop(int clientHeight)
@@ -238,15 +237,15 @@ QString TForm_Cap::statusText() const
 
 void TForm_Cap::sheetClick(const SheetRow &row)
 {
-    const QString sheet = QString::fromUtf8(row.sheet);
+    const AssetFile sheet = FindAsset(QString::fromUtf8(row.sheet));
     // The pane is asked first, whether or not the file is there.
-    ShowDocument(m_pane, sheet);
-    if (IsFilePresent(sheet)) {
+    m_pane->navigate(sheet.realPath, sheet.tablePath);
+    if (sheet.present) {
         m_statusField->setText(QString::fromUtf8(PrintSheets::kStatusLead) + QString::fromUtf8(row.shownAs));
         return;
     }
     // The status line keeps naming the sheet shown before.
-    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet));
+    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet.tablePath));
 }
 
 void TForm_Cap::ELyazmaClick()

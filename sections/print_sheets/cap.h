@@ -40,7 +40,6 @@ public:
     static int handwritingTop(int clientHeight);
 
 protected:
-    void FormCreate() override;
     void FormResize() override;
 
 private:

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/colors.h"
 #include <array>
 #include <cstddef>
 
@@ -10,13 +11,13 @@ struct SheetRow {
     const char *caption; // the letter's capital, or the picture button's hint (UTF-8)
     int left;
     int top;
-    int color;           // letter colour, 0x00BBGGRR; 0 for the picture buttons
+    BgrColor color;      // letter colour; black for the picture buttons
     const char *sheet;   // what is opened, tested for and named when missing
     const char *shownAs; // how the status line names it: the letters and "boş" say ".PDF"
 };
 
-constexpr int kVowel = 3277005;     // crimson
-constexpr int kConsonant = 9195570; // dark blue
+constexpr BgrColor kVowel = Colors::Crimson;     // crimson
+constexpr BgrColor kConsonant = Colors::DarkBlue; // dark blue
 
 // Two columns of 16, tops 5 + 42 x row; the right column keeps its own order (L before Q, V before U).
 constexpr std::array<SheetRow, 32> kLetters{{
@@ -56,9 +57,9 @@ constexpr std::array<SheetRow, 32> kLetters{{
 
 // The general sheets on the right; "düz otur" and "AZ əlifba" keep ".pdf" in the status line.
 constexpr std::array<SheetRow, 3> kGeneral{{
-    {"DuzOtur", "düz otur", 3, 5, 0, "\\Qarvel20\\PDF\\DuzOtur.pdf", "\\Qarvel20\\PDF\\DuzOtur.pdf"},
-    {"AZ_Elifba_Ox", "AZ əlifba", 3, 57, 0, "\\Qarvel20\\PDF\\AZ_Elifba.pdf", "\\Qarvel20\\PDF\\AZ_Elifba.pdf"},
-    {"SpeedButtonBos", "boş", 3, 110, 0, "\\Qarvel20\\PDF\\Bos.pdf", "\\Qarvel20\\PDF\\Bos.PDF"},
+    {"DuzOtur", "düz otur", 3, 5, Colors::Black, "\\Qarvel20\\PDF\\DuzOtur.pdf", "\\Qarvel20\\PDF\\DuzOtur.pdf"},
+    {"AZ_Elifba_Ox", "AZ əlifba", 3, 57, Colors::Black, "\\Qarvel20\\PDF\\AZ_Elifba.pdf", "\\Qarvel20\\PDF\\AZ_Elifba.pdf"},
+    {"SpeedButtonBos", "boş", 3, 110, Colors::Black, "\\Qarvel20\\PDF\\Bos.pdf", "\\Qarvel20\\PDF\\Bos.PDF"},
 }};
 
 // The switch back to handwriting sits in the same group; its top follows the window's height.

@@ -4,8 +4,12 @@
 
 #include <QVBoxLayout>
 
-const SectionLook TForm_Tuelke::look{"Form_Tuelke", "Tülkü", 42, "PanelTUELKE", 900, 741, 10066176, true, true,
-                              Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_Tuelke::look{
+    .windowName = "Form_Tuelke", .title = "Tülkü", .captionGap = 42,
+    .panelName = "PanelTUELKE", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::Teal,
+    .panelFillsClient = true, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 TForm_Tuelke::TForm_Tuelke(QWidget *parent) : SectionWindow(look, parent)
 {
@@ -25,10 +29,9 @@ TForm_Tuelke::~TForm_Tuelke()
     m_pane = nullptr;
 }
 
-void TForm_Tuelke::FormCreate() {}
-
 void TForm_Tuelke::openingStep()
 {
     // No test for the file: a missing rhyme shows the pane's own not-found page, no message.
-    ShowDocument(m_pane, QString::fromLatin1(kRhyme));
+    const AssetFile rhyme = FindAsset(QString::fromLatin1(kRhyme));
+    m_pane->navigate(rhyme.realPath, rhyme.tablePath);
 }

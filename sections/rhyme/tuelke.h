@@ -17,9 +17,6 @@ public:
     void openingStep() override;
     DocumentPane *pane() const { return m_pane; }
 
-protected:
-    void FormCreate() override;
-
 private:
     DocumentPane *m_pane = nullptr;
 };

@@ -20,8 +20,12 @@
 using Vaxt::CalendarRow;
 using Vaxt::ClockRow;
 
-const SectionLook TForm_VAXT::look{"Form_VAXT", "Vaxt", 42, "PanelIl", 900, 741, 8421376, false, true,
-                              Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge), true, false};
+const SectionLook TForm_VAXT::look{
+    .windowName = "Form_VAXT", .title = "Vaxt", .captionGap = 42,
+    .panelName = "PanelIl", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::DarkTeal,
+    .panelFillsClient = false, .framedEdge = true,
+    .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge),
+    .escapeCloses = true, .applicationIcon = false};
 
 namespace {
 
@@ -49,11 +53,11 @@ constexpr Box monthBox(int month) { return {10, 33 + 49 * (month - 1), 122, 48};
 constexpr Box weekdayBox(int day) { return {10, 33 + 49 * (day - 1), 208, 48}; }
 constexpr Box seasonBox(int season) { return {20 + 87 * (season - 1), 30, 86, 48}; }
 
-constexpr int kLime = 65280;
-constexpr int kGreen = 6593280;
-constexpr int kHoverPen = Colors::Yellow;
+constexpr BgrColor kLime = Colors::Lime;
+constexpr BgrColor kGreen = Colors::Meadow;
+constexpr BgrColor kHoverPen = Colors::Yellow;
 constexpr int kHoverPenWidth = 5;
-constexpr int kRestPen = Colors::White;
+constexpr BgrColor kRestPen = Colors::White;
 constexpr int kRestPenWidth = 1;
 constexpr int kTimerInterval = 1000;
 constexpr int kCalendarYear = 2013;
@@ -225,7 +229,7 @@ void TForm_VAXT::buildControls()
     for (const CalendarRow &row : Vaxt::kWeekdays) {
         PictureButton *b = calendarButton(m_panelHefte, row, m_weekdays);
         place(b, weekdayBox(row.number));
-        const int color = row.number == 7 ? Colors::Crimson : Colors::DarkBlue;
+        const BgrColor color = row.number == 7 ? Colors::Crimson : Colors::DarkBlue;
         b->setCaption(utf8(row.caption), tahoma(16, true), color, Qt::AlignLeft);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBH_1Click(row); }));
     }
@@ -263,7 +267,7 @@ void TForm_VAXT::FormCreate()
     setClockLine(m_labelDatum, Vaxt::dateLine(time.now().date(), time.region()));
     m_richEdit->clear();
     m_richEdit->setText(utf8(kStartText));
-    LoadPictureFile(QString::fromLatin1(kStartPicture), m_image1);
+    m_image1->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
 }
 
 // The date line keeps the day of program start; only the time follows the clock.
@@ -280,7 +284,7 @@ void TForm_VAXT::SBJZ1Click(const CalendarRow &row)
 {
     SBH_1Click(row);
     if (row.picture)
-        LoadPictureFile(QString::fromLatin1(row.picture), m_image1);
+        m_image1->setPicture(LoadPictureFile(QString::fromLatin1(row.picture)));
 }
 
 void TForm_VAXT::SBH_1Click(const CalendarRow &row)
@@ -305,7 +309,7 @@ void TForm_VAXT::SpeedButtonVaxtClick()
 {
     m_richEdit->clear();
     m_panelSaat->setVisible(m_panelSaat->isHidden());
-    LoadPictureFile(QString::fromLatin1(kClockPicture), m_imageSaatlar);
+    m_imageSaatlar->setPicture(LoadPictureFile(QString::fromLatin1(kClockPicture)));
 }
 
 void TForm_VAXT::Shape1245MouseMove(Shape *square, const ClockRow &row)

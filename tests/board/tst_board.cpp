@@ -132,11 +132,11 @@ class TstBoard : public QObject, protected SectionFixture<TForm_Tafel> {
     }
     bool atRest(int i) const
     {
-        return label(i)->background() == kWhite && label(i)->textColor() == kLetters[i].letterColor;
+        return label(i)->background() == BgrColor(kWhite) && label(i)->textColor() == BgrColor(kLetters[i].letterColor);
     }
     bool marked(int i) const
     {
-        return label(i)->background() == kLetters[i].hoverColor && label(i)->textColor() == kWhite;
+        return label(i)->background() == BgrColor(kLetters[i].hoverColor) && label(i)->textColor() == BgrColor(kWhite);
     }
     QWidget *control(int i, const QString &which) const
     {
@@ -804,6 +804,27 @@ private slots:
             QVERIFY2(c.isSpace() || raw.supportsCharacter(c), qPrintable(QStringLiteral("%1 lacks %2").arg(raw.familyName(), c)));
     }
 
+    // Every tile's letters are drawn whole: the marks above the capitals (Ğ İ Ö Ü) and the tails
+    // below (ç ğ ş) keep a row of the tile's white between them and the label's edge.
+    void tileLettersAreWhole_data() { addLetterRows(); }
+    void tileLettersAreWhole()
+    {
+        QFETCH(int, i);
+        Label *l = label(i);
+        const QImage shot = l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb white = shot.pixel(0, 0);
+        int inkRows = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < shot.width(); ++x)
+                ink |= shot.pixel(x, y) != white;
+            if (ink && (y == 0 || y == shot.height() - 1))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" touches the label's %2 edge").arg(l->text(), y == 0 ? "top" : "bottom")));
+            inkRows += ink;
+        }
+        QVERIFY2(inkRows > shot.height() / 2, "the letters are drawn");
+    }
+
     void startTextsFit_data()
     {
         QTest::addColumn<QString>("box");
@@ -842,8 +863,6 @@ private slots:
     void tilePictures()
     {
         QFETCH(int, i);
-        if (!QDir(QStringLiteral(":/board")).exists())
-            QSKIP("the tile pictures are not built in yet");
         const QString code = QString::fromLatin1(kLetters[i].code);
         const QStringList png{"CC", "I", "N", "P"}, jpeg{"EE", "II", "J", "R", "U", "UU"};
         const QByteArray format = png.contains(code) ? "png" : jpeg.contains(code) ? "jpeg" : "gif";
@@ -861,8 +880,6 @@ private slots:
     void loudspeakerPicture()
     {
         QFETCH(char, side);
-        if (!QFile::exists(QStringLiteral(":/common/loudspeaker.png")))
-            QSKIP("the loudspeaker picture is not built in yet");
         const QImage img = loudspeaker(side)->picture();
         QCOMPARE(img.size(), QSize(64, 43));
         QVERIFY(img.hasAlphaChannel());

@@ -160,6 +160,63 @@ private slots:
             QCOMPARE(got, fx.driveRoot() + QLatin1Char('/') + expected);
     }
 
+    // The program's own folder as the second root: build/Qarvel20 under a drive, beside a working
+    // directory that may or may not hold the asset folders. Files are "where:path", where is
+    // drive, work or program; expected names the winner, "drive:…" also when nothing is found.
+    void programFolderFallback_data()
+    {
+        QTest::addColumn<QString>("tablePath");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("workDir"); // relative to the drive; a missing one is a deleted folder
+        QTest::addColumn<QString>("expected");
+        const QString sheet = QStringLiteral("\\Qarvel20\\PDF\\B.pdf");
+        QTest::newRow("rooted: drive root first") << sheet
+            << QStringList{"drive:Qarvel20/PDF/B.pdf", "program:PDF/B.pdf"} << "home" << "drive:Qarvel20/PDF/B.pdf";
+        QTest::newRow("rooted: beside the program") << sheet << QStringList{"program:PDF/B.pdf"} << "home"
+                                                    << "program:PDF/B.pdf";
+        QTest::newRow("rooted: case folded beside the program") << "\\QARVEL20\\pdf\\b.PDF"
+            << QStringList{"program:PDF/B.pdf"} << "home" << "program:PDF/B.pdf";
+        QTest::newRow("rooted: in neither") << sheet << QStringList{"program:PDF/A.pdf"} << "home"
+                                            << "drive:Qarvel20/PDF/B.pdf";
+        QTest::newRow("relative: working directory with IMAGE") << "IMAGE\\A.JPG"
+            << QStringList{"work:IMAGE/A.JPG", "program:IMAGE/A.JPG"} << "home" << "work:IMAGE/A.JPG";
+        QTest::newRow("relative: WAVE alone keeps the working directory") << "IMAGE\\A.JPG"
+            << QStringList{"work:WAVE/X.wav", "program:IMAGE/A.JPG"} << "home" << "work:IMAGE/A.JPG";
+        QTest::newRow("relative: lower-case wave folder counts") << "IMAGE\\A.JPG"
+            << QStringList{"work:wave/X.wav", "program:IMAGE/A.JPG"} << "home" << "work:IMAGE/A.JPG";
+        QTest::newRow("relative: neither folder") << "WAVE\\X.wav"
+            << QStringList{"work:notes.txt", "program:WAVE/X.wav"} << "home" << "program:WAVE/X.wav";
+        QTest::newRow("relative: deleted working directory") << "IMAGE\\A.JPG" << QStringList{"program:IMAGE/A.JPG"}
+                                                              << "gone" << "program:IMAGE/A.JPG";
+    }
+    void programFolderFallback()
+    {
+        QFETCH(QString, tablePath);
+        QFETCH(QStringList, files);
+        QFETCH(QString, workDir);
+        QFETCH(QString, expected);
+        QTemporaryDir tmp;
+        const QString drive = tmp.path();
+        QDir(drive).mkpath(QStringLiteral("home"));
+        const auto where = [&](const QString &spec) {
+            const QString kind = spec.section(QLatin1Char(':'), 0, 0);
+            const QString rel = spec.section(QLatin1Char(':'), 1);
+            const QString base = kind == QLatin1String("work")      ? drive + QStringLiteral("/") + workDir
+                                 : kind == QLatin1String("program") ? drive + QStringLiteral("/build/Qarvel20")
+                                                                    : drive;
+            return base + QLatin1Char('/') + rel;
+        };
+        for (const QString &f : files) {
+            QDir().mkpath(QFileInfo(where(f)).path());
+            QFile file(where(f));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        AssetResolver::setRoots(drive + QLatin1Char('/') + workDir, drive, drive + QStringLiteral("/build/Qarvel20"));
+        const QString got = AssetResolver::resolve(tablePath);
+        AssetResolver::resetRoots();
+        QCOMPARE(got, where(expected));
+    }
+
     void exactNameWinsOverCaseVariant()
     {
         AssetFixture fx;

@@ -198,18 +198,18 @@ private slots:
             b.setGlyph(glyph);
             b.resize(92, 50);
         } else {
-            b.setCaption(QStringLiteral("WWW"), QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold), 9195570,
+            b.setCaption(QStringLiteral("WWW"), QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold), Colors::DarkBlue,
                          kind == 1 ? Qt::AlignLeft : Qt::AlignCenter);
             b.resize(60, 40);
         }
         if (withLook)
-            b.setDownLook(11232830, kind == 2 ? -1 : 16777215);
+            b.setDownLook(Colors::MidBlue, kind == 2 ? std::nullopt : std::optional<BgrColor>(Colors::White));
         b.setChecked(checked);
         QCOMPARE(b.showsDownLook(), withLook && checked);
         const QImage shot = b.grab().toImage().convertToFormat(QImage::Format_RGB32);
         int filled = 0;
         int caption = 0;
-        const QColor expectedCaption = captionColor < 0 ? QColor() : bgr(captionColor);
+        const QColor expectedCaption = captionColor < 0 ? QColor() : bgr(BgrColor(quint32(captionColor)));
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {
                 const QColor c(shot.pixel(x, y));

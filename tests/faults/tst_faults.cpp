@@ -107,6 +107,14 @@ QStringList filesIn(const char *folder)
 constexpr Damage kAll[] = {Damage::Missing, Damage::Empty,      Damage::Truncated, Damage::Corrupt,
                            Damage::Folder,  Damage::Unreadable, Damage::Pipe};
 
+
+// What the sections do with a document: resolve it once, hand both paths to the pane.
+void showDocument(DocumentPane &pane, const QString &tablePath)
+{
+    const AssetFile f = FindAsset(tablePath);
+    pane.navigate(f.realPath, f.tablePath);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
@@ -140,7 +148,7 @@ private slots:
         const QString path = tablePath(relative);
         if (fails) {
             try {
-                LoadPictureFile(path, &box);
+                box.setPicture(LoadPictureFile(path));
                 QFAIL("a damaged picture loaded without a report");
             } catch (const PictureError &e) {
                 QVERIFY2(e.reason().contains(path), qPrintable(e.reason()));
@@ -148,7 +156,7 @@ private slots:
             QCOMPARE(box.picture(), sentinel);
         }
         restore(fx, relative);
-        LoadPictureFile(path, &box);
+        box.setPicture(LoadPictureFile(path));
         QVERIFY(box.picture() != sentinel);
     }
 
@@ -181,16 +189,16 @@ private slots:
         // The sheets are rooted; the fixture's program folder sits at the top of its drive.
         const QString path = QLatin1String("\\Qarvel20\\") + tablePath(relative);
         const bool present = kind != Damage::Missing && kind != Damage::Folder && kind != Damage::Pipe;
-        QCOMPARE(IsFilePresent(path), present);
+        QCOMPARE(FindAsset(path).present, present);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        ShowDocument(&pane, path);
+        showDocument(pane, path);
         if (fails) {
             QVERIFY(pane.showsNotFound());
             QVERIFY(pane.notFoundText().contains(path));
         }
         restore(fx, relative);
-        QVERIFY(IsFilePresent(path));
-        ShowDocument(&pane, path);
+        QVERIFY(FindAsset(path).present);
+        showDocument(pane, path);
         QVERIFY(pane.showsDocument());
         QVERIFY(pane.pageCount() > 0);
     }

@@ -112,8 +112,11 @@ protected:
         SectionWindow::showEvent(e);
     }
 };
-const SectionLook SheetsStandIn::look{"Form_Cap", "sheets", 42, "PanelCap", 900, 741, 16777215, true, false,
-                                      Qt::Edges({}), false, false};
+const SectionLook SheetsStandIn::look{
+    .windowName = "Form_Cap", .title = "sheets", .captionGap = 42,
+    .panelName = "PanelCap", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::White,
+    .panelFillsClient = true, .framedEdge = false, .bevelEdges = {},
+    .escapeCloses = false, .applicationIcon = false};
 
 } // namespace
 
@@ -160,7 +163,7 @@ private slots:
     }
     void cleanup()
     {
-        for (int s = 0; s < 7; ++s)
+        for (int s = 0; s < SectionCount; ++s)
             registerSectionWindow(Section(s), nullptr);
         endFixture();
     }

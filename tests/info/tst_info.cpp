@@ -86,12 +86,12 @@ class TstInfo : public QObject {
         return false;
     }
     // Every background pixel outside the panel has the colour.
-    bool backgroundIsPlain(const QImage &img, int colorBgr) const
+    bool backgroundIsPlain(const QImage &img, BgrColor colorBgr) const
     {
         const QRect panelArea = panelRect();
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
-                if (!panelArea.contains(x, y) && img.pixel(x, y) != rgbOf(colorBgr))
+                if (!panelArea.contains(x, y) && img.pixel(x, y) != colorBgr.toQColor().rgb())
                     return false;
         return true;
     }
@@ -386,9 +386,9 @@ private slots:
                 const int h = reference.bounded(400);
                 const QString where = QStringLiteral("activation %1 tick %2").arg(activation).arg(tick);
                 QVERIFY2(f.x == x && f.y == y, qPrintable(where));
-                QVERIFY2(f.penColor == pen && f.penWidth == width, qPrintable(where));
+                QVERIFY2(f.penColor == BgrColor(pen) && f.penWidth == width, qPrintable(where));
                 QVERIFY2(f.width == w && f.height == h, qPrintable(where));
-                QVERIFY(f.penColor >> 16 == 0); // no blue
+                QVERIFY(f.penColor.value() >> 16 == 0); // no blue
             }
         }
     }
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(showActive());
         QCoreApplication::processEvents();
         QVERIFY(m_window->figureLayer().isNull() || layerIsEmpty(m_window->figureLayer()));
-        QVERIFY(backgroundIsPlain(grabWindow(), kGrey));
+        QVERIFY(backgroundIsPlain(grabWindow(), BgrColor(kGrey)));
     }
 
     void repaintingTheBackgroundWipesFigures_data()
@@ -483,12 +483,12 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_window->backgroundColor(), color);
         const QImage now = grabWindow();
-        QCOMPARE(backgroundIsPlain(now, color), wiped);
+        QCOMPARE(backgroundIsPlain(now, BgrColor(color)), wiped);
         if (!wiped)
             return;
         // New figures pile up on the new background.
         QVERIFY(drawUntilOneShows());
-        QVERIFY(!backgroundIsPlain(grabWindow(), color));
+        QVERIFY(!backgroundIsPlain(grabWindow(), BgrColor(color)));
     }
 
     void hints_data()

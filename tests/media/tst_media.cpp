@@ -64,6 +64,14 @@ QByteArray twoPagePdf()
 quint32 u32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(b.constData() + at)); }
 quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(b.constData() + at)); }
 
+
+// What the sections do with a document: resolve it once, hand both paths to the pane.
+void showDocument(DocumentPane &pane, const QString &tablePath)
+{
+    const AssetFile f = FindAsset(tablePath);
+    pane.navigate(f.realPath, f.tablePath);
+}
+
 } // namespace
 
 class TstMedia : public QObject {
@@ -92,7 +100,7 @@ private slots:
         PictureBox box(nullptr, QStringLiteral("box"));
         box.setStretch(true);
         box.setCenter(true);
-        LoadPictureFile(path, &box);
+        box.setPicture(LoadPictureFile(path));
         QVERIFY(!box.picture().isNull());
         const QColor got = box.picture().pixelColor(5, 5);
         QVERIFY2(qAbs(got.red() - color.red()) < 20 && qAbs(got.green() - color.green()) < 20 && qAbs(got.blue() - color.blue()) < 20,
@@ -138,11 +146,11 @@ private slots:
             QDir(fx.workDir()).mkpath(QStringLiteral("IMAGE/BAD.JPG"));
 
         PictureBox box(nullptr, QStringLiteral("box"));
-        LoadPictureFile(QStringLiteral("IMAGE\\GOOD.JPG"), &box);
+        box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\GOOD.JPG")));
         const QImage before = box.picture();
         const int files = openFileCount();
         try {
-            LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG"), &box);
+            box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG")));
             QFAIL("no failure");
         } catch (const PictureError &e) {
             QFETCH(QString, az);
@@ -156,7 +164,7 @@ private slots:
         QCOMPARE(openFileCount(), files);
         // A good load after the failure shows the new picture.
         fx.writeBytes(QStringLiteral("IMAGE/NEXT.JPG"), good);
-        LoadPictureFile(QStringLiteral("IMAGE\\next.jpg"), &box);
+        box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\next.jpg")));
         QCOMPARE(box.picture().size(), QSize(400, 300));
     }
 
@@ -167,9 +175,9 @@ private slots:
         PictureBox box(nullptr, QStringLiteral("box"));
         const int files = openFileCount();
         for (int i = 0; i < 1000; ++i) {
-            LoadPictureFile(QStringLiteral("IMAGE\\A.jpg"), &box);
+            box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\A.jpg")));
             try {
-                LoadPictureFile(QStringLiteral("IMAGE\\MISSING.jpg"), &box);
+                box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\MISSING.jpg")));
             } catch (const PictureError &) {
             }
         }
@@ -192,7 +200,7 @@ private slots:
         AssetFixture fx;
         fx.writeBytes(QStringLiteral("Qarvel20/PDF/A.pdf"), "%PDF", true);
         fx.writeBytes(QStringLiteral("WAVE/AYI.wav"), "RIFF");
-        QTEST(IsFilePresent(path), "present");
+        QTEST(FindAsset(path).present, "present");
     }
 
     void documents_data()
@@ -220,7 +228,7 @@ private slots:
             QDir(fx.driveRoot()).mkpath(QStringLiteral("Qarvel20/PDF/B.pdf"));
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         pane.resize(600, 700);
-        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         QCOMPARE(pane.showsDocument(), shows);
         QCOMPARE(pane.showsNotFound(), !shows);
         if (shows) {
@@ -259,7 +267,7 @@ private slots:
         AssetFixture fx;
         fx.writeBytes(QStringLiteral("Qarvel20/PDF/B.pdf"), twoPagePdf(), true);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         const QString out = fx.driveRoot() + QStringLiteral("/printed.pdf");
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -269,7 +277,7 @@ private slots:
         QCOMPARE(printed.load(out), QPdfDocument::Error::None);
         QCOMPARE(printed.pageCount(), 2);
         // Nothing to print while the pane shows its not-found page.
-        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\NONE.pdf"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\NONE.pdf"));
         QVERIFY(!pane.printTo(&printer));
     }
 

@@ -86,8 +86,11 @@ public:
     }
 };
 
-const SectionLook kHandwritingStandIn{"Form_ElYazma", "Əlyazma", 42, "PanelSamit", 900, 741, 9195570,
-                                      false, false, Qt::Edges(), true, false};
+const SectionLook kHandwritingStandIn{
+    .windowName = "Form_ElYazma", .title = "Əlyazma", .captionGap = 42,
+    .panelName = "PanelSamit", .panelWidth = 900, .panelHeight = 741, .panelColor = Colors::DarkBlue,
+    .panelFillsClient = false, .framedEdge = false, .bevelEdges = {},
+    .escapeCloses = true, .applicationIcon = false};
 
 } // namespace
 

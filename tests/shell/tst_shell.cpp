@@ -16,7 +16,7 @@ const char *kSectionNames[] = {"Form_Zahlen", "Form_VAXT", "Form_ElYazma", "Form
 QStringList visibleSections()
 {
     QStringList names;
-    for (int s = 0; s < 7; ++s)
+    for (int s = 0; s < SectionCount; ++s)
         if (SectionWindow *w = sectionWindow(Section(s)); w && w->isVisible())
             names << w->objectName();
     return names;

@@ -55,7 +55,7 @@ bool insideOf(QWidget *w, const char *className)
 QList<QWidget *> clickTargets()
 {
     QList<QWidget *> out;
-    for (int s = 0; s < 7; ++s) {
+    for (int s = 0; s < SectionCount; ++s) {
         SectionWindow *w = sectionWindow(Section(s));
         if (!w)
             continue;

@@ -1,4 +1,7 @@
 #pragma once
+#include "content/colors.h"
+
+#include <QByteArray>
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -22,3 +25,8 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The tests write the expected colours as the designer's tables do, 0x00BBGGRR in decimal, so that
+// they check the names in the code rather than restate them.
+inline bool operator==(BgrColor c, int bbggrr) { return bbggrr >= 0 && c.value() == quint32(bbggrr); }
+inline char *toString(const BgrColor &c) { return qstrdup(QByteArray::number(c.value())); }

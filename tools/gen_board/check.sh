@@ -4,7 +4,8 @@
 # Usage: check.sh [<root>]   (exit code 1 and one line per fault when something is wrong)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-root=${1:-$(cd "$here/../.." && pwd)}
+src=$(cd "$here/../.." && pwd)
+root=${1:-$src}
 faults=0
 fault() { echo "check: $*" >&2; faults=$((faults + 1)); }
 
@@ -31,7 +32,7 @@ expect() {
 }
 
 # The key pictures, exactly as the catalogue names them.
-keys=$(sed -n 's/.*"IMAGE\\\\\([A-Za-z]*\.[A-Za-z]*\)".*/\1/p' "$root/content/catalogue.cpp")
+keys=$(sed -n 's/.*"IMAGE\\\\\([A-Za-z]*\.[A-Za-z]*\)".*/\1/p' "$src/content/catalogue.cpp")
 [ "$(printf '%s\n' $keys | wc -l)" -eq 32 ] || fault "the catalogue names $(printf '%s\n' $keys | wc -l) key pictures, not 32"
 for k in $keys; do expect "$root/dist/Qarvel20/IMAGE/$k" 447x313 jpeg; done
 

@@ -1,12 +1,13 @@
 // Draws the handwriting section's pictures:
-//   <image dir>/<CODE>.JPG     the 32 handwriting pictures, capital and small letter on the
-//                              three-line rules of a first-grade notebook, with a numbered dot and
-//                              arrow where each stroke starts (900 x 335, progressive JPEG);
+//   <image dir>/<CODE>.JPG     the 32 handwriting pictures, capital and small letter in joined
+//                              school cursive on the slanted rules of a first-grade notebook, with
+//                              a numbered dot and arrow where each stroke starts (900 x 335,
+//                              progressive JPEG);
 //   <image dir>/Qramatika.JPG  vowels (back and front) and consonants (900 x 335);
 //   <asset dir>/list1_*.png, list2_*.png, list3_*.png   the button faces (96 x 96, transparent).
-// Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir> [--grid <dir>]
-// With --grid it also writes each letter with its stroke marks on a coordinate grid, which is
-// how the stroke table below was measured and is checked.
+// Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir>
+// The letters' strokes come from tools/strokes, which the print sheets share.
+#include "content/catalogue.h"
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include "strokes.h"
 
 #include <algorithm>
 #include <array>
@@ -32,130 +35,25 @@ constexpr int kPictureW = 900;
 constexpr int kPictureH = 335;
 constexpr int kFace = 96;
 
-// Stroke marks are measured on Andika Italic at 300 px: x from the pen position to the right,
-// y from the baseline upwards. A stroke starts at (x, y) and first moves towards (tx, ty); a
-// stroke whose target equals its start is a dot (the point of i, j, ö, ü).
-constexpr qreal kMeasureSize = 300.0;
-
-struct Stroke {
-    qreal x, y, tx, ty;
-};
-
-constexpr int kMaxStrokes = 4;
-
-struct GlyphStrokes {
-    const char *text; // UTF-8, one letter
-    int count;
-    std::array<Stroke, kMaxStrokes> strokes;
-};
-
 struct Letter {
     const char *code;
     bool vowel;
-    GlyphStrokes capital;
-    GlyphStrokes small;
+    const char *capital; // UTF-8, one letter each
+    const char *small;
 };
 
-// The 32 letters in alphabet order, with the strokes a first-grader is taught to draw.
+// The 32 letters in alphabet order; their strokes come from the shared handwriting model.
 constexpr std::array<Letter, 32> kLetters{{
-    {"A", true,
-     {"A", 3, {{{140, 205, 15, 10}, {148, 205, 172, 10}, {80, 67, 148, 67}}}},
-     {"a", 2, {{{135, 128, 80, 140}, {165, 140, 140, 5}}}}},
-    {"B", false,
-     {"B", 2, {{{75, 205, 35, 10}, {80, 208, 140, 208}}}},
-     {"b", 2, {{{78, 225, 30, 15}, {60, 105, 120, 145}}}}},
-    {"C", false,
-     {"C", 1, {{{205, 185, 150, 210}}}},
-     {"c", 1, {{{148, 132, 110, 147}}}}},
-    {"CC", false,
-     {"Ç", 2, {{{205, 185, 150, 210}, {88, -5, 125, -15}}}},
-     {"ç", 2, {{{148, 132, 110, 147}, {78, -5, 100, -15}}}}},
-    {"D", false,
-     {"D", 2, {{{90, 208, 25, 5}, {95, 208, 150, 205}}}},
-     {"d", 2, {{{145, 120, 105, 142}, {190, 228, 145, 5}}}}},
-    {"E", true,
-     {"E", 4, {{{85, 208, 25, 5}, {90, 208, 180, 208}, {75, 118, 150, 118}, {50, 23, 145, 23}}}},
-     {"e", 1, {{{55, 88, 140, 88}}}}},
-    {"EE", true,
-     {"Ə", 1, {{{45, 175, 90, 200}}}},
-     {"ə", 1, {{{40, 125, 80, 142}}}}},
-    {"F", false,
-     {"F", 3, {{{75, 208, 25, 5}, {80, 208, 185, 208}, {70, 112, 152, 112}}}},
-     {"f", 2, {{{152, 205, 120, 228}, {30, 135, 120, 135}}}}},
-    {"G", false,
-     {"G", 2, {{{210, 180, 155, 208}, {125, 93, 195, 93}}}},
-     {"g", 2, {{{135, 120, 100, 142}, {165, 140, 135, 0}}}}},
-    {"GG", false,
-     {"Ğ", 3, {{{210, 180, 155, 208}, {125, 93, 195, 93}, {117, 283, 135, 240}}}},
-     {"ğ", 3, {{{135, 120, 100, 142}, {165, 140, 135, 0}, {83, 220, 100, 180}}}}},
-    {"H", false,
-     {"H", 3, {{{80, 208, 25, 5}, {220, 208, 165, 5}, {75, 118, 185, 118}}}},
-     {"h", 2, {{{78, 228, 30, 5}, {65, 105, 115, 145}}}}},
-    {"X", false,
-     {"X", 2, {{{75, 208, 155, 5}, {205, 208, 15, 5}}}},
-     {"x", 2, {{{40, 143, 125, 5}, {155, 143, 20, 5}}}}},
-    {"II", true,
-     {"I", 3, {{{90, 198, 65, 20}, {65, 200, 155, 200}, {18, 12, 110, 12}}}},
-     {"ı", 1, {{{62, 143, 40, 5}}}}},
-    {"I", true,
-     {"İ", 4, {{{90, 198, 65, 20}, {65, 200, 155, 200}, {18, 12, 110, 12}, {122, 257, 122, 257}}}},
-     {"i", 2, {{{62, 143, 40, 5}, {72, 194, 72, 194}}}}},
-    {"J", false,
-     {"J", 1, {{{150, 208, 110, 60}}}},
-     {"j", 2, {{{70, 143, 50, 0}, {78, 194, 78, 194}}}}},
-    {"K", false,
-     {"K", 3, {{{85, 208, 30, 5}, {200, 208, 75, 110}, {80, 108, 155, 5}}}},
-     {"k", 3, {{{80, 228, 30, 5}, {155, 143, 70, 85}, {75, 82, 130, 5}}}}},
-    {"Q", false,
-     {"Q", 2, {{{155, 208, 100, 200}, {130, 8, 190, -20}}}},
-     {"q", 2, {{{135, 120, 100, 142}, {165, 140, 105, -68}}}}},
-    {"L", false,
-     {"L", 1, {{{85, 208, 30, 5}}}},
-     {"l", 1, {{{82, 228, 40, 5}}}}},
-    {"M", false,
-     {"M", 2, {{{85, 208, 25, 5}, {95, 208, 120, 10}}}},
-     {"m", 3, {{{55, 143, 25, 5}, {63, 90, 110, 140}, {150, 90, 195, 140}}}}},
-    {"N", false,
-     {"N", 3, {{{65, 208, 20, 5}, {75, 208, 170, 5}, {230, 208, 180, 5}}}},
-     {"n", 2, {{{55, 143, 25, 5}, {60, 90, 110, 140}}}}},
-    {"O", true,
-     {"O", 1, {{{155, 208, 100, 198}}}},
-     {"o", 1, {{{115, 145, 75, 140}}}}},
-    {"OO", true,
-     {"Ö", 3, {{{155, 208, 100, 198}, {128, 257, 128, 257}, {190, 257, 190, 257}}}},
-     {"ö", 3, {{{115, 145, 75, 140}, {90, 194, 90, 194}, {152, 194, 152, 194}}}}},
-    {"P", false,
-     {"P", 2, {{{80, 208, 25, 5}, {85, 208, 145, 208}}}},
-     {"p", 2, {{{55, 143, 18, -65}, {62, 80, 110, 135}}}}},
-    {"R", false,
-     {"R", 2, {{{80, 208, 25, 5}, {85, 208, 145, 208}}}},
-     {"r", 2, {{{55, 143, 25, 5}, {60, 85, 105, 140}}}}},
-    {"S", false,
-     {"S", 1, {{{175, 195, 130, 210}}}},
-     {"s", 1, {{{138, 135, 100, 145}}}}},
-    {"SS", false,
-     {"Ş", 2, {{{175, 195, 130, 210}, {60, -5, 95, -15}}}},
-     {"ş", 2, {{{138, 135, 100, 145}, {48, -5, 80, -15}}}}},
-    {"T", false,
-     {"T", 2, {{{48, 208, 215, 208}, {128, 202, 80, 5}}}},
-     {"t", 2, {{{95, 188, 40, 40}, {28, 132, 132, 132}}}}},
-    {"U", true,
-     {"U", 1, {{{85, 208, 40, 60}}}},
-     {"u", 2, {{{65, 143, 35, 35}, {175, 143, 145, 5}}}}},
-    {"UU", true,
-     {"Ü", 3, {{{80, 208, 40, 60}, {127, 257, 127, 257}, {188, 257, 188, 257}}}},
-     {"ü", 4, {{{62, 143, 32, 35}, {170, 143, 140, 5}, {93, 194, 93, 194}, {155, 194, 155, 194}}}}},
-    {"V", false,
-     {"V", 2, {{{62, 208, 85, 5}, {230, 208, 100, 5}}}},
-     {"v", 2, {{{40, 143, 50, 5}, {145, 143, 55, 5}}}}},
-    {"Y", false,
-     {"Y", 2, {{{60, 208, 110, 115}, {222, 208, 90, 5}}}},
-     {"y", 2, {{{32, 143, 65, 20}, {147, 143, -10, -50}}}}},
-    {"Z", false,
-     {"Z", 1, {{{60, 208, 195, 208}}}},
-     {"z", 1, {{{40, 143, 150, 143}}}}},
+    {"A", true, "A", "a"},    {"B", false, "B", "b"},   {"C", false, "C", "c"},   {"CC", false, "Ç", "ç"},
+    {"D", false, "D", "d"},   {"E", true, "E", "e"},    {"EE", true, "Ə", "ə"},   {"F", false, "F", "f"},
+    {"G", false, "G", "g"},   {"GG", false, "Ğ", "ğ"},  {"H", false, "H", "h"},   {"X", false, "X", "x"},
+    {"II", true, "I", "ı"},   {"I", true, "İ", "i"},    {"J", false, "J", "j"},   {"K", false, "K", "k"},
+    {"Q", false, "Q", "q"},   {"L", false, "L", "l"},   {"M", false, "M", "m"},   {"N", false, "N", "n"},
+    {"O", true, "O", "o"},    {"OO", true, "Ö", "ö"},   {"P", false, "P", "p"},   {"R", false, "R", "r"},
+    {"S", false, "S", "s"},   {"SS", false, "Ş", "ş"},  {"T", false, "T", "t"},   {"U", true, "U", "u"},
+    {"UU", true, "Ü", "ü"},   {"V", false, "V", "v"},   {"Y", false, "Y", "y"},   {"Z", false, "Z", "z"},
 }};
-static_assert(kLetters.size() == 32);
+static_assert(kLetters.size() == AlphabetCatalogue::count);
 
 // Button faces: list1 holds the vowels in the button table's order, list2 the consonants.
 constexpr std::array<const char *, 9> kVowelFaces{"A", "O", "U", "II", "E", "EE", "I", "OO", "UU"};
@@ -221,8 +119,7 @@ void savePng(const QImage &img, const QString &path)
 // ---------------------------------------------------------------------------------------------
 // Handwriting pictures
 
-// Where a stroke mark lands: the measured point is pulled onto the middle of the pen line close
-// by, so a mark never sits on the edge of the ink or beside it.
+// How deep inside the ink a point lies: the arrows beside the strokes go where there is less ink.
 class InkMap {
 public:
     explicit InkMap(const QPainterPath &ink) : m_origin(ink.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4).topLeft())
@@ -258,29 +155,6 @@ public:
 
     bool inked(QPointF p) const { return depth(p.toPoint()) > 0; }
 
-    QPointF settle(QPointF wanted, qreal radius) const
-    {
-        const QPoint c = wanted.toPoint();
-        const int r = qCeil(radius);
-        QPointF best = wanted;
-        qreal bestScore = -1e9;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                const qreal off = std::hypot(dx, dy);
-                if (off > radius)
-                    continue;
-                const int d = depth(c + QPoint(dx, dy));
-                if (d == 0)
-                    continue;
-                const qreal score = d / 3.0 - 0.8 * off;
-                if (score > bestScore) {
-                    bestScore = score;
-                    best = QPointF(c + QPoint(dx, dy));
-                }
-            }
-        return best;
-    }
-
 private:
     size_t idx(int x, int y) const { return size_t(y) * m_w + x; }
     int depth(QPoint p) const
@@ -308,26 +182,32 @@ struct PlacedGlyph {
     std::vector<Mark> marks;
 };
 
-PlacedGlyph placeGlyph(const GlyphStrokes &g, const QFont &f, QPointF pen)
+// The written letter as ink (the stroked centre line) and its marks, both in picture pixels.
+PlacedGlyph placeGlyph(const QString &letter, QPointF pen, qreal xHeight, qreal penWidth)
 {
     PlacedGlyph out;
-    out.ink.addText(pen, f, QString::fromUtf8(g.text));
-    // Glyph contours overlap (the bar of ə, the cross of f): fill them as one shape.
-    out.ink.setFillRule(Qt::WindingFill);
-    const InkMap map(out.ink);
-    const qreal scale = f.pixelSize() / kMeasureSize;
-    auto toPicture = [&](qreal x, qreal y) { return pen + QPointF(x * scale, -y * scale); };
-    for (int i = 0; i < g.count; ++i) {
-        const Stroke &s = g.strokes[size_t(i)];
+    const QTransform t = strokes::placement(pen, xHeight);
+    QPainterPathStroker stroker;
+    stroker.setWidth(penWidth);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    int number = 0;
+    for (const strokes::Stroke &s : strokes::glyph(letter).written()) {
         Mark m;
-        m.number = i + 1;
-        m.dot = map.settle(toPicture(s.x, s.y), 14 * scale);
-        const QPointF towards = toPicture(s.tx, s.ty) - toPicture(s.x, s.y);
-        const qreal len = std::hypot(towards.x(), towards.y());
-        if (len > 0.5)
-            m.dir = towards / len;
+        m.number = ++number;
+        m.dot = t.map(s.start());
+        if (s.dot()) {
+            QPainterPath spot;
+            spot.addEllipse(m.dot, penWidth * 0.75, penWidth * 0.75);
+            out.ink.addPath(spot);
+        } else {
+            out.ink.addPath(stroker.createStroke(t.map(s.path)));
+            const QPointF d = t.map(s.start() + s.direction()) - m.dot;
+            m.dir = d / std::hypot(d.x(), d.y());
+        }
         out.marks.push_back(m);
     }
+    out.ink.setFillRule(Qt::WindingFill);
     return out;
 }
 
@@ -425,23 +305,23 @@ void drawNotebook(QPainter &p, const Rules &r, qreal slant)
     p.drawLine(QPointF(46, 0), QPointF(46, kPictureH));
 }
 
-// The geometry shared by the handwriting pictures, so every letter sits on the same rules.
+// The rules every letter sits on. The descender line and the marks above the capitals (the
+// breve of Ğ with its start dot, the dots of İ Ö Ü) all stay inside the picture.
 struct PageGeometry {
-    QFont glyphFont;
     Rules rules;
-    qreal unit;
+    qreal xHeight;
+    qreal unit; // the size of the marks
 };
 
 PageGeometry pageGeometry()
 {
-    constexpr qreal capHeight = 186;
-    QFont f = font("Andika", 100, false, true);
-    const qreal capAt100 = QFontMetricsF(f).capHeight();
-    f.setPixelSize(qRound(100 * capHeight / capAt100));
-    const QFontMetricsF fm(f);
-    const qreal base = 258;
-    Rules r{base - fm.capHeight(), base - fm.xHeight(), base, base + 0.36 * fm.capHeight()};
-    return {f, r, fm.capHeight() / 21.0};
+    constexpr qreal xHeight = 84;
+    constexpr qreal base = 232;
+    const qreal u = xHeight / strokes::kXHeight;
+    static_assert(base - strokes::kMarkTop * xHeight / strokes::kXHeight > 20, "the marks above capitals fit");
+    static_assert(base + (strokes::kDescender + 0.8) * xHeight / strokes::kXHeight < kPictureH, "the descenders fit");
+    Rules r{base - 2 * xHeight, base - xHeight, base, base + strokes::kDescender * u};
+    return {r, xHeight, xHeight * 2 / 21.0};
 }
 
 QImage handwritingPicture(const Letter &l)
@@ -450,66 +330,27 @@ QImage handwritingPicture(const Letter &l)
     QImage img(kPictureW, kPictureH, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    drawNotebook(p, g.rules, 0.21);
+    drawNotebook(p, g.rules, strokes::kSlant);
 
-    // Lay out capital and small side by side and centre the pair by its ink.
-    const QString cap = QString::fromUtf8(l.capital.text);
-    const QString small = QString::fromUtf8(l.small.text);
-    QPainterPath capPath, smallPath;
-    capPath.addText(0, 0, g.glyphFont, cap);
-    smallPath.addText(0, 0, g.glyphFont, small);
-    const QRectF capBox = capPath.boundingRect();
-    const QRectF smallBox = smallPath.boundingRect();
-    const qreal gap = 150;
+    // Capital and small letter side by side, the pair centred by its ink.
+    const qreal penWidth = g.xHeight * 0.11;
+    const QString cap = QString::fromUtf8(l.capital);
+    const QString small = QString::fromUtf8(l.small);
+    const PlacedGlyph capAt0 = placeGlyph(cap, QPointF(0, g.rules.baseLine), g.xHeight, penWidth);
+    const PlacedGlyph smallAt0 = placeGlyph(small, QPointF(0, g.rules.baseLine), g.xHeight, penWidth);
+    const QRectF capBox = capAt0.ink.boundingRect();
+    const QRectF smallBox = smallAt0.ink.boundingRect();
+    const qreal gap = 130;
     const qreal inkWidth = capBox.width() + gap + smallBox.width();
     const qreal left = 46 + (kPictureW - 46 - inkWidth) / 2;
     const QPointF capPen(left - capBox.left(), g.rules.baseLine);
     const QPointF smallPen(left + capBox.width() + gap - smallBox.left(), g.rules.baseLine);
 
     const QColor ink = l.vowel ? kCrimson : kDarkBlue;
-    for (const auto &[strokes, pen] : {std::pair{l.capital, capPen}, std::pair{l.small, smallPen}}) {
-        const PlacedGlyph placed = placeGlyph(strokes, g.glyphFont, pen);
+    for (const auto &[letter, pen] : {std::pair{cap, capPen}, std::pair{small, smallPen}}) {
+        const PlacedGlyph placed = placeGlyph(letter, pen, g.xHeight, penWidth);
         p.fillPath(placed.ink, ink);
         drawMarks(p, placed, g.unit);
-    }
-    p.end();
-    return img;
-}
-
-// A measuring sheet: the glyph on the 300 px grid of the stroke table, with its marks.
-QImage gridSheet(const Letter &l)
-{
-    const QFont f = font("Andika", kMeasureSize, false, true);
-    const QFontMetricsF fm(f);
-    QImage img(760, 520, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal base = 380;
-    for (int half = 0; half < 2; ++half) {
-        const qreal ox = 40 + half * 380;
-        p.setFont(font("DejaVu Sans", 10));
-        for (int v = -100; v <= 300; v += 20) {
-            p.setPen(v % 100 == 0 ? QColor(230, 120, 120) : QColor(215, 220, 245));
-            p.drawLine(QPointF(half * 380, base - v), QPointF(half * 380 + 380, base - v));
-            if (v % 40 == 0) {
-                p.setPen(Qt::gray);
-                p.drawText(QPointF(half * 380 + 2, base - v - 2), QString::number(v));
-            }
-        }
-        for (int u = -20; u <= 320; u += 20) {
-            p.setPen(u % 100 == 0 ? QColor(110, 190, 110) : QColor(220, 245, 220));
-            p.drawLine(QPointF(ox + u, 0), QPointF(ox + u, 520));
-            if (u % 40 == 0 && u >= 0) {
-                p.setPen(Qt::gray);
-                p.drawText(QPointF(ox + u + 1, 12), QString::number(u));
-            }
-        }
-        const GlyphStrokes &gs = half == 0 ? l.capital : l.small;
-        const PlacedGlyph placed = placeGlyph(gs, f, QPointF(ox, base));
-        p.fillPath(placed.ink, QColor(0, 0, 0, 120));
-        drawMarks(p, placed, fm.capHeight() / 21.0);
     }
     p.end();
     return img;
@@ -602,7 +443,7 @@ QImage grammarPicture()
     QStringList consonants;
     for (const Letter &l : kLetters)
         if (!l.vowel)
-            consonants << QString::fromUtf8(l.small.text);
+            consonants << QString::fromUtf8(l.small);
     require(consonants.size() == 23, QStringLiteral("23 consonants"));
     const qreal cTile = 50;
     const qreal cStep = 57;
@@ -644,7 +485,7 @@ QImage letterFace(const Letter &l)
     p.setPen(QPen(edge, 2.5));
     p.setBrush(fill);
     p.drawRoundedRect(tile, 20, 20);
-    const QString pair = QString::fromUtf8(l.capital.text) + QLatin1Char(' ') + QString::fromUtf8(l.small.text);
+    const QString pair = QString::fromUtf8(l.capital) + QLatin1Char(' ') + QString::fromUtf8(l.small);
     QFont f = font("Andika", 40, true);
     // Keep the pair inside the tile; the dotted and two-dotted capitals need the room above.
     QPainterPath path;
@@ -763,14 +604,25 @@ QImage printerFace()
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3 && !(argc == 5 && qstrcmp(argv[3], "--grid") == 0))
-        fail(QStringLiteral("usage: gen_handwriting <image dir> <asset dir> [--grid <dir>]"));
+    if (argc != 3)
+        fail(QStringLiteral("usage: gen_handwriting <image dir> <asset dir>"));
     const QDir images(QString::fromLocal8Bit(argv[1]));
     const QDir assets(QString::fromLocal8Bit(argv[2]));
     require(images.exists() && assets.exists(), QStringLiteral("output folders must exist"));
     for (const char *family : {"Andika", "DejaVu Sans"})
         require(QFontInfo(font(family, 20)).family() == QLatin1String(family),
                 QStringLiteral("font %1 is not installed").arg(QLatin1String(family)));
+
+    // The strokes are the shared model's; the letters, their order and their kind are the
+    // program's catalogue, and a row that disagrees stops the run.
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        const LetterEntry &e = AlphabetCatalogue::all()[i];
+        const Letter &l = kLetters[i];
+        require(qstrcmp(l.code, e.code) == 0 && qstrcmp(l.capital, e.capital) == 0 && qstrcmp(l.small, e.small) == 0 &&
+                    l.vowel == e.isVowel() && strokes::has(QString::fromUtf8(l.capital)) &&
+                    strokes::has(QString::fromUtf8(l.small)),
+                QStringLiteral("letter %1 is not the catalogue's %2").arg(QLatin1String(l.code), e.codeText()));
+    }
 
     for (const Letter &l : kLetters)
         saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")));
@@ -789,12 +641,5 @@ int main(int argc, char **argv)
     savePng(grammarFace(), assets.filePath(QStringLiteral("list3_0.png")));
     savePng(printerFace(), assets.filePath(QStringLiteral("list3_1.png")));
 
-    if (argc == 5) {
-        const QDir grid(QString::fromLocal8Bit(argv[4]));
-        require(grid.exists(), QStringLiteral("grid folder must exist"));
-        for (const Letter &l : kLetters)
-            require(gridSheet(l).save(grid.filePath(QString::fromLatin1(l.code) + QStringLiteral(".png"))),
-                    QStringLiteral("grid sheet"));
-    }
     return 0;
 }

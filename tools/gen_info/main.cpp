@@ -1,9 +1,12 @@
 // Draws the pictures of the info section (flamingo, the two keyboards, the freeware badge,
 // the children with letters, the carpet ornament, the three button faces) and the rhyme
 // sheet about the fox.
-// Usage: gen_info <assets/info dir> <dist/Qarvel20/PDF dir> <dir for the keyboard PNGs>
-// (run.sh turns the keyboard PNGs into the GIFs the window carries).
+// Usage: gen_info <root>: writes <root>/assets/info/* and <root>/dist/Qarvel20/PDF/Tulku.pdf.
+#include "common/emoji.h"
+#include "common/toolkit.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -28,87 +31,10 @@ const QColor kVowel(205, 0, 50);
 const QColor kConsonant(50, 80, 140);
 const QColor kInk(40, 50, 110);
 
-QFont font(const char *family, qreal pixels, bool bold, bool italic = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(qRound(pixels));
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
 bool isVowel(const QString &letter)
 {
     static const QString vowels = QString::fromUtf8("aıoueəiöüAIOUEƏİÖÜ");
     return vowels.contains(letter);
-}
-
-QImage transparentImage(int w, int h)
-{
-    QImage img(w, h, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
-bool savePng(const QImage &img, const QString &path)
-{
-    QImageWriter w(path);
-    w.setFormat("png");
-    if (!w.write(img.convertToFormat(QImage::Format_ARGB32))) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(w.errorString()));
-        return false;
-    }
-    return true;
-}
-
-bool saveJpeg(const QImage &img, const QString &path)
-{
-    QImageWriter w(path);
-    w.setFormat("jpeg");
-    w.setQuality(90);
-    w.setProgressiveScanWrite(true);
-    if (!w.write(img.convertToFormat(QImage::Format_RGB32))) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(w.errorString()));
-        return false;
-    }
-    return true;
-}
-
-// One colour emoji, drawn at the font's own bitmap size and scaled smoothly to `side`.
-QImage emoji(const QString &text, int side)
-{
-    QImage big = transparentImage(256, 256);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(font("Noto Color Emoji", 109, false));
-        p.drawText(big.rect(), Qt::AlignCenter, text);
-    }
-    // Trim to the drawn pixels so scaling keeps the emoji as large as the box allows.
-    int left = big.width(), top = big.height(), right = -1, bottom = -1;
-    for (int y = 0; y < big.height(); ++y)
-        for (int x = 0; x < big.width(); ++x)
-            if (qAlpha(big.pixel(x, y)) > 8) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    if (right < 0) {
-        std::fprintf(stderr, "emoji %s drew nothing\n", qPrintable(text));
-        return transparentImage(side, side);
-    }
-    const QImage cut = big.copy(left, top, right - left + 1, bottom - top + 1);
-    return cut.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-// The largest size, up to the font's own, at which `text` fits into `width`.
-QFont fitted(const QString &text, QFont f, qreal width)
-{
-    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > width)
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
 }
 
 // The colour met most often inside `area`: the flat skin colour of an emoji face.
@@ -140,7 +66,7 @@ void drawCentredText(QPainter &p, const QRectF &box, const QString &text, const 
 
 QImage flamingo()
 {
-    QImage img = transparentImage(161, 240);
+    QImage img = gen::transparentImage(161, 240);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor pink(248, 132, 168);
@@ -299,8 +225,8 @@ QImage keyboard(const std::array<const char *, 3> &rows)
     p.setBrush(body);
     p.drawRoundedRect(QRectF(1, 1, 494, 148), 10, 10);
 
-    const QFont letterFont = font("Andika", 27, true);
-    const QFont symbolFont = font("DejaVu Sans", 16, true);
+    const QFont letterFont = gen::font("Andika", 27, true);
+    const QFont symbolFont = gen::font("DejaVu Sans", 16, true);
     const QColor symbolInk(90, 100, 140);
 
     // the wide keys at the ends of the rows
@@ -368,8 +294,8 @@ QImage badge()
     drawStar(p, QPointF(204, 44), 8, 3.4, 5);
 
     drawCentredText(p, QRectF(33, 12, 160, 34), QString::fromUtf8("pulsuz proqram"),
-                    fitted(QString::fromUtf8("pulsuz proqram"), font("Andika", 25, true), 158), kConsonant);
-    drawCentredText(p, QRectF(33, 44, 160, 30), QString::fromUtf8("freeware"), font("Andika", 23, true, true),
+                    gen::fitted(QString::fromUtf8("pulsuz proqram"), gen::font("Andika", 25, true), 158), kConsonant);
+    drawCentredText(p, QRectF(33, 44, 160, 30), QString::fromUtf8("freeware"), gen::font("Andika", 23, true, true),
                     kVowel);
     return img;
 }
@@ -393,13 +319,13 @@ void drawBlock(QPainter &p, const QRectF &r, const QColor &c, const QString &let
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 235));
     p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 6, 6);
-    drawCentredText(p, r.adjusted(0, -2, 0, -2), letter, font("Andika", r.height() * 0.62, true),
+    drawCentredText(p, r.adjusted(0, -2, 0, -2), letter, gen::font("Andika", r.height() * 0.62, true),
                     isVowel(letter) ? kVowel : kConsonant);
 }
 
 QImage children()
 {
-    QImage img = transparentImage(346, 153);
+    QImage img = gen::transparentImage(346, 153);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -414,7 +340,7 @@ QImage children()
                                        {218, 72, 24, "ö", QColor(160, 210, 255)},
                                        {10, 92, 24, "i", QColor(255, 170, 200)}}};
     for (const Float &f : floats) {
-        p.setFont(font("Andika", f.size, true));
+        p.setFont(gen::font("Andika", f.size, true));
         p.setPen(f.colour);
         p.drawText(QPointF(f.x, f.y + f.size), QString::fromUtf8(f.letter));
     }
@@ -424,7 +350,7 @@ QImage children()
                                      {"\U0001F9D2\U0001F3FD", 173, "Ə", QColor(255, 196, 60)},
                                      {"\U0001F466\U0001F3FC", 284, "B", QColor(100, 195, 120)}}};
     for (const Child &k : kids) {
-        const QImage face = emoji(QString::fromUtf8(k.face), 78);
+        const QImage face = gen::emoji(QString::fromUtf8(k.face)).scaled(78, 78, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         p.drawImage(QPointF(k.centre - face.width() / 2.0, 8), face);
         // hands in the colour of the child's cheek
         const QColor skin = commonColour(face, QRect(face.width() * 2 / 10, face.height() * 60 / 100,
@@ -545,7 +471,7 @@ QImage ornament()
 {
     const int w = 281;
     const int h = 497;
-    QImage img = transparentImage(w, h);
+    QImage img = gen::transparentImage(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -653,7 +579,7 @@ QImage ornament()
 
 QImage keyboardFace(const QString &letters, const QColor &capColour)
 {
-    QImage img = transparentImage(96, 96);
+    QImage img = gen::transparentImage(96, 96);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -682,7 +608,7 @@ QImage keyboardFace(const QString &letters, const QColor &capColour)
     p.setPen(QPen(capColour.darker(150), 1.5));
     p.setBrush(g);
     p.drawRoundedRect(cap, 10, 10);
-    drawCentredText(p, cap.adjusted(0, -3, 0, -3), letters, font("Andika", 36, true), Qt::white);
+    drawCentredText(p, cap.adjusted(0, -3, 0, -3), letters, gen::font("Andika", 36, true), Qt::white);
     return img;
 }
 
@@ -690,7 +616,7 @@ QImage keyboardFace(const QString &letters, const QColor &capColour)
 // that the logo button shows.
 QImage logo()
 {
-    QImage img = transparentImage(96, 96);
+    QImage img = gen::transparentImage(96, 96);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF tile(19, 18, 58, 58);
@@ -709,7 +635,7 @@ QImage logo()
     p.drawRoundedRect(QRectF(tile.left() + 5, tile.top() + 4, tile.width() - 10, tile.height() * 0.38), 10, 10);
 
     QPainterPath letter;
-    const QFont f = font("Andika", 54, true);
+    const QFont f = gen::font("Andika", 54, true);
     const QString text = QString::fromUtf8("Ə");
     const QFontMetricsF fm(f);
     const QRectF tight = fm.tightBoundingRect(text);
@@ -738,19 +664,21 @@ const std::array<Stanza, 4> kRhyme{{
 }};
 static_assert(kRhyme.size() == 4);
 
+// The frame and its cream paper keep 12 mm from the page's edges (75 dots at 150 dpi): many
+// printers cannot print the outer 10 mm, and a background to the edge would be cut there.
 void pageBackground(QPainter &p, const QRectF &page)
 {
-    p.fillRect(page, QColor(255, 250, 236));
     p.setPen(QPen(QColor(240, 140, 50), 10));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(page.adjusted(40, 40, -40, -40), 50, 50);
+    p.setBrush(QColor(255, 250, 236));
+    p.drawRoundedRect(page.adjusted(75, 75, -75, -75), 50, 50);
     p.setPen(QPen(QColor(250, 200, 120), 4, Qt::DashLine));
-    p.drawRoundedRect(page.adjusted(62, 62, -62, -62), 36, 36);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(page.adjusted(97, 97, -97, -97), 36, 36);
 }
 
 qreal drawStanza(QPainter &p, const Stanza &s, qreal left, qreal top, qreal lineHeight)
 {
-    const QFont verse = font("Andika", 56, false);
+    const QFont verse = gen::font("Andika", 56, false);
     p.setFont(verse);
     for (std::size_t i = 0; i < s.lines.size(); ++i) {
         p.setPen(i == 0 ? QColor(190, 70, 20) : kInk);
@@ -761,7 +689,7 @@ qreal drawStanza(QPainter &p, const Stanza &s, qreal left, qreal top, qreal line
 
 void drawEmoji(QPainter &p, const char *text, QPointF centre, int side)
 {
-    const QImage img = emoji(QString::fromUtf8(text), side);
+    const QImage img = gen::emoji(QString::fromUtf8(text)).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     p.drawImage(centre - QPointF(img.width() / 2.0, img.height() / 2.0), img);
 }
 
@@ -788,7 +716,7 @@ bool rhymeSheet(const QString &path)
 
     // page 1: title, the fox, the first two verses
     pageBackground(p, page);
-    drawCentredText(p, QRectF(0, 110, page.width(), 130), QString::fromUtf8("Tülkü"), font("Andika", 110, true),
+    drawCentredText(p, QRectF(0, 110, page.width(), 130), QString::fromUtf8("Tülkü"), gen::font("Andika", 110, true),
                     QColor(220, 90, 20));
     drawEmoji(p, "\U0001F98A", QPointF(page.width() / 2, 450), 300);
     drawEmoji(p, "\U0001F332", QPointF(page.width() / 2 - 300, 500), 150);
@@ -810,7 +738,7 @@ bool rhymeSheet(const QString &path)
     drawEmoji(p, "\u2B50", QPointF(page.width() - 380, y - 320), 50);
     drawEmoji(p, "\u2B50", QPointF(page.width() - 170, y - 130), 40);
     drawCentredText(p, QRectF(0, y + 90, page.width(), 110), QString::fromUtf8("Gecəniz xeyrə qalsın!"),
-                    font("Andika", 62, true), QColor(190, 70, 20));
+                    gen::font("Andika", 62, true), QColor(190, 70, 20));
     drawEmoji(p, "\U0001F634", QPointF(page.width() / 2, y + 330), 150);
     p.end();
     return true;
@@ -821,24 +749,22 @@ bool rhymeSheet(const QString &path)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: gen_info <assets/info dir> <PDF dir> <keyboard PNG dir>\n");
-        return 2;
-    }
-    const QDir assets(QString::fromLocal8Bit(argv[1]));
-    const QDir pdfDir(QString::fromLocal8Bit(argv[2]));
-    const QDir work(QString::fromLocal8Bit(argv[3]));
+    if (argc != 2)
+        gen::fail(QStringLiteral("usage: gen_info <root>"));
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QDir assets(root + QStringLiteral("/assets/info"));
+    gen::requireFonts({"Andika", "DejaVu Sans", "Noto Color Emoji"});
 
-    bool ok = true;
-    ok &= savePng(flamingo(), assets.filePath("Image_Flaminqo.png"));
-    ok &= savePng(keyboard(kCapitalRows), work.filePath("Image_Klaviatura_G.png"));
-    ok &= savePng(keyboard(kSmallRows), work.filePath("Image_Klaviatura_K.png"));
-    ok &= saveJpeg(badge(), assets.filePath("Image3.jpg"));
-    ok &= savePng(children(), assets.filePath("Image1.png"));
-    ok &= savePng(ornament(), assets.filePath("Image_Ornament.png"));
-    ok &= savePng(keyboardFace(QString::fromUtf8("aə"), QColor(70, 180, 110)), assets.filePath("list0.png"));
-    ok &= savePng(keyboardFace(QString::fromUtf8("AƏ"), QColor(245, 130, 40)), assets.filePath("list1.png"));
-    ok &= savePng(logo(), assets.filePath("list2.png"));
-    ok &= rhymeSheet(pdfDir.filePath("Tulku.pdf"));
-    return ok ? 0 : 1;
+    gen::savePng(flamingo(), assets.filePath("Image_Flaminqo.png"));
+    gen::saveGif(keyboard(kCapitalRows), assets.filePath("Image_Klaviatura_G.gif"));
+    gen::saveGif(keyboard(kSmallRows), assets.filePath("Image_Klaviatura_K.gif"));
+    gen::saveJpeg(badge(), assets.filePath("Image3.jpg"), 90);
+    gen::savePng(children(), assets.filePath("Image1.png"));
+    gen::savePng(ornament(), assets.filePath("Image_Ornament.png"));
+    gen::savePng(keyboardFace(QString::fromUtf8("aə"), QColor(70, 180, 110)), assets.filePath("list0.png"));
+    gen::savePng(keyboardFace(QString::fromUtf8("AƏ"), QColor(245, 130, 40)), assets.filePath("list1.png"));
+    gen::savePng(logo(), assets.filePath("list2.png"));
+    const QString sheet = root + QStringLiteral("/dist/Qarvel20/PDF/Tulku.pdf");
+    gen::require(QDir().mkpath(QFileInfo(sheet).absolutePath()) && rhymeSheet(sheet), QStringLiteral("cannot write ") + sheet);
+    return 0;
 }

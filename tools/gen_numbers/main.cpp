@@ -1,7 +1,9 @@
 // Draws the pictures of the numbers section: the hundred-board with its birds, the ten
 // numbered covers, the chart of signs and shapes, the thousand tile and the ten digit
-// pictures. Usage: gen_numbers <assets/numbers dir> <dir for the digit PNGs>
-// (run.sh turns the digit PNGs into the GIFs the program reads from IMAGE).
+// pictures: <root>/assets/numbers/* and <root>/dist/Qarvel20/IMAGE/0.gif … 9.gif.
+// Usage: gen_numbers <root>
+#include "common/toolkit.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -44,21 +46,6 @@ const std::array<QColor, 10> kColumnColor{
 const QColor kInk(40, 50, 110);
 const QColor kBeak(255, 140, 20);
 
-QColor mix(const QColor &a, const QColor &b, qreal t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
-QFont font(const char *family, qreal pixels, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(qRound(pixels));
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
 // A round little bird looking right. Designed in a box about 54 × 46 around `centre`.
 void drawBird(QPainter &p, QPointF centre, qreal scale, const QColor &body)
 {
@@ -91,7 +78,7 @@ void drawBird(QPainter &p, QPointF centre, qreal scale, const QColor &body)
     p.setBrush(body);
     p.drawEllipse(QPointF(0, 1), 20, 18);
     p.setPen(Qt::NoPen);
-    p.setBrush(mix(body, Qt::white, 0.55));
+    p.setBrush(gen::mix(body, Qt::white, 0.55));
     p.drawEllipse(QPointF(5, 8), 12, 9);
 
     // wing
@@ -183,19 +170,6 @@ QImage newImage(int w, int h, QImage::Format format = QImage::Format_ARGB32)
     return img;
 }
 
-void require(bool ok, const QString &what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "gen_numbers: cannot write %s\n", qPrintable(what));
-        std::exit(1);
-    }
-}
-
-void savePng(const QImage &img, const QString &path)
-{
-    require(img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"), path);
-}
-
 // The board's cell of column k, row r, in the board picture's own coordinates.
 QRect boardCell(int k, int r)
 {
@@ -228,7 +202,7 @@ void makeBoard(const QString &dir)
         }
     }
     p.end();
-    savePng(img, dir + QStringLiteral("/ImageVogelZahlen.png"));
+    gen::savePng(img, dir + QStringLiteral("/ImageVogelZahlen.png"));
 }
 
 // Cover k: 10k + 10 in the top cell down to 10k + 1 in the bottom cell, so that cutting the
@@ -239,16 +213,16 @@ void makeCover(const QString &dir, int k)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(img.rect(), mix(kColumnColor[k], QColor(40, 50, 110), 0.35));
+    p.fillRect(img.rect(), gen::mix(kColumnColor[k], QColor(40, 50, 110), 0.35));
     for (int r = 0; r < 10; ++r) {
         const int number = 10 * k + 10 - r;
         const QRectF cell(0, kCellH * r, kCellW, kCellH);
         const bool ten = number % 10 == 0;
         p.setPen(QPen(Qt::white, 1.5));
-        p.setBrush(ten ? mix(kColumnColor[k], Qt::white, 0.35) : mix(kColumnColor[k], Qt::white, 0.72));
+        p.setBrush(ten ? gen::mix(kColumnColor[k], Qt::white, 0.35) : gen::mix(kColumnColor[k], Qt::white, 0.72));
         p.drawRoundedRect(cell.adjusted(3, 3, -3, -3), 10, 10);
         const QString text = QString::number(number);
-        QFont f = font("Andika", 34, true);
+        QFont f = gen::font("Andika", 34, true);
         while (QFontMetricsF(f).horizontalAdvance(text) > kCellW - 12)
             f.setPixelSize(f.pixelSize() - 1);
         p.setFont(f);
@@ -256,7 +230,7 @@ void makeCover(const QString &dir, int k)
         p.drawText(cell, Qt::AlignCenter, text);
     }
     p.end();
-    savePng(img, dir + QStringLiteral("/cover%1.png").arg(k));
+    gen::savePng(img, dir + QStringLiteral("/cover%1.png").arg(k));
 }
 
 void makeTile(const QString &dir)
@@ -270,8 +244,7 @@ void makeTile(const QString &dir)
     drawCellTile(p, QRectF(0, 0, kCellW, kCellH));
     drawBird(p, QPointF(34, 29), 1.0, kColumnColor[0]);
     p.end();
-    // RGB888 makes the writer store 24 bits per pixel.
-    require(img.save(dir + QStringLiteral("/ImageKachel.bmp"), "BMP"), QStringLiteral("ImageKachel.bmp"));
+    gen::saveBmp24(img, dir + QStringLiteral("/ImageKachel.bmp"));
 }
 
 // The digit pictures are stretched into a 447 × 315 box, so they are drawn at that size.
@@ -290,7 +263,7 @@ void makeDigit(const QString &dir, int n)
 
     const QRectF digitBox(14, 10, 180, H - 20);
     const QColor digitColor = kColumnColor[(n + 5) % 10].darker(125);
-    p.setFont(font("Andika", 250, true));
+    p.setFont(gen::font("Andika", 250, true));
     p.setPen(QPen(digitColor.darker(140), 1));
     p.drawText(digitBox.translated(3, 4), Qt::AlignCenter, QString::number(n));
     p.setPen(digitColor);
@@ -319,7 +292,7 @@ void makeDigit(const QString &dir, int n)
         }
     }
     p.end();
-    savePng(img, dir + QStringLiteral("/%1.png").arg(n));
+    gen::saveGif(img, dir + QStringLiteral("/%1.gif").arg(n));
 }
 
 // Signs drawn as thick rounded strokes, so every sign has the same weight at any size.
@@ -377,7 +350,7 @@ void drawShape(QPainter &p, QPointF c, qreal s, int which, const QColor &color)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(color.darker(140), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(mix(color, Qt::white, 0.25));
+    p.setBrush(gen::mix(color, Qt::white, 0.25));
     const qreal a = s * 0.45;
     switch (which) {
     case 0: p.drawEllipse(c, a, a); break;
@@ -438,14 +411,14 @@ void makeChart(const QString &dir)
             const QColor color = kColumnColor[(index * 3) % 10];
             const QRectF card(gapX + i * (cardW + gapX), top, cardW, cardH);
             p.setPen(QPen(color.darker(115), 3));
-            p.setBrush(mix(color, Qt::white, 0.82));
+            p.setBrush(gen::mix(color, Qt::white, 0.82));
             p.drawRoundedRect(card, 22, 22);
             const QPointF figure(card.center().x(), card.top() + 66);
             if (item.sign)
                 drawSign(p, figure, 100, item.which, color.darker(150));
             else
                 drawShape(p, figure, 100, item.which, color);
-            QFont nameFont = font("Andika", 28, true);
+            QFont nameFont = gen::font("Andika", 28, true);
             const QString name = QString::fromUtf8(item.name);
             while (QFontMetricsF(nameFont).horizontalAdvance(name) > cardW - 14)
                 nameFont.setPixelSize(nameFont.pixelSize() - 1);
@@ -453,7 +426,7 @@ void makeChart(const QString &dir)
             p.setPen(kInk);
             p.drawText(QRectF(card.left(), card.top() + 122, cardW, 36), Qt::AlignCenter, name);
             if (*item.sample) {
-                p.setFont(font("DejaVu Sans", 20, true));
+                p.setFont(gen::font("DejaVu Sans", 20, true));
                 p.setPen(color.darker(170));
                 p.drawText(QRectF(card.left(), card.top() + 156, cardW, 28), Qt::AlignCenter,
                            QString::fromUtf8(item.sample));
@@ -461,12 +434,7 @@ void makeChart(const QString &dir)
         }
     }
     p.end();
-    const QString path = dir + QStringLiteral("/ImageHesab.jpg");
-    QImageWriter w(path);
-    w.setFormat("jpeg");
-    w.setQuality(88);
-    w.setProgressiveScanWrite(true);
-    require(w.write(img), path);
+    gen::saveJpeg(img, dir + QStringLiteral("/ImageHesab.jpg"), 88);
 }
 
 } // namespace
@@ -474,20 +442,17 @@ void makeChart(const QString &dir)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gen_numbers <assets/numbers dir> <digit PNG dir>\n");
-        return 2;
-    }
-    const QString assets = QString::fromLocal8Bit(argv[1]);
-    const QString digits = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(assets);
-    QDir().mkpath(digits);
+    if (argc != 2)
+        gen::fail(QStringLiteral("usage: gen_numbers <root>"));
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString assets = root + QStringLiteral("/assets/numbers");
+    gen::requireFonts({"Andika", "DejaVu Sans"});
     makeBoard(assets);
     for (int k = 0; k < 10; ++k)
         makeCover(assets, k);
     makeTile(assets);
     makeChart(assets);
     for (int n = 0; n < 10; ++n)
-        makeDigit(digits, n);
+        makeDigit(root + QStringLiteral("/dist/Qarvel20/IMAGE"), n);
     return 0;
 }

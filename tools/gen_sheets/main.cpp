@@ -2,9 +2,13 @@
 //   <pdf dir>/<code>.pdf for the 32 letters, DuzOtur.pdf, AZ_Elifba.pdf, Bos.pdf (A4 portrait)
 //   <faces dir>/DuzOtur.png, AZ_Elifba_Ox.png, SpeedButtonBos.png, ELyazma.png (92 × 50, alpha)
 // Usage: gen_sheets <pdf dir> <faces dir>
+#include "common/emoji.h"
+#include "common/key_art.h"
+#include "common/toolkit.h"
+#include "content/catalogue.h"
+
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,9 +16,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPdfWriter>
-#include <QRadialGradient>
 #include <QTextStream>
+
+#include "sheet_layout.h"
+#include "strokes.h"
 
 #include <array>
 #include <cmath>
@@ -22,59 +29,14 @@
 
 namespace {
 
-// The letters in alphabet order with the picture of each key word. The key word and forms
-// are those of the program's catalogue; the generator stands alone, so it keeps its own copy.
-struct SheetLetter {
-    const char *code;
-    const char *capital;
-    const char *small;
-    bool vowel;
-    const char *keyWord;
-    const char *emoji; // nullptr: the picture is drawn here (the pomegranate of "nar")
-};
+// The forms, the kind and the key word of each letter come from the program's catalogue, so a
+// sheet cannot name another word than the board; the key word's picture is the board's too.
+QString keyWordOf(const LetterEntry &l) { return QString::fromUtf8(l.keyWord).trimmed(); }
 
-constexpr std::array<SheetLetter, 32> kLetters{{
-    {"A", "A", "a", true, "ayı", "\U0001F43B"},
-    {"B", "B", "b", false, "balıq", "\U0001F41F"},
-    {"C", "C", "c", false, "cücə", "\U0001F425"},
-    {"CC", "Ç", "ç", false, "çay", "\U0001F375"},
-    {"D", "D", "d", false, "dəvə", "\U0001F42A"},
-    {"E", "E", "e", true, "ev", "\U0001F3E0"},
-    {"EE", "Ə", "ə", true, "əlcək", "\U0001F9E4"},
-    {"F", "F", "f", false, "fil", "\U0001F418"},
-    {"G", "G", "g", false, "gül", "\U0001F339"},
-    {"GG", "Ğ", "ğ", false, "soğan", "\U0001F9C5"},
-    {"H", "H", "h", false, "hulu", "\U0001F983"},
-    {"X", "X", "x", false, "xoruz", "\U0001F413"},
-    {"II", "I", "ı", true, "qarpız", "\U0001F349"},
-    {"I", "İ", "i", true, "it", "\U0001F415"},
-    {"J", "J", "j", false, "jaket", "\U0001F9E5"},
-    {"K", "K", "k", false, "kəpənək", "\U0001F98B"},
-    {"Q", "Q", "q", false, "qurd", "\U0001F43A"},
-    {"L", "L", "l", false, "lalə", "\U0001F337"},
-    {"M", "M", "m", false, "meşə", "\U0001F332\U0001F333\U0001F332"},
-    {"N", "N", "n", false, "nar", nullptr},
-    {"O", "O", "o", true, "od", "\U0001F525"},
-    {"OO", "Ö", "ö", true, "ördək", "\U0001F986"},
-    {"P", "P", "p", false, "pəncərə", "\U0001FA9F"},
-    {"R", "R", "r", false, "radio", "\U0001F4FB"},
-    {"S", "S", "s", false, "saat", "\u23F0"},
-    {"SS", "Ş", "ş", false, "şir", "\U0001F981"},
-    {"T", "T", "t", false, "tısbağa", "\U0001F422"},
-    {"U", "U", "u", true, "uşaq", "\U0001F9D2"},
-    {"UU", "Ü", "ü", true, "üzüm", "\U0001F347"},
-    {"V", "V", "v", false, "duvar", "\U0001F9F1"},
-    {"Y", "Y", "y", false, "yarpaq", "\U0001F341"},
-    {"Z", "Z", "z", false, "zürafə", "\U0001F992"},
-}};
-static_assert(kLetters.size() == 32, "the whole alphabet");
-
-// A4 at 300 dots per inch: every sheet is drawn in these dots.
-constexpr int kDpi = 300;
-constexpr qreal kMm = kDpi / 25.4;
-constexpr int kPageW = 2480;
-constexpr int kPageH = 3508;
-constexpr int kMargin = 177; // 15 mm
+using sheet::kDpi;
+using sheet::kMargin;
+using sheet::kPageH;
+using sheet::kPageW;
 
 // Picture sizes embedded into the sheets: large enough to print well, small enough to keep
 // each PDF light.
@@ -89,17 +51,12 @@ const QColor kRuleLine(120, 160, 215);
 const QColor kBaseLine(215, 90, 100);
 const QColor kText(60, 60, 70);
 const QColor kTraceInk(95, 105, 145);
-const QColor kTraceFill(240, 242, 248);
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
 QFont font(const QString &family, qreal pixels, bool bold = false, bool italic = false)
 {
-    QFont f(family);
-    f.setPixelSize(qRound(pixels));
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
+    QFont f = gen::font(family, pixels, bold, italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
@@ -112,140 +69,19 @@ QFont andikaForCapHeight(qreal capHeight, bool bold = false)
     return font(QStringLiteral("Andika"), capHeight / ratio, bold);
 }
 
-// Crops to the painted pixels, pads to a square and scales: emoji and drawings get the same
-// margins whatever their glyph box.
-QImage squareAndScale(const QImage &big, int px)
-{
-    int left = big.width(), right = -1, top = big.height(), bottom = -1;
-    for (int y = 0; y < big.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(big.constScanLine(y));
-        for (int x = 0; x < big.width(); ++x) {
-            if (qAlpha(line[x]) > 8) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return QImage();
-    const QRect used(QPoint(left, top), QPoint(right, bottom));
-    const int side = std::max(used.width(), used.height()) * 106 / 100;
-    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
-    square.fill(Qt::transparent);
-    QPainter p(&square);
-    p.drawImage(QPoint((side - used.width()) / 2, (side - used.height()) / 2), big, used);
-    p.end();
-    return square.scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-// One emoji, or a small group of them standing together (the trees of "meşə"): the middle one
-// in front and a little larger.
-QImage emojiPicture(const QString &text, int px)
-{
-    const QList<uint> glyphs = text.toUcs4();
-    const int canvas = 1400;
-    QImage big(canvas, canvas, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const int n = glyphs.size();
-    const qreal size = n > 1 ? 360 : 500;
-    const int middle = n / 2;
-    QList<int> order;
-    for (int i = 0; i < n; ++i)
-        if (i != middle)
-            order << i;
-    order << middle;
-    for (int i : order) {
-        const qreal s = (i == middle && n > 1) ? size * 1.25 : size;
-        p.setFont(font(QStringLiteral("Noto Color Emoji"), s));
-        const QPointF centre(canvas / 2 + (i - (n - 1) / 2.0) * size * 0.75, canvas / 2 + (i == middle ? 40 : 0));
-        const QRectF cell(centre.x() - s, centre.y() - s, 2 * s, 2 * s);
-        const uint cp = glyphs[i];
-        p.drawText(cell, Qt::AlignCenter, QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1));
-    }
-    p.end();
-    return squareAndScale(big, px);
-}
-
-// "nar": a round red pomegranate with its crown, a leaf and a shine.
-void drawPomegranate(QPainter &p, const QRectF &box)
+// The key word's picture in a square box: the hand-drawn tea glass and pomegranate as vectors,
+// the emoji as a picture with transparency, so nothing but the drawing itself reaches the paper.
+void drawKeyPicture(QPainter &p, const LetterEntry &l, const QRectF &box, int px)
 {
     p.save();
-    p.translate(box.topLeft());
-    p.scale(box.width() / 100.0, box.height() / 100.0);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    // leaf behind the crown
-    QPainterPath leaf;
-    leaf.moveTo(52, 18);
-    leaf.cubicTo(62, 2, 80, 0, 92, 6);
-    leaf.cubicTo(82, 18, 66, 24, 52, 18);
-    p.setPen(QPen(QColor(40, 110, 40), 1.2));
-    p.setBrush(QColor(90, 170, 70));
-    p.drawPath(leaf);
-    p.drawLine(QPointF(54, 17), QPointF(86, 7));
-
-    // crown: a short neck with pointed sepals
-    QPainterPath crown;
-    crown.moveTo(40, 26);
-    crown.lineTo(36, 10);
-    crown.lineTo(44, 17);
-    crown.lineTo(47, 6);
-    crown.lineTo(51, 16);
-    crown.lineTo(56, 6);
-    crown.lineTo(58, 17);
-    crown.lineTo(65, 10);
-    crown.lineTo(61, 26);
-    crown.closeSubpath();
-    p.setPen(QPen(QColor(110, 10, 25), 1.2));
-    p.setBrush(QColor(165, 25, 40));
-    p.drawPath(crown);
-
-    // body
-    QRadialGradient body(QPointF(40, 48), 52, QPointF(36, 42));
-    body.setColorAt(0.0, QColor(250, 95, 90));
-    body.setColorAt(0.6, QColor(215, 35, 50));
-    body.setColorAt(1.0, QColor(150, 15, 35));
-    p.setPen(QPen(QColor(120, 10, 30), 1.5));
-    p.setBrush(body);
-    p.drawEllipse(QRectF(8, 22, 86, 76));
-
-    // shine
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 120));
-    p.drawEllipse(QRectF(24, 34, 18, 11));
-    p.setBrush(QColor(255, 255, 255, 80));
-    p.drawEllipse(QRectF(22, 50, 7, 7));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (qstrcmp(l.code, "CC") == 0)
+        gen::drawTeaGlass(p, box);
+    else if (qstrcmp(l.code, "N") == 0)
+        gen::drawPomegranate(p, box);
+    else
+        gen::drawFitted(p, gen::keyArt(l).scaled(px, px, Qt::KeepAspectRatio, Qt::SmoothTransformation), box);
     p.restore();
-}
-
-QImage pomegranatePicture(int px)
-{
-    QImage big(1000, 1000, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    drawPomegranate(p, QRectF(50, 50, 900, 900));
-    p.end();
-    return squareAndScale(big, px);
-}
-
-QImage keyPicture(const SheetLetter &l, int px)
-{
-    return l.emoji ? emojiPicture(u(l.emoji), px) : pomegranatePicture(px);
-}
-
-// Pictures are flattened onto the card they sit on: opaque images are far smaller in a PDF.
-QImage onBackground(const QImage &picture, const QColor &background)
-{
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(background);
-    QPainter p(&flat);
-    p.drawImage(0, 0, picture);
-    p.end();
-    return flat;
 }
 
 // Three-line writing rules: capital line, dashed middle line, base line.
@@ -313,20 +149,6 @@ QPainterPath glyphOutline(const QFont &f, const QString &text)
     return QTransform::fromScale(scale, scale).map(reduced.simplified());
 }
 
-// A letter to trace: pale inside, dotted outline.
-void drawTraced(QPainter &p, qreal x, qreal baseline, const QFont &f, const QString &text)
-{
-    const QPainterPath path = glyphOutline(f, text).translated(x, baseline);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen dots(kTraceInk, 6, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
-    dots.setDashPattern({0.01, 2.2});
-    p.setPen(dots);
-    p.setBrush(kTraceFill);
-    p.drawPath(path);
-    p.restore();
-}
-
 void drawSolid(QPainter &p, qreal x, qreal baseline, const QFont &f, const QString &text, const QColor &ink)
 {
     const QPainterPath path = glyphOutline(f, text).translated(x, baseline);
@@ -338,17 +160,148 @@ void drawSolid(QPainter &p, qreal x, qreal baseline, const QFont &f, const QStri
     p.restore();
 }
 
-// One practice row: the first copy solid as a model, then dotted copies to the end of the line.
-void drawTraceRow(QPainter &p, qreal left, qreal right, qreal baseline, const QFont &f, const QString &text,
-                  const QColor &ink, qreal gap)
+// The copybook's slanted guide lines between the descender and the capital line, at the slant of
+// the handwriting model.
+void drawSlantGuides(QPainter &p, qreal left, qreal right, qreal baseline, qreal xHeight)
 {
-    const qreal advance = QFontMetricsF(f).horizontalAdvance(text);
-    qreal x = left + gap / 2;
-    drawSolid(p, x, baseline, f, text, ink);
-    x += advance + gap;
-    while (x + advance <= right) {
-        drawTraced(p, x, baseline, f, text);
-        x += advance + gap;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(214, 226, 246), 2));
+    const qreal rise = 2 * xHeight;
+    // Each line starts and ends inside the rules, so none reaches past the margin.
+    for (qreal x = left; x + rise * strokes::kSlant <= right; x += xHeight * 1.5)
+        p.drawLine(QPointF(x, baseline), QPointF(x + rise * strokes::kSlant, baseline - rise));
+    p.restore();
+}
+
+void drawHandwritingRules(QPainter &p, qreal left, qreal right, qreal baseline, qreal xHeight)
+{
+    drawSlantGuides(p, left, right, baseline, xHeight);
+    drawRules(p, left, right, baseline, 2 * xHeight, xHeight);
+}
+
+// A solid written word: the centre lines stroked with a round pen.
+void drawWritten(QPainter &p, const strokes::Written &w, const QTransform &t, qreal pen, const QColor &ink)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const strokes::Stroke &s : w.strokes) {
+        p.setPen(s.dot() ? Qt::NoPen : QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(s.dot() ? QBrush(ink) : QBrush(Qt::NoBrush));
+        if (s.dot())
+            p.drawEllipse(t.map(s.start()), pen * 0.8, pen * 0.8);
+        else
+            p.drawPath(t.map(s.path));
+    }
+    p.restore();
+}
+
+// A word to trace: one dotted line along each stroke's centre.
+void drawTraced(QPainter &p, const strokes::Written &w, const QTransform &t, qreal strength)
+{
+    // Faded towards the paper rather than made transparent: an opaque dashed pen stays one
+    // dashed line in the PDF, where a translucent one is cut into a shape per dot.
+    const QColor ink = QColor::fromRgbF(1 - (1 - kTraceInk.redF()) * strength, 1 - (1 - kTraceInk.greenF()) * strength,
+                                        1 - (1 - kTraceInk.blueF()) * strength);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen dots(ink, sheet::kTracePen, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    dots.setDashPattern({0.01, 2.4});
+    for (const strokes::Stroke &s : w.strokes) {
+        if (s.dot()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(t.map(s.start()), sheet::kTracePen * 0.9, sheet::kTracePen * 0.9);
+        } else {
+            p.setPen(dots);
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(t.map(s.path));
+        }
+    }
+    p.restore();
+}
+
+void drawArrow(QPainter &p, QPointF from, QPointF to, const QColor &c, qreal width)
+{
+    const QPointF d = to - from;
+    const qreal len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len;
+    const QPointF n(-u.y(), u.x());
+    const qreal head = width * 2.6;
+    const QPointF base = to - u * head;
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(from, base + u * (width * 0.5));
+    p.setPen(QPen(c, width * 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(c);
+    p.drawPolygon(QPolygonF{to, base + n * head * 0.6, base - n * head * 0.6});
+}
+
+// Where each stroke of the first letter starts: a numbered dot, and an arrow beside the stroke
+// the way the pen moves. The arrow goes on the side of the stroke away from the letter's middle.
+void drawStartMarks(QPainter &p, const strokes::Written &w, const QTransform &t, qreal unit)
+{
+    const QColor marker(0, 145, 75);
+    QPointF middle;
+    {
+        QPainterPath all;
+        for (const strokes::Stroke &s : w.strokes)
+            all.addPath(t.map(s.path));
+        middle = all.boundingRect().center();
+    }
+    const QFont numberFont = font(QStringLiteral("DejaVu Sans"), 3.2 * unit, true);
+    const QFontMetricsF fm(numberFont);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    int number = 0;
+    for (size_t k = 0; k < w.strokes.size(); ++k) {
+        if (w.letterOf[k] != 0)
+            continue;
+        const strokes::Stroke &s = w.strokes[k];
+        ++number;
+        const QPointF dot = t.map(s.start());
+        QPointF numberAt = dot + QPointF(2.6 * unit, -1.8 * unit);
+        if (!s.dot()) {
+            const QPointF d = t.map(s.start() + s.direction()) - dot;
+            const QPointF dir = d / std::hypot(d.x(), d.y());
+            QPointF n(-dir.y(), dir.x());
+            const QPointF out = dot - middle;
+            if (n.x() * out.x() + n.y() * out.y() < 0)
+                n = -n;
+            const QPointF from = dot + n * 2.2 * unit;
+            drawArrow(p, from, from + dir * 5 * unit, marker, 0.55 * unit);
+            // beside the arrow's middle, on its outer side: strokes that start at one point (the
+            // stem and the bowl of B) go different ways, so their numbers part too
+            numberAt = from + dir * 2.5 * unit + n * 1.9 * unit;
+        }
+        p.setPen(QPen(Qt::white, 3));
+        p.setBrush(marker);
+        p.drawEllipse(dot, 1.1 * unit, 1.1 * unit);
+        QPainterPath num;
+        const QString text = QString::number(number);
+        num.addText(numberAt - QPointF(fm.horizontalAdvance(text) / 2, -fm.capHeight() / 2), numberFont, text);
+        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(num);
+        p.fillPath(num, marker);
+    }
+    p.restore();
+}
+
+// One handwriting row: the rules, then copies of the word to trace, the first with its start
+// marks, the later ones fading.
+void drawTraceRow(QPainter &p, qreal baseline, const QString &text)
+{
+    const qreal left = kMargin;
+    const qreal right = kPageW - kMargin;
+    drawHandwritingRules(p, left, right, baseline, sheet::kRowXHeight);
+    const strokes::Written w = strokes::write(text);
+    const std::vector<sheet::Copy> copies = sheet::copies(w);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const QTransform t = strokes::placement(QPointF(copies[i].x, baseline), sheet::kRowXHeight);
+        drawTraced(p, w, t, copies[i].strength);
+        if (i == 0)
+            drawStartMarks(p, w, t, 1.15 * sheet::kRowXHeight / strokes::kXHeight);
     }
 }
 
@@ -371,12 +324,13 @@ void drawNameLine(QPainter &p, qreal top)
     p.restore();
 }
 
+// The footer's last line of ink stays a good way above the 10 mm edge.
 void drawFooter(QPainter &p, const QString &text)
 {
     p.save();
     p.setFont(font(QStringLiteral("Andika"), 34));
     p.setPen(QColor(150, 150, 160));
-    p.drawText(QRectF(kMargin, kPageH - 120, kPageW - 2 * kMargin, 60), Qt::AlignCenter, text);
+    p.drawText(QRectF(kMargin, kPageH - kMargin - 60, kPageW - 2 * kMargin, 60), Qt::AlignCenter, text);
     p.restore();
 }
 
@@ -411,60 +365,73 @@ void drawKeyWord(QPainter &p, const QRectF &box, const QFont &f, const QString &
     p.restore();
 }
 
-bool writeLetterSheet(const QString &dir, const SheetLetter &l)
+bool writeLetterSheet(const QString &dir, const LetterEntry &l)
 {
     const QString capital = u(l.capital);
     const QString small = u(l.small);
-    const QString word = u(l.keyWord);
-    const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
-    const QColor card = l.vowel ? kVowelCard : kConsonantCard;
+    const QString word = keyWordOf(l);
+    const QColor ink = l.isVowel() ? kVowelInk : kConsonantInk;
+    const QColor card = l.isVowel() ? kVowelCard : kConsonantCard;
 
     Pdf pdf(dir + QLatin1Char('/') + QLatin1String(l.code) + QStringLiteral(".pdf"), capital + QLatin1Char(' ') + small);
     QPainter p(&pdf.writer);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    drawNameLine(p, 110);
+    drawNameLine(p, kMargin - 40);
 
-    // header card: the letter pair on the left, the key picture and word on the right
-    const QRectF header(kMargin, 220, kPageW - 2 * kMargin, 800);
+    // Header card: the letter pair as it is written, with its start marks, and below it the
+    // printed pair to read; the key picture and word on the right.
+    const QRectF header(kMargin, sheet::kHeaderTop, kPageW - 2 * kMargin, sheet::kHeaderHeight);
     p.setPen(QPen(ink.lighter(160), 6));
     p.setBrush(card);
     p.drawRoundedRect(header, 60, 60);
 
-    const QFont big = andikaForCapHeight(430, true);
-    const QFontMetricsF bigFm(big);
-    const QString pair = capital + QLatin1Char(' ') + small;
-    const qreal pairBase = header.top() + 560;
-    const qreal pairX = header.left() + (header.width() * 0.5 - bigFm.horizontalAdvance(pair)) / 2 + 40;
-    drawSolid(p, pairX, pairBase, big, pair, ink);
+    const QRectF letterArea(header.left() + 60, header.top() + 40, header.width() * 0.52 - 60, 470);
+    const strokes::Written capWritten = strokes::write(capital);
+    const strokes::Written smallWritten = strokes::write(small);
+    const qreal space = 7;
+    const QRectF capInk = strokes::slantedBounds(capWritten);
+    const QRectF smallInk = strokes::slantedBounds(smallWritten);
+    const qreal smallShift = capInk.right() + space - smallInk.left();
+    const QRectF pairInk = capInk.united(smallInk.translated(smallShift, 0));
+    // From the marks above the capitals down to the descenders, whatever this letter has.
+    const qreal designH = strokes::kMarkTop + strokes::kDescender + 1;
+    const qreal xh = std::min(letterArea.height() / designH, (letterArea.width() - 60) / pairInk.width()) * strokes::kXHeight;
+    const qreal unit = xh / strokes::kXHeight;
+    const qreal pairBase = letterArea.top() + (strokes::kMarkTop + 0.5) * unit;
+    const qreal pairLeft = letterArea.center().x() - pairInk.center().x() * unit;
+    const QTransform pairAt = strokes::placement(QPointF(pairLeft, pairBase), xh);
+    const QTransform smallAt = strokes::placement(QPointF(pairLeft + smallShift * unit, pairBase), xh);
+    drawWritten(p, capWritten, pairAt, unit * 1.1, ink);
+    drawWritten(p, smallWritten, smallAt, unit * 1.1, ink);
+    drawStartMarks(p, capWritten, pairAt, unit * 0.9);
+    drawStartMarks(p, smallWritten, smallAt, unit * 0.9);
 
-    const qreal picSide = 520;
-    const QRectF picBox(header.left() + header.width() * 0.72 - picSide / 2, header.top() + 50, picSide, picSide);
-    p.drawImage(picBox, onBackground(keyPicture(l, kSheetPicturePx), card));
-    const QRectF wordBox(header.left() + header.width() * 0.5, picBox.bottom() + 20, header.width() * 0.44, 190);
-    drawKeyWord(p, wordBox, andikaForCapHeight(110), word, small, ink);
+    const QFont printFont = andikaForCapHeight(120, true);
+    const QString printed = capital + QStringLiteral("  ") + small;
+    const qreal printedW = QFontMetricsF(printFont).horizontalAdvance(printed);
+    drawSolid(p, letterArea.center().x() - printedW / 2, header.bottom() - 60, printFont, printed, ink);
 
-    // practice rows
-    const qreal capH = 170;
-    const QFont row = andikaForCapHeight(capH);
-    const qreal xH = QFontMetricsF(row).xHeight();
-    const qreal left = kMargin;
-    const qreal right = kPageW - kMargin;
-    const qreal pitch = 330;
-    qreal base = header.bottom() + 80 + capH;
-    const qreal gap = capH * 0.55;
-    const QString rows[] = {capital, capital, small, small, capital + small, word};
-    for (const QString &text : rows) {
-        drawRules(p, left, right, base, capH, xH);
-        drawTraceRow(p, left, right, base, row, text, ink, text.size() > 2 ? capH * 0.9 : gap);
-        base += pitch;
-    }
-    while (base < kPageH - 170) {
-        drawRules(p, left, right, base, capH, xH);
-        base += pitch;
-    }
-    drawFooter(p, QStringLiteral("QARVEL · ") + pair);
+    const qreal picSide = 440;
+    const QRectF picBox(header.left() + header.width() * 0.75 - picSide / 2, header.top() + 50, picSide, picSide);
+    drawKeyPicture(p, l, picBox, kSheetPicturePx);
+    const QRectF wordBox(header.left() + header.width() * 0.53, picBox.bottom() + 10, header.width() * 0.44, 170);
+    drawKeyWord(p, wordBox, andikaForCapHeight(100), word, small, ink);
+
+    // Handwriting rows, then one printed row to read.
+    const QStringList rows = sheet::rowTexts(capital, small, word);
+    for (int i = 0; i < rows.size(); ++i)
+        drawTraceRow(p, sheet::rowBase(i), rows[i]);
+    const qreal readBase = sheet::rowBase(rows.size());
+    const QFont readFont = andikaForCapHeight(2 * sheet::kRowXHeight);
+    const QString reading = capital + QLatin1Char(' ') + small + QStringLiteral("   ") + word;
+    const qreal readW = QFontMetricsF(readFont).horizontalAdvance(reading);
+    p.setPen(QPen(kRuleLine, 3));
+    p.drawLine(QPointF(kMargin, readBase), QPointF(kPageW - kMargin, readBase));
+    drawSolid(p, (kPageW - readW) / 2, readBase - 4, readFont, reading, kText);
+
+    drawFooter(p, QStringLiteral("QARVEL · ") + capital + QLatin1Char(' ') + small);
     return p.end();
 }
 
@@ -473,11 +440,11 @@ bool writeBlankSheet(const QString &dir)
     Pdf pdf(dir + QStringLiteral("/Bos.pdf"), QStringLiteral("boş"));
     QPainter p(&pdf.writer);
     p.setRenderHint(QPainter::Antialiasing);
-    drawNameLine(p, 110);
-    const qreal capH = 170;
-    const qreal xH = QFontMetricsF(andikaForCapHeight(capH)).xHeight();
-    for (qreal base = 300 + capH; base < kPageH - 170; base += 330)
-        drawRules(p, kMargin, kPageW - kMargin, base, capH, xH);
+    drawNameLine(p, kMargin - 40);
+    const qreal top = kMargin + 120 + strokes::kMarkTop * sheet::kRowXHeight / strokes::kXHeight;
+    for (qreal base = top; base + strokes::kDescender * sheet::kRowXHeight / strokes::kXHeight < kPageH - kMargin - 90;
+         base += sheet::kRowPitch)
+        drawHandwritingRules(p, kMargin, kPageW - kMargin, base, sheet::kRowXHeight);
     drawFooter(p, QStringLiteral("QARVEL · boş vərəq"));
     return p.end();
 }
@@ -516,15 +483,15 @@ bool writeAlphabetSheet(const QString &dir)
     constexpr int cols = 4;
     constexpr int rows = 8;
     static_assert(cols * rows == 32, "one card per letter");
-    const QRectF grid(130, 420, kPageW - 260, kPageH - 420 - 160);
+    const QRectF grid(130, 420, kPageW - 260, kPageH - 420 - kMargin - 80); // clear of the footer
     const qreal cw = grid.width() / cols;
     const qreal ch = grid.height() / rows;
     const QFont pairFont = andikaForCapHeight(90, true);
     const QFont wordFont = andikaForCapHeight(46);
     for (int i = 0; i < 32; ++i) {
-        const SheetLetter &l = kLetters[i];
-        const QColor ink = l.vowel ? kVowelInk : kConsonantInk;
-        const QColor cardColour = l.vowel ? kVowelCard : kConsonantCard;
+        const LetterEntry &l = AlphabetCatalogue::all()[size_t(i)];
+        const QColor ink = l.isVowel() ? kVowelInk : kConsonantInk;
+        const QColor cardColour = l.isVowel() ? kVowelCard : kConsonantCard;
         const QRectF card = QRectF(grid.left() + (i % cols) * cw, grid.top() + (i / cols) * ch, cw, ch).adjusted(14, 14, -14, -14);
         p.setPen(QPen(ink.lighter(160), 4));
         p.setBrush(cardColour);
@@ -538,9 +505,9 @@ bool writeAlphabetSheet(const QString &dir)
         const QFont fitted = pairWidth > room ? andikaForCapHeight(90 * room / pairWidth, true) : pairFont;
         drawSolid(p, card.left() + 34, card.top() + 150, fitted, pair, ink);
         const QRectF pic(card.right() - side - 24, card.center().y() - side / 2, side, side);
-        p.drawImage(pic, onBackground(keyPicture(l, kAlphabetPicturePx), cardColour));
+        drawKeyPicture(p, l, pic, kAlphabetPicturePx);
         const QRectF wordBox(card.left() + 10, card.top() + 190, card.width() - side - 50, 110);
-        drawKeyWord(p, wordBox, wordFont, u(l.keyWord), u(l.small), ink);
+        drawKeyWord(p, wordBox, wordFont, keyWordOf(l), u(l.small), ink);
     }
     drawFooter(p, QStringLiteral("QARVEL · 32 hərf"));
     return p.end();
@@ -807,7 +774,8 @@ bool finishFace(const QImage &big, const QString &caption, const QString &path)
     p.setPen(QColor(40, 50, 100));
     p.drawText(QRectF(0, kFaceH - 15, kFaceW, 13), Qt::AlignCenter, caption);
     p.end();
-    return face.save(path, "PNG");
+    gen::savePng(face, path);
+    return true;
 }
 
 bool writeFaces(const QString &dir)
@@ -903,14 +871,9 @@ int main(int argc, char **argv)
     }
     const QString pdfDir = QString::fromLocal8Bit(argv[1]);
     const QString faceDir = QString::fromLocal8Bit(argv[2]);
-    for (const char *family : {"Andika", "Noto Color Emoji", "DejaVu Sans"}) {
-        if (!QFontDatabase::families().contains(QString::fromLatin1(family))) {
-            err << "missing font: " << family << "\n";
-            return 1;
-        }
-    }
+    gen::requireFonts({"Andika", "Noto Color Emoji", "DejaVu Sans"});
     bool ok = true;
-    for (const SheetLetter &l : kLetters)
+    for (const LetterEntry &l : AlphabetCatalogue::all())
         ok &= writeLetterSheet(pdfDir, l);
     ok &= writeSittingSheet(pdfDir);
     ok &= writeAlphabetSheet(pdfDir);

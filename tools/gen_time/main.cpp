@@ -1,4 +1,5 @@
-// Draws the time section's pictures:
+// Draws the time section's pictures (<image dir> is <root>/dist/Qarvel20/IMAGE, <assets dir> is
+// <root>/assets/time):
 //   <image dir>/AY.jpg                       the year as a wheel of four seasons and twelve months
 //   <image dir>/yaz.jpg YAY.JPG payiz.jpg Qis.jpg        the four seasons
 //   <image dir>/Yanvar.jpg … Dekabr.jpg      the twelve months, each with its name and number of days
@@ -7,9 +8,13 @@
 //   <assets dir>/SpeedButtonvaxt.bmp         the clock button face (82 x 82, 24-bit)
 // Every JPEG is progressive. Pane pictures are 447 x 317, the size of the picture pane, so they
 // show unscaled.
-// Usage: gen_time <image dir> <assets dir>     draws everything and checks the clock faces
+// Usage: gen_time <root>                       draws everything and checks the clock faces
 //        gen_time --angles                    prints the hand angles the clock faces are drawn with
 //        gen_time --check <SAATLAR.jpg> <angles.txt>   checks a clock picture against those angles
+#include "common/emoji.h"
+#include "common/key_art.h"
+#include "common/toolkit.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -35,112 +40,19 @@
 
 namespace {
 
-constexpr int PaneW = 447;
-constexpr int PaneH = 317;
-
-[[noreturn]] void fail(const QString &why)
-{
-    std::fflush(stdout);
-    std::fprintf(stderr, "gen_time: %s\n", qPrintable(why));
-    std::exit(1);
-}
-
-void require(bool ok, const QString &why)
-{
-    if (!ok)
-        fail(why);
-}
-
-QFont font(const char *family, qreal pixels, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(qRound(pixels));
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
+using gen::fail;
+using gen::require;
 
 // Andika has school letter forms and every Azerbaijani letter (Ə ə, İ, ı, Ş ş, Ğ ğ).
-QFont andika(qreal pixels, bool bold = true) { return font("Andika", pixels, bold); }
+QFont andika(qreal pixels, bool bold = true) { return gen::font(QStringLiteral("Andika"), pixels, bold); }
 
-// The largest size, up to the given one, at which `text` fits into `width`.
-QFont fitted(const QString &text, QFont f, qreal width)
-{
-    while (f.pixelSize() > 8 && QFontMetricsF(f).horizontalAdvance(text) > width)
-        f.setPixelSize(f.pixelSize() - 1);
-    return f;
-}
-
-QColor mix(const QColor &a, const QColor &b, qreal t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
-
-// Progressive JPEGs: the decoder must see a progressive frame header (SOF2) in every file.
-void saveJpeg(const QImage &img, const QString &path)
-{
-    {
-        QImageWriter w(path);
-        w.setFormat("jpeg");
-        w.setQuality(90);
-        w.setProgressiveScanWrite(true);
-        w.setOptimizedWrite(true);
-        require(w.write(img.convertToFormat(QImage::Format_RGB32)), path + ": " + w.errorString());
-    }
-    QFile f(path);
-    require(f.open(QIODevice::ReadOnly), path + ": cannot read back");
-    const QByteArray bytes = f.readAll();
-    require(bytes.contains(QByteArray("\xFF\xC2", 2)), path + ": not progressive");
-    const QImage back = QImage::fromData(bytes);
-    require(back.size() == img.size(), path + ": reads back at a wrong size");
-}
-
-void saveBmp24(const QImage &img, const QString &path)
-{
-    require(img.convertToFormat(QImage::Format_RGB888).save(path, "BMP"), path);
-    QFile f(path);
-    require(f.open(QIODevice::ReadOnly), path + ": cannot read back");
-    const QByteArray head = f.read(30);
-    // BITMAPINFOHEADER: bits per pixel at offset 28
-    require(head.size() == 30 && head.startsWith("BM") && quint8(head[28]) == 24 && quint8(head[29]) == 0,
-            path + ": not a 24-bit bitmap");
-}
-
-// --- emoji ------------------------------------------------------------------------------------
-
-// One colour emoji trimmed to its drawn pixels, drawn once at the font's own bitmap size.
-const QImage &emojiArt(const QString &text)
-{
-    static QHash<QString, QImage> cache;
-    auto it = cache.find(text);
-    if (it != cache.end())
-        return *it;
-    QImage big(256, 256, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    {
-        QPainter p(&big);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setFont(font("Noto Color Emoji", 109, false));
-        p.drawText(big.rect(), Qt::AlignCenter, text);
-    }
-    int left = big.width(), top = big.height(), right = -1, bottom = -1;
-    for (int y = 0; y < big.height(); ++y)
-        for (int x = 0; x < big.width(); ++x)
-            if (qAlpha(big.pixel(x, y)) > 8) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    require(right >= 0, "emoji " + text + " drew nothing");
-    return *cache.insert(text, big.copy(left, top, right - left + 1, bottom - top + 1));
-}
+constexpr int PaneW = 447;
+constexpr int PaneH = 317;
 
 // Draws an emoji so that its larger side is `side` pixels, centred on `centre`, turned by `angle`.
 void drawEmoji(QPainter &p, const char *utf8, QPointF centre, qreal side, qreal angle = 0, bool mirrored = false)
 {
-    const QImage &art = emojiArt(QString::fromUtf8(utf8));
+    const QImage &art = gen::emoji(QString::fromUtf8(utf8));
     const qreal k = side / std::max(art.width(), art.height());
     const QImage img = art.scaled(qRound(art.width() * k * 2), qRound(art.height() * k * 2), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation);
@@ -376,7 +288,7 @@ void drawSemeni(QPainter &p, QPointF centre, qreal w)
         QPainterPath blade;
         blade.moveTo(x, 0);
         blade.quadTo(x + lean * 0.3, -len * 0.6, x + lean, -len);
-        p.setPen(QPen(mix(QColor(70, 170, 60), QColor(160, 220, 90), s.next()), 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(gen::mix(QColor(70, 170, 60), QColor(160, 220, 90), s.next()), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(blade);
     }
     // the dish
@@ -433,36 +345,6 @@ void drawEgg(QPainter &p, QPointF centre, qreal h, const QColor &base, const QCo
     p.restore();
 }
 
-// A pomegranate, the autumn fruit of the country's orchards.
-void drawPomegranate(QPainter &p, QPointF centre, qreal side)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(centre);
-    const qreal r = side * 0.42;
-    QPainterPath crown;
-    crown.moveTo(-r * 0.28, -r * 0.8);
-    crown.lineTo(-r * 0.38, -r * 1.18);
-    crown.lineTo(-r * 0.14, -r * 1.0);
-    crown.lineTo(0, -r * 1.25);
-    crown.lineTo(r * 0.14, -r * 1.0);
-    crown.lineTo(r * 0.38, -r * 1.18);
-    crown.lineTo(r * 0.28, -r * 0.8);
-    crown.closeSubpath();
-    p.setPen(QPen(QColor(120, 20, 30), 1.3));
-    p.setBrush(QColor(175, 35, 45));
-    p.drawPath(crown);
-    QRadialGradient g(QPointF(-r * 0.35, -r * 0.35), r * 1.4);
-    g.setColorAt(0, QColor(245, 90, 90));
-    g.setColorAt(1, QColor(175, 20, 40));
-    p.setBrush(g);
-    p.drawEllipse(QPointF(0, 0), r, r * 0.95);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 120));
-    p.drawEllipse(QPointF(-r * 0.4, -r * 0.4), r * 0.18, r * 0.12);
-    p.restore();
-}
-
 void drawCustom(QPainter &p, const char *name, QPointF c, qreal size, quint32 seed)
 {
     const QByteArray n(name);
@@ -473,7 +355,7 @@ void drawCustom(QPainter &p, const char *name, QPointF c, qreal size, quint32 se
         drawEgg(p, c + QPointF(size * 0.05, size * 0.06), size * 0.46, QColor(70, 140, 230), QColor(255, 255, 255));
         drawEgg(p, c + QPointF(size * 0.38, -size * 0.02), size * 0.48, QColor(250, 190, 40), QColor(60, 170, 80));
     } else if (n == "pomegranate")
-        drawPomegranate(p, c, size);
+        gen::drawPomegranate(p, QRectF(c.x() - size / 2, c.y() - size / 2, size, size));
     else if (n == "blossom-tree")
         drawTree(p, c, size, QColor(255, 205, 225), "\U0001F338", seed);
     else if (n == "autumn-tree")
@@ -685,12 +567,12 @@ void drawCalendarCard(QPainter &p, const QRectF &card, int number, const Month &
     p.setFont(andika(16));
     headText(QRectF(head.left(), head.top() + 14, head.width(), 20), QString::number(number) + QStringLiteral(". ay"));
     const QString name = QString::fromUtf8(m.name);
-    p.setFont(fitted(name, andika(27), head.width() - 14));
+    p.setFont(gen::fitted(name, andika(27), head.width() - 14));
     headText(QRectF(head.left(), head.top() + 33, head.width(), 34), name);
 
     p.setPen(sl.ink);
     const QString days = QString::fromUtf8(m.days);
-    p.setFont(fitted(days, andika(25), card.width() - 14));
+    p.setFont(gen::fitted(days, andika(25), card.width() - 14));
     p.drawText(QRectF(card.left(), head.bottom() + 4, card.width(), 34), Qt::AlignCenter, days);
 
     // the days as cells, a week to a row
@@ -708,7 +590,7 @@ void drawCalendarCard(QPainter &p, const QRectF &card, int number, const Month &
             p.setBrush(Qt::white);
         } else {
             p.setPen(Qt::NoPen);
-            p.setBrush(d % Cols == 6 ? mix(QColor(205, 0, 50), Qt::white, 0.75) : sl.light);
+            p.setBrush(d % Cols == 6 ? gen::mix(QColor(205, 0, 50), Qt::white, 0.75) : sl.light);
         }
         p.drawRoundedRect(r, 3, 3);
         p.setPen(leap ? sl.main : sl.ink);
@@ -909,7 +791,7 @@ QImage yearWheel()
         const qreal mid = (m - 1) * 30.0;
         const SeasonLook sl = look(seasonOfMonth(m));
         p.setPen(QPen(Qt::white, 2));
-        p.setBrush(m % 2 ? mix(sl.main, Qt::white, 0.45) : mix(sl.main, Qt::white, 0.62));
+        p.setBrush(m % 2 ? gen::mix(sl.main, Qt::white, 0.45) : gen::mix(sl.main, Qt::white, 0.62));
         p.drawPath(ringSector(c, rMid, rOut, mid - 15, mid + 15));
     }
     // the four seasons on the inner ring: winter spans December to February
@@ -932,7 +814,7 @@ QImage yearWheel()
         const QString name = QString::fromUtf8(ms[m - 1].name);
         const bool lower = mid > 90 && mid < 270;
         p.setPen(sl.ink.darker(115));
-        p.setFont(fitted(name, andika(14), 2 * M_PI * 125 / 12 - 6));
+        p.setFont(gen::fitted(name, andika(14), 2 * M_PI * 125 / 12 - 6));
         textOnWheel(p, c, lower ? 119 : 123, mid, name);
         p.setFont(andika(12));
         const QPointF nc = onCircle(c, 141, mid);
@@ -973,7 +855,7 @@ QImage yearWheel()
     const auto tag = [&](const QRectF &r, const QString &text, const QColor &ink) {
         plate(p, r, r.height() / 2);
         p.setPen(ink);
-        p.setFont(fitted(text, tagFont, r.width() - 10));
+        p.setFont(gen::fitted(text, tagFont, r.width() - 10));
         p.drawText(r, Qt::AlignCenter, text);
     };
     tag(QRectF(6, 10, 64, 28), QStringLiteral("4 fəsil"), QColor(40, 110, 40));
@@ -1280,27 +1162,24 @@ int main(int argc, char **argv)
         checkFaces(args[2], readAngles(args[3]));
         return 0;
     }
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: gen_time <image dir> <assets dir> | --angles | --check <picture> <angles>\n");
-        return 2;
-    }
-    const QDir imageDir(args[1]);
-    const QDir assetDir(args[2]);
-    require(imageDir.exists() && assetDir.exists(), "output folders must exist");
+    if (args.size() != 2)
+        fail(QStringLiteral("usage: gen_time <root> | --angles | --check <picture> <angles>"));
+    const QDir imageDir(args[1] + QStringLiteral("/dist/Qarvel20/IMAGE"));
+    const QDir assetDir(args[1] + QStringLiteral("/assets/time"));
 
-    saveJpeg(yearWheel(), imageDir.filePath(QStringLiteral("AY.jpg")));
+    gen::saveJpeg(yearWheel(), imageDir.filePath(QStringLiteral("AY.jpg")), 90);
     const auto &seasons = seasonPictures();
     for (std::size_t i = 0; i < seasons.size(); ++i)
-        saveJpeg(seasonPicture(int(i) + 1, seasons[i]), imageDir.filePath(QString::fromLatin1(seasons[i].file)));
+        gen::saveJpeg(seasonPicture(int(i) + 1, seasons[i]), imageDir.filePath(QString::fromLatin1(seasons[i].file)), 90);
     const auto &ms = months();
     require(ms.size() == 12, "twelve months");
     for (std::size_t i = 0; i < ms.size(); ++i)
-        saveJpeg(monthPicture(int(i) + 1, ms[i]), imageDir.filePath(QString::fromLatin1(ms[i].file)));
+        gen::saveJpeg(monthPicture(int(i) + 1, ms[i]), imageDir.filePath(QString::fromLatin1(ms[i].file)), 90);
     const QString clocks = imageDir.filePath(QStringLiteral("SAATLAR.jpg"));
-    saveJpeg(clockPicture(), clocks);
+    gen::saveJpeg(clockPicture(), clocks, 90);
     checkFaces(clocks, tableRows());
 
-    saveJpeg(textFrame(), assetDir.filePath(QStringLiteral("Image3.jpg")));
-    saveBmp24(clockButtonFace(), assetDir.filePath(QStringLiteral("SpeedButtonvaxt.bmp")));
+    gen::saveJpeg(textFrame(), assetDir.filePath(QStringLiteral("Image3.jpg")), 90);
+    gen::saveBmp24(clockButtonFace(), assetDir.filePath(QStringLiteral("SpeedButtonvaxt.bmp")));
     return 0;
 }
