@@ -27,6 +27,28 @@ differs() { # a b: number of pixels that differ
     compare -metric AE "$1" "$2" null: 2>&1 | awk '{print $1 + 0}'
 }
 shot_board() { e2e_screenshot "$E2E_TMP/s.png"; convert "$E2E_TMP/s.png" -crop "$crop" +repage "$1"; }
+# A shot once the board has settled: two in a row the same (a loaded machine draws late).
+settled_board() {
+    shot_board "$1"
+    for _ in $(seq 20); do
+        sleep 0.15
+        shot_board "$E2E_TMP/again.png"
+        [ "$(differs "$1" "$E2E_TMP/again.png")" = 0 ] && return
+        cp "$E2E_TMP/again.png" "$1"
+    done
+}
+# How far the board is from a picture, waiting up to 3 s for it to get there.
+board_differs_from() {
+    local n
+    for _ in $(seq 20); do
+        shot_board "$E2E_TMP/now.png"
+        n=$(differs "$E2E_TMP/now.png" "$1")
+        [ "$n" = 0 ] && break
+        sleep 0.15
+    done
+    cp "$E2E_TMP/now.png" "$2"
+    echo "$n"
+}
 
 # What the pointer on tile <index>'s letter shows, kept per index.
 hover_shot() {
@@ -34,11 +56,9 @@ hover_shot() {
     [ -f "$E2E_TMP/hover_$i.png" ] && return
     e2e_move_to $((px + 2 + 112 * c + 50)) $((py + 2 + 157 * r + 25))
     e2e_move_to $((px + 2 + 112 * c + 56)) $((py + 2 + 157 * r + 30))
-    sleep 0.4
-    shot_board "$E2E_TMP/hover_$i.png"
+    settled_board "$E2E_TMP/hover_$i.png"
     e2e_move_to "$rest_x" "$rest_y"
-    sleep 0.3
-    shot_board "$E2E_TMP/left_$i.png"
+    settled_board "$E2E_TMP/left_$i.png"
 }
 
 # layout | key (X key code on the evdev map, shift+ for the capital) | tile index, or - for none
@@ -62,22 +82,20 @@ while read -r layout key want what; do
     setxkbmap "$layout" || e2e_fail "setxkbmap $layout"
     [ "$want" = - ] || hover_shot "$want"
     xdotool windowactivate --sync "$board"
-    shot_board "$E2E_TMP/before.png"
+    settled_board "$E2E_TMP/before.png"
     press "$key"
-    sleep 0.4
-    shot_board "$E2E_TMP/typed.png"
     if [ "$want" = - ]; then
+        sleep 0.5
+        shot_board "$E2E_TMP/typed.png"
         n=$(differs "$E2E_TMP/typed.png" "$E2E_TMP/before.png")
         [ "$n" = 0 ] || e2e_fail "$layout $key ($what): the board changed ($n pixels) for a key that types no letter"
     else
-        n=$(differs "$E2E_TMP/typed.png" "$E2E_TMP/hover_$want.png")
+        n=$(board_differs_from "$E2E_TMP/hover_$want.png" "$E2E_TMP/typed.png")
         [ "$n" = 0 ] || { cp "$E2E_TMP/typed.png" /tmp/qarvel-keys-typed.png; e2e_fail "$layout $key ($what): the board differs from the pointer on tile $want in $n pixels"; }
         # The pointer takes over again: moving it away leaves the board at rest.
         e2e_move_to $((rest_x + 1)) "$rest_y"
         e2e_move_to "$rest_x" "$rest_y"
-        sleep 0.3
-        shot_board "$E2E_TMP/after.png"
-        n=$(differs "$E2E_TMP/after.png" "$E2E_TMP/left_$want.png")
+        n=$(board_differs_from "$E2E_TMP/left_$want.png" "$E2E_TMP/after.png")
         [ "$n" = 0 ] || e2e_fail "$layout $key ($what): after the pointer moves, the board differs from the pointer leaving the tile ($n pixels)"
     fi
     e2e_log "$layout $key -> ${want}: $what"
