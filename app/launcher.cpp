@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <optional>
 
@@ -59,6 +60,8 @@ THauptform::THauptform(QWidget *parent)
     setPalette(pal);
     move(269, Top);
     setProperty(EscapeClosesProperty, true);
+    // Hints show whichever of the program's windows is active (at start it is the board).
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     m_panel = new Panel(this, QStringLiteral("PanelHauptbuttons"), 32768);
     m_panel->setGeometry(2, 3, 760, 112);
@@ -121,7 +124,24 @@ void THauptform::SpeedButtonENDClick()
 
 void THauptform::closeEvent(QCloseEvent *e)
 {
+    m_closing = true;
     showMinimized();
     e->accept();
     QCoreApplication::quit();
+}
+
+void THauptform::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    // Window managers offer minimise although the launcher asks for none; minimised, it would
+    // leave the child no way to switch sections or to end the program. So it comes back.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !m_closing) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_closing || !(windowState() & Qt::WindowMinimized))
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+        });
+    }
 }

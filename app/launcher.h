@@ -30,11 +30,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void sectionButtonClick(std::size_t row);
     void SpeedButtonENDClick();
 
     Panel *m_panel = nullptr;
+    // Set by the closing step, the one step that may leave the launcher minimised.
+    bool m_closing = false;
     std::array<PictureButton *, 7> m_buttons{};
 };

@@ -81,7 +81,12 @@ WindowSet::~WindowSet()
 
 int runProgram(int argc, char **argv)
 {
-    QarvelApplication app(argc, argv);
+    // The program takes no command line: Qt would read -platform, -reverse, -style and more from
+    // it, so it sees the program's name alone.
+    static char fallbackName[] = "qarvel";
+    static char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    static int qtArgc = 1;
+    QarvelApplication app(qtArgc, qtArgv);
     app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
     app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
     AppTitle::set(QString::fromUtf8(Program::initialTitle));

@@ -28,7 +28,10 @@ bool AppEvents::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         } else if (window->property(EscapeClosesProperty).toBool()) {
-            window->close();
+            // Children hold keys: the repeat of the press that hid a section reaches the launcher
+            // next, and only a fresh press may end the program.
+            if (!static_cast<QKeyEvent *>(event)->isAutoRepeat())
+                window->close();
             return true;
         }
     } else if (event->type() == QEvent::ToolTip) {

@@ -77,6 +77,7 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
     setObjectName(QString::fromLatin1(look.windowName));
     setWindowTitle(captionFor(look.title, look.captionGap));
     setAccessibleName(QString::fromUtf8(look.title));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowIcon(QIcon(look.applicationIcon ? QStringLiteral(":/icons/app.png") : QStringLiteral(":/icons/section.png")));
     setFont(tahoma(11));
     resize(ClientWidth, ClientHeight);
@@ -117,6 +118,10 @@ void SectionWindow::create()
 
 void SectionWindow::showSection()
 {
+    // Window managers offer minimise though the frame asks for none; a minimised section comes
+    // back as it was, normal or maximised, or the child would lose it for the rest of the run.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState((windowState() & ~Qt::WindowMinimized) | m_shownState);
     show();
     raise();
     activateWindow();
@@ -180,6 +185,13 @@ void SectionWindow::closeEvent(QCloseEvent *e)
 {
     // Closing only hides; contents, size and maximised state stay for the next showing.
     e->accept();
+}
+
+void SectionWindow::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
+        m_shownState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 void SectionWindow::playBankSound(int number)

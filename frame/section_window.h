@@ -77,6 +77,7 @@ protected:
     virtual void FormResize();
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void placePanel();
 
@@ -93,6 +94,8 @@ private:
     QWidget *m_surface = nullptr;
     Panel *m_panel = nullptr;
     int m_background = 3355443;
+    // Normal or maximised: the state a minimised window comes back in.
+    Qt::WindowStates m_shownState = Qt::WindowNoState;
     // The last sound: a bank entry, or a file when the entry is 0.
     int m_lastBankSound = 0;
     QString m_lastSoundFile;

@@ -182,6 +182,9 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
 {
     if (m_typed && m_typed != &letter)
         releaseTypedTile();
+    // A tile whose leave never came (it went to an error box) gives way to this one.
+    if (m_hovered && m_hovered != &letter)
+        TileMouseLeave(*m_hovered);
     m_hovered = &letter;
     PaneControls &pane = paneControlsOf(letter);
     Tile &tile = tileOf(letter);
@@ -197,6 +200,9 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
 // The name box, the word strip and the pane's picture keep what the last hover put there.
 void TForm_Tafel::TileMouseLeave(const LetterEntry &letter)
 {
+    // The error box of this tile's own hover step takes the pointer: what the step did stands.
+    if (ErrorReport::isShowing())
+        return;
     if (m_hovered == &letter)
         m_hovered = nullptr;
     if (m_typed == &letter)
