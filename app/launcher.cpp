@@ -7,6 +7,7 @@
 #include "controls/guard.h"
 #include "controls/panel.h"
 #include "controls/picture_button.h"
+#include "controls/scaled_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -102,6 +103,20 @@ void THauptform::FormCreate()
     QToolTip::setPalette(tip);
     AppEvents::install();
     nameControls(this);
+}
+
+void THauptform::setContentScale(double scale)
+{
+    if (!m_view && scale == 1.0)
+        return;
+    if (!m_view) {
+        m_view = new ScaledView(m_panel, this);
+        m_view->show();
+    }
+    m_view->setScale(scale);
+    const QSize v = m_view->scaledSize();
+    m_view->setGeometry(qRound(2 * scale), qRound(3 * scale), v.width(), v.height());
+    setFixedSize(qRound(ClientWidth * scale), qRound(ClientHeight * scale));
 }
 
 void THauptform::sectionButtonClick(std::size_t row)

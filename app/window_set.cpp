@@ -1,5 +1,6 @@
 #include "app/window_set.h"
 #include "app/error_box.h"
+#include "frame/screen_fit.h"
 #include "frame/start_trace.h"
 #include "content/maker.h"
 #include "controls/guard.h"
@@ -94,6 +95,10 @@ int runProgram(int argc, char **argv)
     installStartTrace(QStringLiteral("Form_Tafel"));
     soundService(); // decode the sound bank before the first click
     WindowSet windows;
+    // Before the first paint: small screens get the whole program drawn smaller, and the windows
+    // follow screen changes and the real frames from now on.
+    THauptform *launcher = windows.launcher();
+    ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
     // Open the sound output once, after the first paint, so the first sound is not late.
     QTimer::singleShot(0, [] {
         if (auto *real = dynamic_cast<QtSoundService *>(soundService()))

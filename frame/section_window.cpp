@@ -3,6 +3,7 @@
 #include "controls/fonts.h"
 #include "controls/accessible.h"
 #include "controls/guard.h"
+#include "controls/scaled_view.h"
 #include "content/colors.h"
 #include "media/media.h"
 
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QtMath>
 #include <array>
 
 namespace {
@@ -134,6 +136,8 @@ void SectionWindow::closeSection()
 
 QPoint SectionWindow::panelPosition() const
 {
+    if (m_view)
+        return m_view->mapTo(const_cast<SectionWindow *>(this), QPoint(0, 0));
     return m_panel->mapTo(const_cast<SectionWindow *>(this), QPoint(0, 0));
 }
 
@@ -145,10 +149,44 @@ void SectionWindow::setBackgroundColor(int colorBgr)
 
 void SectionWindow::paintSurface(QPainter &, const QRect &) {}
 
+void SectionWindow::setContentScale(double scale)
+{
+    if (!m_view && scale == 1.0)
+        return;
+    if (!m_view) {
+        m_view = new ScaledView(m_panel, m_surface);
+        m_view->show();
+    }
+    m_scale = scale;
+    m_view->setScale(scale);
+    placePanel();
+}
+
+QSize SectionWindow::scaledClientSize() const
+{
+    return QSize(qRound(ClientWidth * m_scale), qRound(ClientHeight * m_scale));
+}
+
 void SectionWindow::placePanel()
 {
     m_scroll->setGeometry(rect());
     const int cw = width(), ch = height();
+    if (m_view) {
+        // Scaled: the panel keeps its designed size (or fills the client at the scale), and the
+        // view that draws it is centred by the same rule in whole screen pixels.
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_surface->resize(cw, ch);
+        if (m_look.panelFillsClient) {
+            m_panel->resize(qCeil(cw / m_scale), qCeil(ch / m_scale));
+            m_view->setScale(m_scale);
+            m_view->setGeometry(0, 0, cw, ch);
+        } else {
+            const QSize v = m_view->scaledSize();
+            m_view->setGeometry(centredOffset(cw, v.width()), centredOffset(ch, v.height()), v.width(), v.height());
+        }
+        return;
+    }
     if (m_look.panelFillsClient) {
         m_surface->resize(cw, ch);
         m_panel->setGeometry(0, 0, cw, ch);

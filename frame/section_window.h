@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QScrollArea;
+class ScaledView;
 class QPainter;
 
 enum class Section { Zahlen, Vaxt, ElYazma, Tafel, Cap, Tuelke, Info };
@@ -54,6 +55,11 @@ public:
     QPoint panelPosition() const;
     void setBackgroundColor(int colorBgr);
     int backgroundColor() const { return m_background; }
+    // Draws the designed content at a uniform scale (below 1 only where the screen is too small).
+    void setContentScale(double scale);
+    double contentScale() const { return m_scale; }
+    // The client size the designed content needs at the current scale.
+    QSize scaledClientSize() const;
     // Centres the window horizontally on the screen, as the creation step does.
     void centreHorizontally();
 
@@ -93,6 +99,8 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_surface = nullptr;
     Panel *m_panel = nullptr;
+    ScaledView *m_view = nullptr; // only once the content is drawn scaled
+    double m_scale = 1.0;
     int m_background = 3355443;
     // Normal or maximised: the state a minimised window comes back in.
     Qt::WindowStates m_shownState = Qt::WindowNoState;

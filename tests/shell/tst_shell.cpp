@@ -22,10 +22,17 @@ QStringList visibleSections()
     return names;
 }
 
+void sendEscape(QWidget *target, QEvent::Type type, bool autoRepeat)
+{
+    QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), autoRepeat);
+    QApplication::sendEvent(target, &key);
+}
+
+// A whole key stroke, as a keyboard gives it: press, then release.
 void pressEscape(QWidget *target)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-    QApplication::sendEvent(target, &press);
+    sendEscape(target, QEvent::KeyPress, false);
+    sendEscape(target, QEvent::KeyRelease, false);
 }
 } // namespace
 
@@ -204,6 +211,32 @@ private slots:
             w->resize(s);
             QCOMPARE(w->mainPanel()->geometry(), QRect(QPoint(0, 0), s));
         }
+    }
+
+    // The press that hides a section, then its repeats in the launcher: marked as repeats, or
+    // unmarked but with no release between. Only a fresh stroke ends the program.
+    void heldEscapeNeverEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("marked repeat") << true;
+        QTest::newRow("unmarked repeat") << false;
+    }
+    void heldEscapeNeverEndsTheProgram()
+    {
+        QFETCH(bool, marked);
+        THauptform *l = m_windows->launcher();
+        SectionWindow *board = sectionWindow(Section::Tafel);
+        board->showSection();
+        sendEscape(board, QEvent::KeyPress, false);
+        QVERIFY(!board->isVisible());
+        for (int i = 0; i < 5; ++i)
+            sendEscape(l->button(2), QEvent::KeyPress, marked);
+        QVERIFY(!(l->windowState() & Qt::WindowMinimized));
+        QVERIFY(l->isVisible());
+        sendEscape(l, QEvent::KeyRelease, false);
+        QTimer::singleShot(0, l, [l] { pressEscape(l->button(2)); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void endingMinimisesFirstAndExitsWithZero_data()
