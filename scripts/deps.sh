@@ -7,7 +7,7 @@ build="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev 
   libqt6pdfwidgets6 libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl1-mesa-dev
   gstreamer1.0-plugins-base"
 run="fonts-dejavu-core fonts-dejavu-extra pulseaudio xdg-utils"
-test="xvfb xauth openbox xfwm4 xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
+test="xvfb xauth openbox xfwm4 xdotool x11-utils x11-xserver-utils x11-apps imagemagick pulseaudio-utils sox
   poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps"
 case "$what" in
   build) want="$build $run" ;;

@@ -27,6 +27,8 @@ e2e_start_x() {
     E2E_PIDS+=($!)
     for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -n1 "$fd_file")"
+    # E2E_XFT_DPI: a desktop scale, as desktops set it (120 is 1.25, 144 is 1.5).
+    [ -n "${E2E_XFT_DPI:-}" ] && echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
     # E2E_WM picks the window manager: openbox (default) or xfwm4, the frames of a common desktop.
     case "${E2E_WM:-openbox}" in
         xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;

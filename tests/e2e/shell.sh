@@ -41,7 +41,7 @@ centred launcher "$launcher"
 centred board "$board"
 [ "$ly" -lt 60 ] || e2e_fail "launcher not at the top (y $ly)"
 [ "$by" -gt $((ly + lh)) ] || e2e_fail "board not below the launcher"
-if [ "$SW" -ge 1920 ]; then
+if [ "$SW" -ge 1920 ] && [ -z "${E2E_XFT_DPI:-}" ]; then
     [ "$lw" = 764 ] && [ "$lh" = 117 ] || e2e_fail "launcher client is ${lw}x$lh, not 764x117"
     [ "$bw" = 900 ] && [ "$bh" = 741 ] || e2e_fail "board client is ${bw}x$bh, not 900x741"
 else
