@@ -241,6 +241,33 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
+    // Minimised through the window manager, a section comes back from its launcher button in the
+    // state it had; the launcher comes back by itself.
+    void minimisedWindowsComeBack_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void minimisedWindowsComeBack()
+    {
+        QFETCH(bool, maximised);
+        THauptform *l = m_windows->launcher();
+        SectionWindow *board = sectionWindow(Section::Tafel);
+        if (maximised)
+            board->setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(board->windowState(), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        board->setWindowState(board->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(board->windowState() & Qt::WindowMinimized);
+        l->button(0)->click();
+        QTRY_COMPARE(board->windowState(), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        QVERIFY(board->isVisible());
+
+        l->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!(l->windowState() & Qt::WindowMinimized));
+        QVERIFY(l->isVisible());
+    }
+
     // Where the designed windows fit the available area they keep their designed places, centred
     // by the frames the window manager draws; elsewhere both are drawn smaller by one factor and
     // fitted into the area, the launcher at its top and the section below it.
