@@ -6,8 +6,8 @@ class QGraphicsProxyWidget;
 // Shows one control, with everything in it, at a uniform scale. The control keeps its designed
 // geometry, fonts and pictures; it is drawn through the scale (text rasterised at the smaller
 // size, pictures smoothed) and its hit areas shrink with it, as the pointer is mapped back.
-// Used only where the designed windows do not fit the screen: at the designed size nothing is
-// embedded and every control paints straight into its window.
+// Used only once the designed windows have not fitted a screen: a program that starts where they
+// fit embeds nothing, and every control paints straight into its window.
 class ScaledView : public QGraphicsView {
     Q_OBJECT
 public:

@@ -102,29 +102,26 @@ public:
         layout = layoutFor(screen->geometry(), screen->availableGeometry(), launcherFrame, sectionFrame);
         if (scaleLauncher)
             scaleLauncher(layout.scale);
-        place(launcher, layout.launcher, launcherFrameKnown, launcherFrame, QSize());
+        place(launcher, layout.launcher, launcherFrameKnown, QSize());
         for (SectionWindow *w : sections()) {
             w->setContentScale(layout.scale);
             // A maximised section stays maximised; the window manager fits it to the new screen.
             if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
                 continue;
-            place(w, layout.section, sectionFrameKnown, sectionFrame, layout.sectionClient);
+            place(w, layout.section, sectionFrameKnown, layout.sectionClient);
         }
     }
 
-    // Until the window manager has framed a window, Qt places its frame by the window gravity;
-    // from then on the client goes exactly inside the frame that the window manager draws.
-    static void place(QWidget *w, QPoint frameTopLeft, bool frameKnown, const QMargins &frame, QSize client)
+    // Until the window manager has framed a window, Qt places it by the window gravity, which may
+    // put the client where the frame should go; once the frame is known, the frame goes there.
+    static void place(QWidget *w, QPoint frameTopLeft, bool frameKnown, QSize client)
     {
-        if (!client.isValid())
-            client = w->size();
-        if (frameKnown && w->windowHandle()) {
+        if (client.isValid())
             w->resize(client);
+        if (frameKnown && w->windowHandle())
             w->windowHandle()->setFramePosition(frameTopLeft);
-        } else {
-            w->resize(client);
+        else
             w->move(frameTopLeft);
-        }
     }
 
     // The frame the window manager draws, once it has drawn one.
@@ -200,17 +197,6 @@ void manage(QWidget *launcher, std::function<void(double)> scaleLauncher)
     p->placeAll();
     p->probes = 0;
     p->probe.start();
-}
-
-Layout current()
-{
-    return placer() ? placer()->layout : Layout{};
-}
-
-int sectionLeft()
-{
-    const Layout l = current();
-    return l.section.x();
 }
 
 } // namespace ScreenFit

@@ -47,9 +47,5 @@ Layout layoutFor(const QRect &screen, const QRect &available, const QMargins &la
 // the screen's geometry changes or the window manager first reports a window's real frame.
 // scaleLauncher draws the launcher at a factor (the launcher lives in a layer above this one).
 void manage(QWidget *launcher, std::function<void(double)> scaleLauncher);
-// The layout in force (the designed one before manage()).
-Layout current();
-// Left of a section window's frame when centred on the screen, by the frame known so far.
-int sectionLeft();
 
 } // namespace ScreenFit
