@@ -141,6 +141,11 @@ QPoint SectionWindow::panelPosition() const
     return m_panel->mapTo(const_cast<SectionWindow *>(this), QPoint(0, 0));
 }
 
+QRect SectionWindow::panelArea() const
+{
+    return m_view ? m_view->geometry() : m_panel->geometry();
+}
+
 void SectionWindow::setBackgroundColor(int colorBgr)
 {
     m_background = colorBgr;

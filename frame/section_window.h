@@ -53,6 +53,8 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     // Where the main panel sits in the window's client area (negative when the window is smaller).
     QPoint panelPosition() const;
+    // Where the main panel covers the surface, as drawn (scaled or not).
+    QRect panelArea() const;
     void setBackgroundColor(int colorBgr);
     int backgroundColor() const { return m_background; }
     // Draws the designed content at a uniform scale (below 1 only where the screen is too small).

@@ -251,7 +251,7 @@ void TForm_Tafel::passFocusOn(QWidget *from)
     if (!from->hasFocus())
         return;
     for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if (w == m_name || w == m_strip || w->window() != this)
+        if (w == m_name || w == m_strip || w->window() != from->window())
             continue;
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
             w->setFocus(Qt::TabFocusReason);
