@@ -7,6 +7,7 @@
 #include "controls/guard.h"
 #include "controls/panel.h"
 #include "controls/picture_button.h"
+#include "controls/scaled_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <optional>
 
@@ -75,6 +77,8 @@ THauptform::THauptform(QWidget *parent)
     setPalette(pal);
     move(kLayout.designedLeft, Top);
     setProperty(EscapeClosesProperty, true);
+    // Hints show whichever of the program's windows is active (at start it is the board).
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     m_panel = new Panel(this, QStringLiteral("PanelHauptbuttons"), Colors::Green);
     m_panel->setGeometry(kLayout.panel);
@@ -117,6 +121,20 @@ void THauptform::FormCreate()
     nameControls(this);
 }
 
+void THauptform::setContentScale(double scale)
+{
+    if (!m_view && scale == 1.0)
+        return;
+    if (!m_view) {
+        m_view = new ScaledView(m_panel, this);
+        m_view->show();
+    }
+    m_view->setScale(scale);
+    const QSize v = m_view->scaledSize();
+    m_view->setGeometry(qRound(2 * scale), qRound(3 * scale), v.width(), v.height());
+    setFixedSize(qRound(ClientWidth * scale), qRound(ClientHeight * scale));
+}
+
 void THauptform::sectionButtonClick(std::size_t row)
 {
     const LauncherButton &b = kButtons[row];
@@ -137,7 +155,24 @@ void THauptform::SpeedButtonENDClick()
 
 void THauptform::closeEvent(QCloseEvent *e)
 {
+    m_closing = true;
     showMinimized();
     e->accept();
     QCoreApplication::quit();
+}
+
+void THauptform::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    // Window managers offer minimise although the launcher asks for none; minimised, it would
+    // leave the child no way to switch sections or to end the program. So it comes back.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !m_closing) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_closing || !(windowState() & Qt::WindowMinimized))
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+        });
+    }
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 class Panel;
+class ScaledView;
 class PictureButton;
 
 // The launcher bar at the top of the screen: six section buttons and the switch-off button.
@@ -23,6 +24,8 @@ public:
     ~THauptform() override;
 
     void FormCreate();
+    // Draws the bar at a uniform scale (below 1 only where the screen is too small).
+    void setContentScale(double scale);
     PictureButton *button(int index) const { return m_buttons[std::size_t(index)]; }
 
     // Left of the launcher on a screen of that width (truncating, negative on a narrow screen).
@@ -30,11 +33,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void sectionButtonClick(std::size_t row);
     void SpeedButtonENDClick();
 
     Panel *m_panel = nullptr;
+    ScaledView *m_view = nullptr; // only once the bar is drawn scaled
+    // Set by the closing step, the one step that may leave the launcher minimised.
+    bool m_closing = false;
     std::array<PictureButton *, 7> m_buttons{};
 };

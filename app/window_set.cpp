@@ -1,5 +1,6 @@
 #include "app/window_set.h"
 #include "app/error_box.h"
+#include "frame/screen_fit.h"
 #include "frame/start_trace.h"
 #include "content/maker.h"
 #include "controls/guard.h"
@@ -81,7 +82,12 @@ WindowSet::~WindowSet()
 
 int runProgram(int argc, char **argv)
 {
-    QarvelApplication app(argc, argv);
+    // The program takes no command line: Qt would read -platform, -reverse, -style and more from
+    // it, so it sees the program's name alone.
+    static char fallbackName[] = "qarvel";
+    static char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    static int qtArgc = 1;
+    QarvelApplication app(qtArgc, qtArgv);
     app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
     app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
     AppTitle::set(QString::fromUtf8(Program::initialTitle));
@@ -89,6 +95,10 @@ int runProgram(int argc, char **argv)
     installStartTrace(QStringLiteral("Form_Tafel"));
     soundService(); // decode the sound bank before the first click
     WindowSet windows;
+    // Before the first paint: small screens get the whole program drawn smaller, and the windows
+    // follow screen changes and the real frames from now on.
+    THauptform *launcher = windows.launcher();
+    ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
     // Open the sound output once, after the first paint, so the first sound is not late.
     QTimer::singleShot(0, [] {
         if (auto *real = dynamic_cast<QtSoundService *>(soundService()))

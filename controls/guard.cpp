@@ -8,6 +8,11 @@ ErrorReport::Sink &sink()
     static ErrorReport::Sink s;
     return s;
 }
+int &showing()
+{
+    static int depth = 0;
+    return depth;
+}
 QString &title()
 {
     static QString t;
@@ -25,10 +30,22 @@ Sink setSink(Sink s)
 
 void report(const QString &reason)
 {
-    if (sink())
-        sink()(AppTitle::get(), reason);
+    if (sink()) {
+        ++showing();
+        try {
+            sink()(AppTitle::get(), reason);
+        } catch (...) {
+            --showing();
+            throw;
+        }
+        --showing();
+    }
     else
         qWarning().noquote() << "error:" << reason;
+}
+bool isShowing()
+{
+    return showing() > 0;
 }
 } // namespace ErrorReport
 

@@ -11,6 +11,9 @@ using Sink = std::function<void(const QString &caption, const QString &reason)>;
 // The window frame installs a message box; tests install a recorder. Returns the previous sink.
 Sink setSink(Sink sink);
 void report(const QString &reason);
+// True while a report is on screen. The box takes the pointer away from the control under it,
+// and the leave that this causes is no step of the child's.
+bool isShowing();
 }
 
 // The program's title: the caption of every error box, set at start-up.

@@ -29,6 +29,13 @@ void Panel::setBorder(bool single)
     update();
 }
 
+void Panel::setSunkenBorder()
+{
+    m_border = true;
+    m_sunken = true;
+    update();
+}
+
 void Panel::setBevelEdges(Qt::Edges edges)
 {
     m_edges = edges;
@@ -48,7 +55,8 @@ void Panel::paintEvent(QPaintEvent *)
     QRect r = rect();
     p.fillRect(r, bgr(m_color));
     auto frame = [&](const QColor &topLeft, const QColor &bottomRight, Qt::Edges edges) {
-        const QRect a = r.adjusted(0, 0, -1, -1);
+        // right() and bottom() are the last pixel row and column already.
+        const QRect &a = r;
         if (edges & Qt::TopEdge) { p.setPen(topLeft); p.drawLine(a.topLeft(), a.topRight()); }
         if (edges & Qt::LeftEdge) { p.setPen(topLeft); p.drawLine(a.topLeft(), a.bottomLeft()); }
         if (edges & Qt::BottomEdge) { p.setPen(bottomRight); p.drawLine(a.bottomLeft(), a.bottomRight()); }
@@ -57,7 +65,11 @@ void Panel::paintEvent(QPaintEvent *)
                  edges & Qt::RightEdge ? -1 : 0, edges & Qt::BottomEdge ? -1 : 0);
     };
     const QColor light(255, 255, 255, 170), dark(0, 0, 0, 140);
-    if (m_border)
+    const Qt::Edges all = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    if (m_sunken) {
+        frame(QColor(128, 128, 128), QColor(255, 255, 255), all);
+        frame(QColor(64, 64, 64), QColor(212, 208, 200), all);
+    } else if (m_border)
         frame(QColor(0, 0, 0, 200), QColor(0, 0, 0, 200), Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
     if (m_outer != Bevel::None)
         frame(m_outer == Bevel::Raised ? light : dark, m_outer == Bevel::Raised ? dark : light, m_edges);

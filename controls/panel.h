@@ -15,6 +15,8 @@ public:
     BgrColor color() const { return m_color; }
     void setBevels(Bevel outer, Bevel inner);
     void setBorder(bool single);
+    // A sunken 3-D border (two pixels) in place of the single line.
+    void setSunkenBorder();
     // Which edges carry the bevels (some windows draw them on top, right and bottom only).
     void setBevelEdges(Qt::Edges edges);
     // The framed edge of the section panels: lowered outer, raised inner, single border.
@@ -28,6 +30,7 @@ private:
     Bevel m_outer = Bevel::None;
     Bevel m_inner = Bevel::None;
     bool m_border = false;
+    bool m_sunken = false;
     Qt::Edges m_edges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
 };
 

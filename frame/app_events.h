@@ -11,6 +11,10 @@ public:
     using QObject::QObject;
     static constexpr int HintHidePause = 2147483647;
     static void install();
+    // Escape presses and releases as the windows see them; a press is fresh unless the key is
+    // held (a repeat, marked or not). Exposed for tests.
+    static bool isFreshEscape(bool autoRepeat);
+    static void escapeReleased(bool autoRepeat);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

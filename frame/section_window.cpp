@@ -3,6 +3,7 @@
 #include "controls/fonts.h"
 #include "controls/accessible.h"
 #include "controls/guard.h"
+#include "controls/scaled_view.h"
 #include "content/colors.h"
 #include "media/media.h"
 
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QtMath>
 #include <array>
 
 namespace {
@@ -77,6 +79,7 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
     setObjectName(QString::fromLatin1(look.windowName));
     setWindowTitle(captionFor(look.title, look.captionGap));
     setAccessibleName(QString::fromUtf8(look.title));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowIcon(QIcon(look.applicationIcon ? QStringLiteral(":/icons/app.png") : QStringLiteral(":/icons/section.png")));
     setFont(tahoma(11));
     resize(ClientWidth, ClientHeight);
@@ -117,6 +120,10 @@ void SectionWindow::create()
 
 void SectionWindow::showSection()
 {
+    // Window managers offer minimise though the frame asks for none; a minimised section comes
+    // back as it was, normal or maximised, or the child would lose it for the rest of the run.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState((windowState() & ~Qt::WindowMinimized) | m_shownState);
     show();
     raise();
     activateWindow();
@@ -129,7 +136,14 @@ void SectionWindow::closeSection()
 
 QPoint SectionWindow::panelPosition() const
 {
+    if (m_view)
+        return m_view->mapTo(const_cast<SectionWindow *>(this), QPoint(0, 0));
     return m_panel->mapTo(const_cast<SectionWindow *>(this), QPoint(0, 0));
+}
+
+QRect SectionWindow::panelArea() const
+{
+    return m_view ? m_view->geometry() : m_panel->geometry();
 }
 
 void SectionWindow::setBackgroundColor(BgrColor colorBgr)
@@ -140,10 +154,44 @@ void SectionWindow::setBackgroundColor(BgrColor colorBgr)
 
 void SectionWindow::paintSurface(QPainter &, const QRect &) {}
 
+void SectionWindow::setContentScale(double scale)
+{
+    if (!m_view && scale == 1.0)
+        return;
+    if (!m_view) {
+        m_view = new ScaledView(m_panel, m_surface);
+        m_view->show();
+    }
+    m_scale = scale;
+    m_view->setScale(scale);
+    placePanel();
+}
+
+QSize SectionWindow::scaledClientSize() const
+{
+    return QSize(qRound(ClientWidth * m_scale), qRound(ClientHeight * m_scale));
+}
+
 void SectionWindow::placePanel()
 {
     m_scroll->setGeometry(rect());
     const int cw = width(), ch = height();
+    if (m_view) {
+        // Scaled: the panel keeps its designed size (or fills the client at the scale), and the
+        // view that draws it is centred by the same rule in whole screen pixels.
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_surface->resize(cw, ch);
+        if (m_look.panelFillsClient) {
+            m_panel->resize(qCeil(cw / m_scale), qCeil(ch / m_scale));
+            m_view->setScale(m_scale);
+            m_view->setGeometry(0, 0, cw, ch);
+        } else {
+            const QSize v = m_view->scaledSize();
+            m_view->setGeometry(centredOffset(cw, v.width()), centredOffset(ch, v.height()), v.width(), v.height());
+        }
+        return;
+    }
     if (m_look.panelFillsClient) {
         m_surface->resize(cw, ch);
         m_panel->setGeometry(0, 0, cw, ch);
@@ -180,6 +228,13 @@ void SectionWindow::closeEvent(QCloseEvent *e)
 {
     // Closing only hides; contents, size and maximised state stay for the next showing.
     e->accept();
+}
+
+void SectionWindow::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
+        m_shownState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 void SectionWindow::playBankSound(int number)

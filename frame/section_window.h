@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QScrollArea;
+class ScaledView;
 class QPainter;
 
 enum class Section { Zahlen, Vaxt, ElYazma, Tafel, Cap, Tuelke, Info };
@@ -55,8 +56,15 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     // Where the main panel sits in the window's client area (negative when the window is smaller).
     QPoint panelPosition() const;
+    // Where the main panel covers the surface, as drawn (scaled or not).
+    QRect panelArea() const;
     void setBackgroundColor(BgrColor color);
     BgrColor backgroundColor() const { return m_background; }
+    // Draws the designed content at a uniform scale (below 1 only where the screen is too small).
+    void setContentScale(double scale);
+    double contentScale() const { return m_scale; }
+    // The client size the designed content needs at the current scale.
+    QSize scaledClientSize() const;
     // Centres the window horizontally on the screen, as the creation step does.
     void centreHorizontally();
 
@@ -80,6 +88,7 @@ protected:
     virtual void FormResize();
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void placePanel();
 
@@ -95,7 +104,11 @@ private:
     QScrollArea *m_scroll = nullptr;
     QWidget *m_surface = nullptr;
     Panel *m_panel = nullptr;
+    ScaledView *m_view = nullptr; // only once the content is drawn scaled
+    double m_scale = 1.0;
     BgrColor m_background = Colors::WindowGrey;
+    // Normal or maximised: the state a minimised window comes back in.
+    Qt::WindowStates m_shownState = Qt::WindowNoState;
     // The last sound: a bank entry, or a file when the entry is 0.
     int m_lastBankSound = 0;
     QString m_lastSoundFile;

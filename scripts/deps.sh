@@ -21,7 +21,8 @@ test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils
   debhelper lintian reuse
   locales
   espeak-ng
-  fonts-noto-color-emoji fonts-sil-andika"
+  fonts-noto-color-emoji fonts-sil-andika
+  xfwm4 x11-xserver-utils"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;

@@ -185,6 +185,9 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
 {
     if (m_typed && m_typed != &letter)
         releaseTypedTile();
+    // A tile whose leave never came (it went to an error box) gives way to this one.
+    if (m_hovered && m_hovered != &letter)
+        TileMouseLeave(*m_hovered);
     m_hovered = &letter;
     PaneControls &pane = paneControlsOf(letter);
     Tile &tile = tileOf(letter);
@@ -200,6 +203,9 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
 // The name box, the word strip and the pane's picture keep what the last hover put there.
 void TForm_Tafel::TileMouseLeave(const LetterEntry &letter)
 {
+    // The error box of this tile's own hover step takes the pointer: what the step did stands.
+    if (ErrorReport::isShowing())
+        return;
     if (m_hovered == &letter)
         m_hovered = nullptr;
     if (m_typed == &letter)
@@ -248,7 +254,7 @@ void TForm_Tafel::passFocusOn(QWidget *from)
     if (!from->hasFocus())
         return;
     for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if (w == m_name || w == m_strip || w->window() != this)
+        if (w == m_name || w == m_strip || w->window() != from->window())
             continue;
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible()) {
             w->setFocus(Qt::TabFocusReason);

@@ -273,7 +273,7 @@ void TForm_Info::Timer1Timer()
     const QRect figure(bg->mapFrom(this, QPoint(f.x, f.y)), QSize(f.width, f.height));
     QPainter p(&m_layer);
     // The panel hides the background: nothing of a figure lies under it.
-    p.setClipRegion(QRegion(m_layer.rect()) - QRegion(mainPanel()->geometry()));
+    p.setClipRegion(QRegion(m_layer.rect()) - QRegion(panelArea()));
     p.setPen(QPen(bgr(f.penColor), f.penWidth));
     p.setBrush(Qt::white);
     p.drawRoundedRect(figure, (f.width / 2) / 2.0, (f.height / 2) / 2.0, Qt::AbsoluteSize);

@@ -227,7 +227,7 @@ void TForm_Cap::FormResize()
     placePanel();
     layoutControls();
     if (m_handwriting)
-        m_handwriting->move(m_handwriting->x(), handwritingTop(height()));
+        m_handwriting->move(m_handwriting->x(), handwritingTop(mainPanel()->height()));
 }
 
 QString TForm_Cap::statusText() const

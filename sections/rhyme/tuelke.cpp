@@ -13,9 +13,11 @@ const SectionLook TForm_Tuelke::look{
 
 TForm_Tuelke::TForm_Tuelke(QWidget *parent) : SectionWindow(look, parent)
 {
-    // The pane fills the panel inside its border (all edges) and its two bevels (top, right, bottom).
+    // The pane fills the panel inside its sunken border (two pixels, all edges) and its two bevels
+    // (top, right, bottom).
+    mainPanel()->setSunkenBorder();
     auto *layout = new QVBoxLayout(mainPanel());
-    layout->setContentsMargins(1, 3, 3, 3);
+    layout->setContentsMargins(2, 4, 4, 4);
     layout->setSpacing(0);
     m_pane = new DocumentPane(mainPanel(), QStringLiteral("WebBrowserTulku"));
     m_pane->setCursor(Qt::PointingHandCursor);

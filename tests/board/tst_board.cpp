@@ -519,6 +519,47 @@ private slots:
         QCOMPARE(m_errors->reasons.size(), 3);
     }
 
+    // Straight from one tile to a tile of the same pane whose key picture is missing. The real
+    // error box takes the pointer, and Qt sends the tile a leave while it opens: the steps the
+    // hover did before the failure stand. The next tile the pointer finds takes over.
+    void errorBoxKeepsWhatTheHoverDid_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("B to C") << QStringLiteral("B") << QStringLiteral("C");
+        QTest::newRow("D to E") << QStringLiteral("D") << QStringLiteral("E");
+        QTest::newRow("Z to Y") << QStringLiteral("Z") << QStringLiteral("Y");
+    }
+    void errorBoxKeepsWhatTheHoverDid()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const int a = indexOf(from.toLatin1().constData()), b = indexOf(to.toLatin1().constData());
+        const char side = kLetters[b].pane;
+        QCOMPARE(kLetters[a].pane, side);
+        QVERIFY(QFile::remove(m_assets->workDir() + QLatin1Char('/') + fixturePath(kLetters[b].keyPicture)));
+        int reports = 0;
+        ErrorReport::Sink previous = ErrorReport::setSink([&](const QString &, const QString &) {
+            ++reports;
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(label(b), &leave);
+        });
+        Mouse::move(label(a));
+        Mouse::leave(label(a));
+        Mouse::move(label(b));
+        ErrorReport::setSink(previous);
+        QCOMPARE(reports, 1);
+        QVERIFY(pane(side)->isVisible());
+        QVERIFY(marked(b));
+        QCOMPARE(nameBox()->text(), QString::fromUtf8(kLetters[b].keyWord));
+        QCOMPARE(strip()->text(), wordList(b));
+        // The pointer comes back elsewhere, on A: the tile's leave never came, A's hover brings it
+        // to rest.
+        Mouse::move(label(indexOf("A")));
+        QVERIFY(atRest(b));
+        QVERIFY(marked(indexOf("A")));
+    }
+
     void onlyTheLastHoveredTileIsMarked()
     {
         for (const char *code : {"A", "K", "Q", "Z", "I", "II"}) {

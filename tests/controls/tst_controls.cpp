@@ -223,6 +223,37 @@ private slots:
         if (kind == 2) // the picture still shows in the middle
             QCOMPARE(QColor(shot.pixel(46, 25)), QColor(0, 200, 0));
     }
+
+    // The edges are drawn on the panel's own last pixel column and row, where QRect's right()
+    // and bottom() already lie; a sunken border is dark at the top left and light at the bottom
+    // right.
+    void panelEdgesReachTheLastPixel_data()
+    {
+        QTest::addColumn<bool>("sunken");
+        QTest::newRow("framed edge") << false;
+        QTest::newRow("sunken border") << true;
+    }
+    void panelEdgesReachTheLastPixel()
+    {
+        QFETCH(bool, sunken);
+        QWidget parent;
+        auto *panel = new Panel(&parent, QStringLiteral("p"), BgrColor{0xFF0000}); // pure blue fill
+        panel->setGeometry(0, 0, 40, 30);
+        panel->setFramedEdge(Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+        if (sunken)
+            panel->setSunkenBorder();
+        const QImage img = panel->grab().toImage();
+        const QColor fill(0, 0, 255);
+        for (QPoint p : {QPoint(39, 15), QPoint(20, 29), QPoint(0, 15), QPoint(20, 0)})
+            QVERIFY2(img.pixelColor(p) != fill, qPrintable(QStringLiteral("no edge at %1,%2").arg(p.x()).arg(p.y())));
+        QCOMPARE(img.pixelColor(20, 15), fill);
+        if (sunken) {
+            QCOMPARE(img.pixelColor(0, 15), QColor(128, 128, 128));
+            QCOMPARE(img.pixelColor(39, 15), QColor(255, 255, 255));
+            QCOMPARE(img.pixelColor(1, 15), QColor(64, 64, 64));
+            QCOMPARE(img.pixelColor(38, 15), QColor(212, 208, 200));
+        }
+    }
 };
 
 QTEST_MAIN(TstControls)

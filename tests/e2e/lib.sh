@@ -27,8 +27,15 @@ e2e_start_x() {
     E2E_PIDS+=($!)
     for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.05; done
     export DISPLAY=":$(head -n1 "$fd_file")"
-    openbox >"$E2E_TMP/openbox.log" 2>&1 &
+    # E2E_XFT_DPI: a desktop scale, as desktops set it (120 is 1.25, 144 is 1.5).
+    [ -n "${E2E_XFT_DPI:-}" ] && echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
+    # E2E_WM picks the window manager: openbox (default) or xfwm4, the frames of a common desktop.
+    case "${E2E_WM:-openbox}" in
+        xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+        *) openbox >"$E2E_TMP/wm.log" 2>&1 & ;;
+    esac
     E2E_PIDS+=($!)
+    for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
     sleep 0.5
     e2e_log "X on $DISPLAY"
 }
@@ -48,7 +55,7 @@ e2e_start() { e2e_start_x; e2e_start_sound; }
 
 # Starts the program from its own folder, as a user would.
 e2e_run_program() {
-    ( cd "${QARVEL_RUN_DIR:-$QARVEL_PROGRAM_DIR}" && exec "${QARVEL_BIN_OVERRIDE:-./qarvel}" ) >"$E2E_TMP/qarvel.log" 2>&1 &
+    ( cd "${QARVEL_RUN_DIR:-$QARVEL_PROGRAM_DIR}" && exec "${QARVEL_BIN_OVERRIDE:-./qarvel}" ${QARVEL_ARGS:-} ) >"$E2E_TMP/qarvel.log" 2>&1 &
     QARVEL_PID=$!
     e2e_wait_window "Form_Tafel" 'ABC lövhə' 20
 }
@@ -98,7 +105,8 @@ e2e_launcher_click() {
     id=$(e2e_window_id "QARVEL uşaqlar")
     [ -n "$id" ] || e2e_fail "no launcher window"
     read -r lx ly lw lh < <(e2e_geometry "$id")
-    e2e_click_at $((lx + 2 + $1 + 50)) $((ly + 3 + 6 + 50))
+    # On a small screen the bar is drawn smaller: the designed place scales with its width.
+    e2e_click_at $((lx + (2 + $1 + 50) * lw / 764)) $((ly + (3 + 6 + 50) * lw / 764))
 }
 e2e_move_to() { xdotool mousemove --sync "$1" "$2"; }
 

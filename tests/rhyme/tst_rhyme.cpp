@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(m_window->panelPosition(), QPoint(0, 0));
         QCOMPARE(panel->size(), size);
         QTRY_COMPARE(pane()->parentWidget(), static_cast<QWidget *>(panel));
-        // Inside the border and the bevels on the top, right and bottom.
-        QTRY_COMPARE(pane()->geometry(), QRect(1, 3, size.width() - 4, size.height() - 6));
+        // Inside the two-pixel sunken border and the bevels on the top, right and bottom.
+        QTRY_COMPARE(pane()->geometry(), QRect(2, 4, size.width() - 6, size.height() - 8));
         QVERIFY(pane()->showsDocument());
     }
 };

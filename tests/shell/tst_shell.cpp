@@ -2,6 +2,8 @@
 #include "app/launcher.h"
 #include "app/window_set.h"
 #include "controls/picture_button.h"
+#include "controls/scaled_view.h"
+#include "frame/screen_fit.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recorders.h"
 
@@ -22,10 +24,17 @@ QStringList visibleSections()
     return names;
 }
 
+void sendEscape(QWidget *target, QEvent::Type type, bool autoRepeat)
+{
+    QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), autoRepeat);
+    QApplication::sendEvent(target, &key);
+}
+
+// A whole key stroke, as a keyboard gives it: press, then release.
 void pressEscape(QWidget *target)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-    QApplication::sendEvent(target, &press);
+    sendEscape(target, QEvent::KeyPress, false);
+    sendEscape(target, QEvent::KeyRelease, false);
 }
 } // namespace
 
@@ -204,6 +213,169 @@ private slots:
             w->resize(s);
             QCOMPARE(w->mainPanel()->geometry(), QRect(QPoint(0, 0), s));
         }
+    }
+
+    // The press that hides a section, then its repeats in the launcher: marked as repeats, or
+    // unmarked but with no release between. Only a fresh stroke ends the program.
+    void heldEscapeNeverEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("marked repeat") << true;
+        QTest::newRow("unmarked repeat") << false;
+    }
+    void heldEscapeNeverEndsTheProgram()
+    {
+        QFETCH(bool, marked);
+        THauptform *l = m_windows->launcher();
+        SectionWindow *board = sectionWindow(Section::Tafel);
+        board->showSection();
+        sendEscape(board, QEvent::KeyPress, false);
+        QVERIFY(!board->isVisible());
+        for (int i = 0; i < 5; ++i)
+            sendEscape(l->button(2), QEvent::KeyPress, marked);
+        QVERIFY(!(l->windowState() & Qt::WindowMinimized));
+        QVERIFY(l->isVisible());
+        sendEscape(l, QEvent::KeyRelease, false);
+        QTimer::singleShot(0, l, [l] { pressEscape(l->button(2)); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    // Minimised through the window manager, a section comes back from its launcher button in the
+    // state it had; the launcher comes back by itself.
+    void minimisedWindowsComeBack_data()
+    {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void minimisedWindowsComeBack()
+    {
+        QFETCH(bool, maximised);
+        THauptform *l = m_windows->launcher();
+        SectionWindow *board = sectionWindow(Section::Tafel);
+        if (maximised)
+            board->setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(board->windowState(), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        board->setWindowState(board->windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(board->windowState() & Qt::WindowMinimized);
+        l->button(0)->click();
+        QTRY_COMPARE(board->windowState(), maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        QVERIFY(board->isVisible());
+
+        l->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!(l->windowState() & Qt::WindowMinimized));
+        QVERIFY(l->isVisible());
+    }
+
+    // Where the designed windows fit the available area they keep their designed places, centred
+    // by the frames the window manager draws; elsewhere both are drawn smaller by one factor and
+    // fitted into the area, the launcher at its top and the section below it.
+    void screenLayout_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("launcherFrame");
+        QTest::addColumn<QMargins>("sectionFrame");
+        QTest::addColumn<bool>("designed");
+        QTest::addColumn<QPoint>("launcher"); // checked for designed rows
+        QTest::addColumn<QPoint>("section");
+        const QRect fullHd(0, 0, 1920, 1080), laptop(0, 0, 1366, 768);
+        const QMargins obL(1, 20, 1, 1), obS(1, 20, 1, 5), dL = ScreenFit::DesignedLauncherFrame,
+                       dS = ScreenFit::DesignedSectionFrame;
+        QTest::newRow("1920x1080, designed frames") << fullHd << fullHd << dL << dS << true << QPoint(575, 10)
+                                                    << QPoint(502, 164);
+        QTest::newRow("1920x1080, real frames") << fullHd << fullHd << obL << obS << true << QPoint(577, 10)
+                                                << QPoint(509, 164);
+        QTest::newRow("1920x1080, panel at the bottom") << fullHd << QRect(0, 0, 1920, 1040) << obL << obS << true
+                                                        << QPoint(577, 10) << QPoint(509, 164);
+        QTest::newRow("1920x1080, panel at the top") << fullHd << QRect(0, 32, 1920, 1048) << obL << obS << false
+                                                     << QPoint() << QPoint();
+        QTest::newRow("1366x768") << laptop << laptop << obL << obS << false << QPoint() << QPoint();
+        QTest::newRow("1366x768, panel at the bottom") << laptop << QRect(0, 0, 1366, 728) << obL << obS << false
+                                                       << QPoint() << QPoint();
+        QTest::newRow("1920x1080 at desktop scale 1.25") << QRect(0, 0, 1536, 864) << QRect(0, 0, 1536, 864) << obL
+                                                         << obS << false << QPoint() << QPoint();
+        QTest::newRow("1920x1080 at desktop scale 1.5") << QRect(0, 0, 1280, 720) << QRect(0, 0, 1280, 720) << obL
+                                                        << obS << false << QPoint() << QPoint();
+        QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 768) << dL << dS << false
+                                  << QPoint() << QPoint();
+        QTest::newRow("second screen on the right") << QRect(1920, 0, 1366, 768) << QRect(1920, 0, 1366, 768) << obL
+                                                    << obS << false << QPoint() << QPoint();
+    }
+    void screenLayout()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, available);
+        QFETCH(QMargins, launcherFrame);
+        QFETCH(QMargins, sectionFrame);
+        QFETCH(bool, designed);
+        const ScreenFit::Layout l = ScreenFit::layoutFor(screen, available, launcherFrame, sectionFrame);
+        QCOMPARE(l.designed, designed);
+        if (designed) {
+            QFETCH(QPoint, launcher);
+            QFETCH(QPoint, section);
+            QCOMPARE(l.scale, 1.0);
+            QCOMPARE(l.launcher, launcher);
+            QCOMPARE(l.section, section);
+            QCOMPARE(l.launcherClient, QSize(764, 117));
+            QCOMPARE(l.sectionClient, QSize(900, 741));
+            return;
+        }
+        QVERIFY(l.scale <= 1.0);
+        QVERIFY(l.scale > 0.5);
+        // One factor for both windows and both directions.
+        QVERIFY(qAbs(l.launcherClient.width() - 764 * l.scale) <= 0.5);
+        QVERIFY(qAbs(l.launcherClient.height() - 117 * l.scale) <= 0.5);
+        QVERIFY(qAbs(l.sectionClient.width() - 900 * l.scale) <= 0.5);
+        QVERIFY(qAbs(l.sectionClient.height() - 741 * l.scale) <= 0.5);
+        const QRect outerL(l.launcher, l.launcherClient.grownBy(launcherFrame));
+        const QRect outerS(l.section, l.sectionClient.grownBy(sectionFrame));
+        QVERIFY2(available.contains(outerL), qPrintable(QStringLiteral("launcher %1,%2").arg(outerL.x()).arg(outerL.y())));
+        QVERIFY2(available.contains(outerS), qPrintable(QStringLiteral("section bottom %1").arg(outerS.bottom())));
+        QVERIFY(outerL.bottom() < outerS.top());
+        QVERIFY(outerL.top() - available.top() < 12);
+        // Nearly all the height is used: the factor is not smaller than it needs to be.
+        QVERIFY(l.scale == 1.0 || available.bottom() - outerS.bottom() < 12
+                || available.width() - outerS.width() < 24);
+        QVERIFY(qAbs((outerL.left() - available.left()) - (available.right() - outerL.right())) <= 1);
+        QVERIFY(qAbs((outerS.left() - available.left()) - (available.right() - outerS.right())) <= 1);
+    }
+
+    // Drawn smaller, the controls keep their designed geometry, and the pointer finds them where
+    // they are drawn.
+    void scaledWindowsAreHitWhereTheyAreDrawn()
+    {
+        const double scale = 0.8;
+        THauptform *l = m_windows->launcher();
+        l->setContentScale(scale);
+        QCOMPARE(l->size(), QSize(611, 94));
+        QCOMPARE(l->button(2)->geometry(), QRect(224, 6, 100, 100));
+        auto *view = l->findChild<ScaledView *>();
+        QVERIFY(view);
+        // The numbers button, third from the left: its middle at 2 + 224 + 50, 3 + 6 + 50.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          (QPointF(2 + 224 + 50, 3 + 6 + 50) * scale).toPoint() - view->pos());
+        QTRY_COMPARE(visibleSections(), QStringList{"Form_Zahlen"});
+
+        SectionWindow *board = sectionWindow(Section::Tafel);
+        board->setContentScale(scale);
+        board->resize(board->scaledClientSize());
+        board->showSection();
+        QCOMPARE(board->scaledClientSize(), QSize(720, 593));
+        QCOMPARE(board->mainPanel()->size(), QSize(899, 741));
+        QCOMPARE(board->panelPosition(), QPoint(1, 0)); // the centring rule, as at the designed size
+        auto *boardView = board->findChild<ScaledView *>();
+        QVERIFY(boardView);
+        QCOMPARE(boardView->size(), QSize(719, 593));
+        // The label of B (second tile of the first row) is under the pointer at its scaled place.
+        QWidget *b = board->mainPanel()->findChild<QWidget *>(QStringLiteral("LabelB"));
+        QVERIFY(b);
+        const QPoint designed = b->mapTo(board->mainPanel(), b->rect().center());
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        QTest::mouseMove(boardView->viewport(), (QPointF(designed) * scale).toPoint() + QPoint(3, 0));
+        QTest::mouseMove(boardView->viewport(), (QPointF(designed) * scale).toPoint());
+        QTRY_VERIFY(board->mainPanel()->findChild<QWidget *>(QStringLiteral("Panel7"))->isVisible());
     }
 
     void endingMinimisesFirstAndExitsWithZero_data()
