@@ -1,4 +1,5 @@
 #include "controls/picture_box.h"
+#include "controls/carried.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -10,7 +11,7 @@ void PictureBox::setPicture(const QImage &picture)
     m_pending.clear();
     m_picture = picture;
     if (m_autoSize && !m_picture.isNull())
-        resize(m_picture.size());
+        resize(designedSize(m_picture));
     update();
 }
 
@@ -20,7 +21,7 @@ void PictureBox::setCarriedPicture(const QString &resource)
     m_pending = resource;
     m_pendingSize = QImageReader(resource).size();
     if (!m_pendingSize.isValid()) { // no size in the header: decode now
-        setPicture(QImage(resource));
+        setPicture(readCarried(resource));
         return;
     }
     if (m_autoSize)
@@ -31,7 +32,7 @@ void PictureBox::setCarriedPicture(const QString &resource)
 const QImage &PictureBox::picture() const
 {
     if (!m_pending.isEmpty()) {
-        m_picture = QImage(m_pending);
+        m_picture = readCarried(m_pending);
         m_pending.clear();
     }
     return m_picture;
@@ -39,7 +40,7 @@ const QImage &PictureBox::picture() const
 
 QSize PictureBox::pictureSize() const
 {
-    return m_pending.isEmpty() ? m_picture.size() : m_pendingSize;
+    return m_pending.isEmpty() ? designedSize(m_picture) : m_pendingSize;
 }
 
 void PictureBox::clearPicture()

@@ -1,4 +1,5 @@
 #include "controls/picture_button.h"
+#include "controls/carried.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -23,7 +24,7 @@ PictureButton::PictureButton(QWidget *parent, const QString &name) : QToolButton
 void PictureButton::setGlyph(const QImage &glyph)
 {
     setIcon(QIcon(QPixmap::fromImage(glyph)));
-    setIconSize(glyph.size());
+    setIconSize(designedSize(glyph));
 }
 
 namespace {
@@ -34,12 +35,17 @@ public:
     CarriedIconEngine(const QString &resource, QSize size) : m_resource(resource), m_size(size) {}
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
+    // Sizes here are in device pixels: the icon asks for its size times the screen's ratio.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        if (m_pixmap.isNull())
-            m_pixmap = QPixmap(m_resource);
+        if (m_pixmap.isNull()) {
+            QImage picture = readCarried(m_resource);
+            picture.setDevicePixelRatio(1.0);
+            m_pixmap = QPixmap::fromImage(std::move(picture));
+        }
         QPixmap out = size == m_pixmap.size() || m_pixmap.isNull()
                           ? m_pixmap
                           : m_pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

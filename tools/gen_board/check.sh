@@ -78,7 +78,7 @@ Y 111x95 gif gif
 Z 111x95 gif gif
 TILES
 # a stale tile in another format would be carried as dead weight, and hide which one the board loads
-n=$(ls "$root/assets/board" | grep -c '^Image' || true)
+n=$(ls "$root/assets/board" | grep "^Image" | grep -vc "@2x\.png$" || true)
 [ "$n" -eq 32 ] || fault "assets/board holds $n tile pictures, not 32"
 
 # The shared pictures.

@@ -5,6 +5,8 @@
 //   <root>/assets/launcher/face0..6.png         96 x 96 launcher faces, transparent
 //   <root>/assets/icons/app.png, section.png    48 x 48 window icons
 //   <root>/assets/icons/app256.png              the program's icon at 256 x 256 for the desktop menu
+// The carried ones (tiles, loudspeaker, faces, window icons) also at double size, as <name>@2x.png,
+// which the program draws on screens of a device pixel ratio above 1.
 // Usage: gen_board <root>; it then reads them all back as the program does.
 #include "common/emoji.h"
 #include "common/key_art.h"
@@ -118,11 +120,12 @@ QImage keyPicture(const LetterEntry &e, const QImage &art)
     return img;
 }
 
-QImage tilePicture(const LetterEntry &e, const QImage &art, QSize size)
+QImage tilePicture(const LetterEntry &e, const QImage &art, QSize size, int scale = 1)
 {
-    QImage img(size, QImage::Format_ARGB32);
+    QImage img(size * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     QLinearGradient g(0, 0, 0, size.height());
@@ -137,7 +140,7 @@ QImage tilePicture(const LetterEntry &e, const QImage &art, QSize size)
 
 // --- the loudspeaker ------------------------------------------------------------------------
 
-QImage loudspeaker()
+QImage loudspeaker(int scale = 1)
 {
     const int s = 8; // drawn at eight times the size
     QImage big(64 * s, 43 * s, QImage::Format_ARGB32_Premultiplied);
@@ -175,7 +178,7 @@ QImage loudspeaker()
         p.drawArc(QRectF(26 - r, 21.5 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
     }
     p.end();
-    return big.scaled(64, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    return big.scaled(64 * scale, 43 * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
 }
 
 // --- launcher faces and icons -----------------------------------------------------------------
@@ -218,7 +221,7 @@ void threeGlyphs(QPainter &p, const char *glyphs, int px)
                     colours[i], 22);
 }
 
-QImage face(int index)
+QImage face(int index, int scale = 1)
 {
     const int s = 768; // drawn at eight times the size
     QImage big(s, s, QImage::Format_ARGB32_Premultiplied);
@@ -268,7 +271,7 @@ QImage face(int index)
         break;
     }
     p.end();
-    return big.scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    return big.scaled(96 * scale, 96 * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The program's icon: a bright tile with a white "Ə". The section icon is opaque, on a square.
@@ -328,10 +331,20 @@ int verify(const QString &root)
         expect(root + QStringLiteral("/assets/board/Image%1.%2").arg(QLatin1String(k.code), QLatin1String(k.tileExt)),
                wide ? WideTileSize : TileSize, std::strcmp(k.tileExt, "jpg") == 0 ? "jpeg" : k.tileExt);
     }
+    for (const TileFormat &k : kArt) {
+        const bool wide = std::strcmp(k.code, "I") == 0 || std::strcmp(k.code, "II") == 0;
+        expect(root + QStringLiteral("/assets/board/Image%1@2x.png").arg(QLatin1String(k.code)),
+               (wide ? WideTileSize : TileSize) * 2, "png");
+    }
     expect(root + QStringLiteral("/assets/common/loudspeaker.png"), QSize(64, 43), "png");
-    for (int i = 0; i < 7; ++i)
+    expect(root + QStringLiteral("/assets/common/loudspeaker@2x.png"), QSize(128, 86), "png");
+    for (int i = 0; i < 7; ++i) {
         expect(root + QStringLiteral("/assets/launcher/face%1.png").arg(i), QSize(96, 96), "png");
+        expect(root + QStringLiteral("/assets/launcher/face%1@2x.png").arg(i), QSize(192, 192), "png");
+    }
     expect(root + QStringLiteral("/assets/icons/app.png"), QSize(48, 48), "png");
+    expect(root + QStringLiteral("/assets/icons/app@2x.png"), QSize(96, 96), "png");
+    expect(root + QStringLiteral("/assets/icons/section@2x.png"), QSize(96, 96), "png");
     expect(root + QStringLiteral("/assets/icons/app256.png"), QSize(256, 256), "png");
     expect(root + QStringLiteral("/assets/icons/section.png"), QSize(48, 48), "png");
     return faults == 0 ? 0 : 1;
@@ -368,12 +381,19 @@ int main(int argc, char **argv)
             QPainter(&flat).drawImage(0, 0, tile);
             gen::saveJpeg(flat, base + QStringLiteral(".jpg"), 88);
         }
+        // double size always as PNG: no palette or JPEG loss where the screen shows every pixel
+        gen::savePng(tilePicture(*e, art, wide ? WideTileSize : TileSize, 2), base + QStringLiteral("@2x.png"));
     }
 
     gen::savePng(loudspeaker(), root + QStringLiteral("/assets/common/loudspeaker.png"));
-    for (int i = 0; i < 7; ++i)
+    gen::savePng(loudspeaker(2), root + QStringLiteral("/assets/common/loudspeaker@2x.png"));
+    for (int i = 0; i < 7; ++i) {
         gen::savePng(face(i), root + QStringLiteral("/assets/launcher/face%1.png").arg(i));
+        gen::savePng(face(i, 2), root + QStringLiteral("/assets/launcher/face%1@2x.png").arg(i));
+    }
     gen::savePng(icon(true, 48), root + QStringLiteral("/assets/icons/app.png"));
+    gen::savePng(icon(true, 96), root + QStringLiteral("/assets/icons/app@2x.png"));
+    gen::savePngRgb(icon(false, 96), root + QStringLiteral("/assets/icons/section@2x.png"));
     gen::savePng(icon(true, 256), root + QStringLiteral("/assets/icons/app256.png"));
     // the other six windows carry a 24-bit icon
     gen::savePngRgb(icon(false, 48), root + QStringLiteral("/assets/icons/section.png"));

@@ -6,6 +6,7 @@
 //   <image dir>/SAATLAR.jpg                  six clock faces, one under each square of the clock panel
 //   <assets dir>/Image3.jpg                  the frame behind the text line (504 x 100)
 //   <assets dir>/SpeedButtonvaxt.bmp         the clock button face (82 x 82, 24-bit)
+//   <assets dir>/SpeedButtonvaxt@2x.png      the same at double size
 // Every JPEG is progressive. Pane pictures are 447 x 317, the size of the picture pane, so they
 // show unscaled.
 // Usage: gen_time <root>                       draws everything and checks the clock faces
@@ -1129,11 +1130,12 @@ QImage textFrame()
 }
 
 // The clock button face: a small alarm clock on the panel's colour, showing ten past ten.
-QImage clockButtonFace()
+QImage clockButtonFace(int scale = 1)
 {
-    QImage img(82, 82, QImage::Format_RGB32);
+    QImage img(82 * scale, 82 * scale, QImage::Format_RGB32);
     img.fill(QColor(0, 153, 153));
     QPainter p(&img);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(41, 44);
     // bells and feet
@@ -1181,5 +1183,7 @@ int main(int argc, char **argv)
 
     gen::saveJpeg(textFrame(), assetDir.filePath(QStringLiteral("Image3.jpg")), 90);
     gen::saveBmp24(clockButtonFace(), assetDir.filePath(QStringLiteral("SpeedButtonvaxt.bmp")));
+    // for screens of a device pixel ratio of 2
+    gen::savePngRgb(clockButtonFace(2), assetDir.filePath(QStringLiteral("SpeedButtonvaxt@2x.png")));
     return 0;
 }

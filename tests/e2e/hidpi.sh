@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# At a device pixel ratio of 2 (QT_SCALE_FACTOR=2 on a 3840 x 2160 screen) the carried pictures
+# are drawn from their double-size files: tile A's picture and the A B C launcher face on screen
+# match their @2x renderings, and match them far better than the designed-size pictures blown up.
+E2E_SCREEN=3840x2160x24
+source "$(dirname "$0")/lib.sh"
+e2e_start
+export QT_SCALE_FACTOR=2
+e2e_run_program
+assets=$(cd "$(dirname "$0")/../../assets" && pwd)
+sleep 0.5
+e2e_move_to 5 2150
+sleep 0.3
+e2e_screenshot "$E2E_TMP/screen.png"
+
+# rmse shot w h x y reference: how far a region of the screen is from a picture (0 = the same).
+rmse() {
+    convert "$1" -crop "${2}x${3}+${4}+${5}" +repage "$E2E_TMP/region.png"
+    { compare -metric RMSE "$E2E_TMP/region.png" "$6" null: 2>&1 || true; } | sed -e 's/.*(\(.*\)).*/\1/'
+}
+# The picture as the screen would show it: on the white of the tile, or the launcher's green.
+flat() { convert "$1" ${3:+-filter $3 -resize 200%} -background "$2" -flatten "$E2E_TMP/$4"; echo "$E2E_TMP/$4"; }
+check() { # what sharp blown-up
+    e2e_log "$1: $2 from the @2x picture, $3 from the designed one blown up"
+    awk -v s="$2" -v b="$3" 'BEGIN { exit !(s < 0.03 && s * 3 < b) }' || e2e_fail "$1 is not drawn sharp ($2 against $3)"
+}
+
+board=$(e2e_window_id 'ABC lövhə')
+read -r wx wy ww wh < <(e2e_geometry "$board")
+# The 899 x 741 board centred in the client area as at ratio 1, every length doubled; tile A's
+# picture at 2, 63 in it.
+px=$((wx + 2 * (ww / 4 - 449))) py=$((wy + 2 * (wh / 4 - 370)))
+x=$((px + 4)) y=$((py + 126))
+sharp=$(rmse "$E2E_TMP/screen.png" 222 190 $x $y "$(flat "$assets/board/ImageA@2x.png" white "" a2.png)")
+blown=$(rmse "$E2E_TMP/screen.png" 222 190 $x $y "$(flat "$assets/board/ImageA.gif" white Triangle a1.png)")
+check "tile A" "$sharp" "$blown"
+
+launcher=$(e2e_window_id 'QARVEL uşaqlar')
+read -r lx ly lw lh < <(e2e_geometry "$launcher")
+# The A B C face: 96 x 96 in the middle of its 100 x 100 button at 8, 6 in the panel at 2, 3.
+x=$((lx + 24)) y=$((ly + 22))
+sharp=$(rmse "$E2E_TMP/screen.png" 192 192 $x $y "$(flat "$assets/launcher/face0@2x.png" 'rgb(0,128,0)' "" f2.png)")
+blown=$(rmse "$E2E_TMP/screen.png" 192 192 $x $y "$(flat "$assets/launcher/face0.png" 'rgb(0,128,0)' Triangle f1.png)")
+check "launcher face A B C" "$sharp" "$blown"
+e2e_quit_by_escape
+e2e_log "ok"
