@@ -6,7 +6,7 @@ what=${1:-test}
 build="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-pdf-dev
   libqt6pdfwidgets6 libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl1-mesa-dev
   gstreamer1.0-plugins-base"
-run="fonts-dejavu-core fonts-dejavu-extra pulseaudio xdg-utils"
+run="fonts-dejavu-core fonts-dejavu-extra pulseaudio xdg-utils cups-client"
 test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
   poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps"
 case "$what" in

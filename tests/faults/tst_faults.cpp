@@ -184,6 +184,7 @@ private slots:
         QCOMPARE(IsFilePresent(path), present);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         ShowDocument(&pane, path);
+        QTRY_VERIFY(!pane.isLoading());
         if (fails) {
             QVERIFY(pane.showsNotFound());
             QVERIFY(pane.notFoundText().contains(path));
@@ -191,7 +192,7 @@ private slots:
         restore(fx, relative);
         QVERIFY(IsFilePresent(path));
         ShowDocument(&pane, path);
-        QVERIFY(pane.showsDocument());
+        QTRY_VERIFY(pane.showsDocument());
         QVERIFY(pane.pageCount() > 0);
     }
 };

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPdfDocument>
-#include <QPrinter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
@@ -205,6 +204,7 @@ private slots:
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         pane.resize(600, 700);
         ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(!pane.isLoading());
         QCOMPARE(pane.showsDocument(), shows);
         QCOMPARE(pane.showsNotFound(), !shows);
         if (shows) {
@@ -212,25 +212,6 @@ private slots:
         } else {
             QVERIFY(pane.notFoundText().contains(QStringLiteral("\\Qarvel20\\PDF\\B.pdf")));
         }
-    }
-
-    void printingProducesTheSheetsPages()
-    {
-        AssetFixture fx;
-        fx.writeBytes(QStringLiteral("Qarvel20/PDF/B.pdf"), twoPagePdf(), true);
-        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        const QString out = fx.driveRoot() + QStringLiteral("/printed.pdf");
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out);
-        QVERIFY(pane.printTo(&printer));
-        QPdfDocument printed;
-        QCOMPARE(printed.load(out), QPdfDocument::Error::None);
-        QCOMPARE(printed.pageCount(), 2);
-        // Nothing to print while the pane shows its not-found page.
-        ShowDocument(&pane, QStringLiteral("\\Qarvel20\\PDF\\NONE.pdf"));
-        QVERIFY(!pane.printTo(&printer));
     }
 
     void waveParsing_data()

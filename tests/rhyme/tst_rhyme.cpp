@@ -118,6 +118,7 @@ private slots:
             m_window->showSection();
             m_window->openingStep();
             const int pages = expectedPages(what);
+            QTRY_VERIFY(!pane()->isLoading());
             QCOMPARE(pane()->showsDocument(), pages > 0);
             QCOMPARE(pane()->pageCount(), pages);
             QCOMPARE(pane()->showsNotFound(), pages == 0);
@@ -153,7 +154,7 @@ private slots:
         QTRY_COMPARE(pane()->parentWidget(), static_cast<QWidget *>(panel));
         // Inside the border and the bevels on the top, right and bottom.
         QTRY_COMPARE(pane()->geometry(), QRect(1, 3, size.width() - 4, size.height() - 6));
-        QVERIFY(pane()->showsDocument());
+        QTRY_VERIFY(pane()->showsDocument());
     }
 };
 
