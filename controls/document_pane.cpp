@@ -97,6 +97,8 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     m_tools = new QToolBar(this);
     m_tools->setObjectName(name + QStringLiteral("Tools"));
     m_tools->setIconSize(QSize(kIconSide, kIconSide));
+    // Light paper behind the dark pictures, whatever colour the window around the pane has.
+    m_tools->setStyleSheet(QStringLiteral("QToolBar { background: #e9eef7; border: none; spacing: 4px; }"));
     auto add = [this](Glyph glyph, const QString &tip, const QString &objectName, void (DocumentPane::*slot)()) {
         QAction *a = m_tools->addAction(glyphIcon(glyph), tip);
         a->setToolTip(tip);
