@@ -118,6 +118,8 @@ int runDocumentProcess(int in, int out)
         if (Kind(kind) == Kind::Load) {
             QString path;
             s >> path;
+            // A load reads the file again: it may have changed since it was last opened.
+            engine.close();
             if (s.status() == QDataStream::Ok && engine.load(path))
                 answer = encode(Kind::Loaded, id, qint32(engine.pageCount()), engine.pageSizes());
             else
