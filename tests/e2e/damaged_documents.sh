@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program against the four damaged documents of the generator (tests/support): each as
-# a letter sheet in the print sheets, the window still answers while the document process is
-# stuck, the pane shows its not-found page, and the next sheet opens. Then the rhyme, stuck
-# drawing a page, while the program is ended: it ends at once, with code 0, and takes the
-# document process with it.
+# a letter sheet in the print sheets and as the rhyme, the window still answers while the
+# document process is stuck, the pane shows its not-found page, and the next sheet opens. Then
+# the rhyme, stuck drawing a page, while the program is ended: it ends at once, with code 0,
+# and takes the document process with it.
 source "$(dirname "$0")/lib.sh"
 
 MAKE_PDF="$QARVEL_PROGRAM_DIR/../tests/support/make_damaged_pdf"
@@ -71,11 +71,13 @@ tool_box="36x36+$((tool[0] - 18))+$((tool[1] - 18))"
 rows=(2 3 4 5)   # C, Ç, D, E
 good_row=7        # F
 
-for k in 0 1 2 3; do
-    read -r x y < <(letter_at "${rows[$k]}")
+# One damaged document opened by open_damaged, then the good one by open_good, in the pane whose
+# left and top are pane_left and pane_top.
+try_document() {
+    local what=$1 open_damaged=$2 open_good=$3 start shown opened changed
     e2e_move_to $((pane_left + pane_width / 2)) $((pane_top + 300))
     start=$(ms)
-    e2e_click_at "$x" "$y"
+    $open_damaged
     sleep 0.5
     # The document process is stuck now; the window must still answer a hover within 100 ms.
     e2e_screenshot "$E2E_TMP/calm.png"
@@ -84,7 +86,7 @@ for k in 0 1 2 3; do
     e2e_screenshot "$E2E_TMP/hover.png"
     changed=$(compare -metric AE <(convert "$E2E_TMP/calm.png" -crop "$tool_box" +repage png:-) \
         <(convert "$E2E_TMP/hover.png" -crop "$tool_box" +repage png:-) null: 2>&1 || true)
-    [ "${changed%% *}" != 0 ] || e2e_fail "${kinds[$k]}: the window did not answer a hover while the document was stuck"
+    [ "${changed%% *}" != 0 ] || e2e_fail "$what: the window did not answer a hover while the document was stuck"
     e2e_move_to $((pane_left + pane_width / 2)) $((pane_top + 300))
     shown=""
     while [ $(($(ms) - start)) -lt 5000 ]; do
@@ -95,25 +97,55 @@ for k in 0 1 2 3; do
         fi
         sleep 0.1
     done
-    [ -n "$shown" ] || e2e_fail "${kinds[$k]}: no not-found page within 5 s"
-    e2e_log "${kinds[$k]}: window answered a hover; not-found page after $shown ms"
+    [ -n "$shown" ] || e2e_fail "$what: no not-found page within 5 s"
+    e2e_log "$what: window answered a hover; not-found page after $shown ms"
     # The next sheet opens at once.
-    read -r x y < <(letter_at "$good_row")
     start=$(ms)
-    e2e_click_at "$x" "$y"
+    $open_good
     opened=""
     while [ $(($(ms) - start)) -lt 3000 ]; do
         e2e_screenshot "$E2E_TMP/next.png"
         awk -v c="$(coloured "$E2E_TMP/next.png" "$sheet_area")" 'BEGIN{exit !(c > 0.02)}' && { opened=$(($(ms) - start)); break; }
         sleep 0.05
     done
-    [ -n "$opened" ] || e2e_fail "${kinds[$k]}: the next sheet did not open"
-    e2e_log "${kinds[$k]}: next sheet shown after $opened ms (screenshots included)"
+    [ -n "$opened" ] || e2e_fail "$what: the next sheet did not open"
+    e2e_log "$what: next sheet shown after $opened ms (screenshots included)"
+}
+
+for k in 0 1 2 3; do
+    damaged_letter() { read -r x y < <(letter_at "${rows[$k]}"); e2e_click_at "$x" "$y"; }
+    good_letter() { read -r x y < <(letter_at "$good_row"); e2e_click_at "$x" "$y"; }
+    try_document "${kinds[$k]} as a letter sheet" damaged_letter good_letter
 done
 
-# The rhyme (the fox, Left 440 in the launcher) starts drawing its two-million-line page...
-e2e_launcher_click 440
-e2e_wait_window rhyme "Tülkü" 10
+# The rhyme (the fox, Left 440 in the launcher) loads its sheet at every opening: the file is
+# swapped in the program's own drive (seen through its working directory) between openings.
+drive_pdf="/proc/$QARVEL_PID/cwd/PDF"
+[ -f "$drive_pdf/Tulku.pdf" ] || e2e_fail "cannot reach the program's drive at $drive_pdf"
+rhyme_with() { cp "$1" "$drive_pdf/Tulku.pdf"; e2e_launcher_click 440; }
+rhyme=""
+for k in 0 1 2 3; do
+    "$MAKE_PDF" "${kinds[$k]}" "$E2E_TMP/damaged.pdf"
+    damaged_rhyme() { rhyme_with "$E2E_TMP/damaged.pdf"; }
+    good_rhyme() { rhyme_with "$QARVEL_PROGRAM_DIR/PDF/Tulku.pdf"; }
+    if [ -z "$rhyme" ]; then
+        damaged_rhyme
+        e2e_wait_window rhyme "Tülkü" 10
+        rhyme=$(e2e_window_id "Tülkü")
+        read -r rx ry rw rh < <(e2e_geometry "$rhyme")
+        pane_left=$((rx + 1)); pane_width=$((rw - 4)); pane_top=$((ry + 3))
+        sheet_area="$((pane_width / 3))x300+$((pane_left + pane_width / 3))+$((pane_top + 150))"
+        middle="$((pane_width - 40))x120+$((pane_left + 20))+$((pane_top + 280))"
+        tool=($((pane_left + 4 + 3 * 42 + 20)) $((pane_top + 24)))
+        tool_box="36x36+$((tool[0] - 18))+$((tool[1] - 18))"
+        good_rhyme
+        sleep 1
+    fi
+    try_document "${kinds[$k]} as the rhyme" damaged_rhyme good_rhyme
+done
+
+# The rhyme starts drawing a page of two million lines...
+rhyme_with "$E2E_TMP/pdf/Tulku.pdf"
 sleep 0.8
 helpers=$(pgrep -f "$DRIVE/Qarvel20/qarvel-document" | while read -r p; do
     [ "$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null)" != Z ] && echo "$p"; done)
