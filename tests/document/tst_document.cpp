@@ -11,9 +11,13 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -370,6 +374,64 @@ private slots:
             tips.insert(b->toolTip());
         }
         QCOMPARE(tips.size(), 7);
+    }
+
+    // The pane's buttons, pressed as a child presses them, on a three-page document.
+    void toolButtons_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<int>("page");      // the page in view afterwards
+        QTest::addColumn<double>("width");  // page width against the opening (page-width) fit
+        QTest::addColumn<int>("whole");     // the whole page fits the view: 1, does not: 0, either: -1
+        QTest::newRow("opening") << QStringList{} << 0 << 1.0 << 0;
+        QTest::newRow("next") << QStringList{"nextPage"} << 1 << 1.0 << 0;
+        QTest::newRow("next twice, then back") << QStringList{"nextPage", "nextPage", "previousPage"} << 1 << 1.0 << 0;
+        QTest::newRow("past the last page") << QStringList{"nextPage", "nextPage", "nextPage"} << 2 << 1.0 << 0;
+        QTest::newRow("before the first page") << QStringList{"previousPage"} << 0 << 1.0 << 0;
+        QTest::newRow("zoom in") << QStringList{"zoomIn"} << 0 << 1.25 << 0;
+        QTest::newRow("zoom out") << QStringList{"zoomOut"} << 0 << 0.8 << -1;
+        QTest::newRow("zoom in, then the width again") << QStringList{"zoomIn", "zoomIn", "fitWidth"} << 0 << 1.0 << 0;
+        QTest::newRow("whole page") << QStringList{"fitWholePage"} << 0 << -1.0 << 1;
+        QTest::newRow("zoom out stops") << QStringList(12, QStringLiteral("zoomOut")) << 0 << -1.0 << 1;
+    }
+    void toolButtons()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(int, page);
+        QFETCH(double, width);
+        QFETCH(int, whole);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter p(&writer);
+            for (int k = 0; k < 3; ++k) {
+                if (k > 0)
+                    writer.newPage();
+                p.drawText(QPointF(400, 400), QString::number(k + 1));
+            }
+        }
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), bytes, true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        QCOMPARE(pane.pageCount(), 3);
+        const int opening = pane.view()->pageSize(0).width();
+        for (const QString &name : presses)
+            findChildOrDie<QToolButton>(&pane, name + QStringLiteral("Button"))->click();
+        QCOMPARE(pane.currentPage(), page);
+        if (width > 0)
+            QVERIFY2(qAbs(pane.view()->pageSize(0).width() - opening * width) <= 2,
+                     qPrintable(QStringLiteral("%1 px, opening %2").arg(pane.view()->pageSize(0).width()).arg(opening)));
+        if (whole >= 0)
+            QCOMPARE(pane.view()->pageSize(0).height() <= pane.view()->viewport()->height(), whole == 1);
+        // A zoom as small as the smallest still shows a page to draw.
+        QVERIFY(pane.view()->pageSize(0).width() > 50);
     }
 
     // The rhyme opens a whole page at a glance; a sheet opens as wide as the pane.
