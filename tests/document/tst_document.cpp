@@ -454,8 +454,8 @@ private slots:
         QCOMPARE(page.height() <= room.height(), rhyme);
         if (!rhyme)
             QVERIFY(page.width() > room.width() * 9 / 10);
-        QSignalSpy drawn(viewer.pane(), &DocumentPane::pageDrawn);
-        QTRY_VERIFY(drawn.count() > 0);
+        // Its picture is drawn at the size it is shown at.
+        QTRY_VERIFY(view->hasPictureFor(0));
     }
 };
 
