@@ -160,6 +160,9 @@ void PageView::dropFarPictures()
 void PageView::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
+    // Grey around and between the pages, whatever the window's style makes of the palette: a
+    // white sheet must not run into the next one.
+    p.fillRect(viewport()->rect(), kBackground);
     const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect seen(offset, viewport()->size());
     for (int k = 0; k < m_points.size(); ++k) {
