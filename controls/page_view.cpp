@@ -179,17 +179,22 @@ void PageView::paintEvent(QPaintEvent *)
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawImage(target, picture);
         }
-        if (picture.size() != r.size() && !m_asked.contains(k)) {
-            QSize want = r.size();
-            // Past the largest picture the process makes, a smaller one is scaled up.
-            if (want.width() > DocumentWire::kMaxPageSide || want.height() > DocumentWire::kMaxPageSide
-                || qint64(want.width()) * want.height() > DocumentWire::kMaxPagePixels)
-                want.scale(QSize(4096, 5800), Qt::KeepAspectRatio);
-            if (picture.size() != want) {
-                m_asked.insert(k);
-                emit pageWanted(k, want);
-            }
-        }
+        askFor(k, r.size(), picture.size());
     }
     dropFarPictures();
+}
+
+void PageView::askFor(int page, QSize shown, QSize have)
+{
+    if (have == shown || m_asked.contains(page))
+        return;
+    QSize want = shown;
+    // Past the largest picture the process makes, a smaller one is scaled up.
+    if (want.width() > DocumentWire::kMaxPageSide || want.height() > DocumentWire::kMaxPageSide
+        || qint64(want.width()) * want.height() > DocumentWire::kMaxPagePixels)
+        want.scale(QSize(4096, 5800), Qt::KeepAspectRatio);
+    if (have != want) {
+        m_asked.insert(page);
+        emit pageWanted(page, want);
+    }
 }

@@ -48,6 +48,7 @@ private:
     void relayout();
     QRect pageRect(int page) const; // in content coordinates
     void dropFarPictures();
+    void askFor(int page, QSize shown, QSize have);
 
     QList<QSizeF> m_points;
     QList<int> m_tops;

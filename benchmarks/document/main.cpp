@@ -19,9 +19,9 @@ namespace {
 
 double ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
-double residentMegabytes()
+double residentMegabytes(qint64 pid = 0)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
@@ -115,6 +115,8 @@ int main(int argc, char **argv)
     bench::row("printing a sheet: memory above before", grown, "MB", "at most 50 MB");
     bench::row("printed file against the sheet", ratio, "x", "at most 2x");
     std::printf("%-38s %.1f MB before printing, sheet %lld bytes\n", "printing a sheet:", before, sheetBytes);
+    std::printf("%-38s %.1f MB (a process of its own, beside the window's)\n", "document process with a sheet open:",
+                residentMegabytes(DocumentHost::instance()->processId()));
     std::fflush(stdout);
     DocumentHost::shutdown();
     return 0;
