@@ -7,38 +7,41 @@
 #include <QTimer>
 
 namespace {
-DocumentHost *g_host = nullptr;
+// Every host, so the program's end can end every document process whatever else happens.
+QList<DocumentHost *> &hosts()
+{
+    static QList<DocumentHost *> all;
+    return all;
+}
 }
 
-DocumentHost *DocumentHost::instance()
+void DocumentHost::shutdownAll()
 {
-    if (!g_host)
-        g_host = new DocumentHost;
-    return g_host;
+    for (DocumentHost *host : hosts())
+        host->shutdown();
 }
 
 void DocumentHost::shutdown()
 {
-    if (!g_host)
-        return;
-    for (QProcess **p : {&g_host->m_process, &g_host->m_spare}) {
+    for (QProcess **p : {&m_process, &m_spare}) {
         if (QProcess *process = *p) {
             *p = nullptr;
-            process->disconnect(g_host);
+            process->disconnect(this);
             process->kill();
             process->waitForFinished(500);
             delete process;
         }
     }
-    g_host->m_buffer.clear();
-    g_host->m_watchdog->stop();
-    g_host->m_queue.clear();
-    g_host->m_hasCurrent = false;
-    g_host->m_current = Job();
+    m_buffer.clear();
+    m_watchdog->stop();
+    m_queue.clear();
+    m_hasCurrent = false;
+    m_current = Job();
 }
 
-DocumentHost::DocumentHost() : QObject(QCoreApplication::instance())
+DocumentHost::DocumentHost(QObject *parent) : QObject(parent)
 {
+    hosts().append(this);
     m_watchdog = new QTimer(this);
     m_watchdog->setSingleShot(true);
     connect(m_watchdog, &QTimer::timeout, this, [this] { giveUp(true); });
@@ -50,7 +53,7 @@ DocumentHost::DocumentHost() : QObject(QCoreApplication::instance())
 DocumentHost::~DocumentHost()
 {
     shutdown();
-    g_host = nullptr;
+    hosts().removeOne(this);
 }
 
 QString DocumentHost::processPath()

@@ -13,10 +13,11 @@
 class QProcess;
 class QTimer;
 
-// The panes' link to the document process (qarvel-document beside the program). One request
-// at a time goes to the process; one that has no answer within kBudgetMs is given up, the
-// process is ended and a fresh one takes the next request. So no document can hold the window,
-// and the window never waits on the process.
+// A pane's link to its document process (qarvel-document beside the program). Each pane has
+// its own, so a document stuck in one window never delays another. One request at a time goes
+// to the process; one that has no answer within kBudgetMs is given up, the process is ended and
+// a fresh one takes the next request. So no document can hold the window, and the window never
+// waits on the process.
 class DocumentHost : public QObject {
     Q_OBJECT
 public:
@@ -33,9 +34,12 @@ public:
     };
     using Done = std::function<void(const Answer &)>;
 
-    static DocumentHost *instance();
-    // Ends the process at once; the next request starts a new one.
-    static void shutdown();
+    explicit DocumentHost(QObject *parent = nullptr);
+    ~DocumentHost() override;
+    // Ends the process at once, dropping what waits; the next request starts a new one.
+    void shutdown();
+    // The same for every host (the program's end does this on its own).
+    static void shutdownAll();
 
     // Starts the process now so the first sheet does not wait for it.
     void warmUp();
@@ -62,8 +66,6 @@ private:
         Done done;
     };
 
-    DocumentHost();
-    ~DocumentHost() override;
     QProcess *startProcess();
     void ensureProcess();
     void endProcess(QProcess *process);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,6 +90,7 @@ QIcon glyphIcon(Glyph glyph)
 DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
+    m_host = new DocumentHost(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -144,19 +146,21 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     m_stack->addWidget(m_notFound);
     layout->addWidget(m_stack, 1);
 
-    // The first sheet should not wait for the document process to start.
-    DocumentHost::instance()->warmUp();
+    // The first sheet should not wait for the document process to start; it starts once the
+    // event loop runs, so building the windows is not held up by it.
+    QTimer::singleShot(0, m_host, &DocumentHost::warmUp);
 }
 
 DocumentPane::~DocumentPane()
 {
-    DocumentHost::instance()->cancel(this);
+    // The process and its answers go before the pages they would be drawn on.
+    delete m_host;
+    m_host = nullptr;
 }
 
 void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
 {
-    DocumentHost *host = DocumentHost::instance();
-    host->cancel(this);
+    m_host->cancel(this);
     m_shownPath = shownPath;
     m_realPath = realPath;
     m_view->clear();
@@ -167,7 +171,7 @@ void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
     }
     m_loading = true;
     m_stack->setCurrentWidget(m_blank);
-    host->load(this, realPath, [this](const DocumentHost::Answer &answer) {
+    m_host->load(this, realPath, [this](const DocumentHost::Answer &answer) {
         m_loading = false;
         if (!answer.ok) {
             showNotFound(Why::Damaged);
@@ -184,10 +188,10 @@ void DocumentPane::drawPage(int page, QSize size)
 {
     if (m_realPath.isEmpty() || !showsDocument())
         return;
-    DocumentHost::instance()->render(this, m_realPath, page, size, [this](const DocumentHost::Answer &answer) {
+    m_host->render(this, m_realPath, page, size, [this](const DocumentHost::Answer &answer) {
         if (!answer.ok) {
             // A page that cannot be drawn in time makes the whole file damaged for the child.
-            DocumentHost::instance()->cancel(this);
+            m_host->cancel(this);
             m_view->clear();
             showNotFound(Why::Damaged);
             return;

@@ -3,6 +3,7 @@
 
 #include "controls/page_view.h"
 
+class DocumentHost;
 class QAction;
 class QLabel;
 class QStackedWidget;
@@ -39,6 +40,7 @@ public:
     int currentPage() const;
     PageView *view() const { return m_view; }
     QAction *printAction() const { return m_printAction; }
+    DocumentHost *host() const { return m_host; }
 
     // Hands the shown document to the print system as it is, or writes it under its own name
     // into the documents folder. Returns the file written (for a file), or an empty string.
@@ -66,6 +68,7 @@ private:
     void drawPage(int page, QSize size);
     QString fileName() const;
 
+    DocumentHost *m_host = nullptr;
     QToolBar *m_tools = nullptr;
     QAction *m_printAction = nullptr;
     QStackedWidget *m_stack = nullptr;

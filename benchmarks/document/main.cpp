@@ -116,8 +116,8 @@ int main(int argc, char **argv)
     bench::row("printed file against the sheet", ratio, "x", "at most 2x");
     std::printf("%-38s %.1f MB before printing, sheet %lld bytes\n", "printing a sheet:", before, sheetBytes);
     std::printf("%-38s %.1f MB (a process of its own, beside the window's)\n", "document process with a sheet open:",
-                residentMegabytes(DocumentHost::instance()->processId()));
+                residentMegabytes(pane.host()->processId()));
     std::fflush(stdout);
-    DocumentHost::shutdown();
+    DocumentHost::shutdownAll();
     return 0;
 }

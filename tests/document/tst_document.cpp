@@ -170,8 +170,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         viewer.open();
-        QTRY_VERIFY(DocumentHost::instance()->processId() > 0);
-        const qint64 runaway = DocumentHost::instance()->processId();
+        QTRY_VERIFY(pane->host()->processId() > 0);
+        const qint64 runaway = pane->host()->processId();
         const qint64 stall = longestStall([pane] { return pane->showsNotFound(); }, 6000);
         const qint64 gaveUpAfter = clock.elapsed();
         QVERIFY2(pane->showsNotFound(), qPrintable(QStringLiteral("still %1 after %2 ms").arg(pane->showsDocument() ? "showing" : "loading").arg(gaveUpAfter)));
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(m_errors->reasons.isEmpty());
         // A process still busy with the document is ended, so its memory goes with it; one that
         // answered (the engine refuses a document past its page cap) may stay for the next sheet.
-        QTRY_VERIFY(!processAlive(runaway) || DocumentHost::instance()->processId() == runaway);
+        QTRY_VERIFY(!processAlive(runaway) || pane->host()->processId() == runaway);
         if (processAlive(runaway))
             qInfo("the document process answered and stays, at %lld MB", residentMegabytes(runaway));
 
@@ -196,6 +196,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 0, 1000);
         QVERIFY(pane->showsDocument());
         qInfo("given up after %lld ms; next sheet drawn after %lld ms", gaveUpAfter, clock.elapsed());
+    }
+
+    // Each window has its own document process: a sheet stuck in one never delays the other.
+    void aStuckSheetDoesNotDelayTheOtherWindow()
+    {
+        Viewer sheets(false), rhyme(true);
+        m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(Kind::HeavyPage), true);
+        m_assets->writeBytes(QLatin1String(kRhyme), DamagedPdf::goodSheet(QStringLiteral("Tülkü")), true);
+        QVERIFY(QTest::qWaitForWindowExposed(sheets.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(rhyme.window()));
+        sheets.open();
+        QTRY_VERIFY(sheets.pane()->showsDocument()); // opened; its page is being drawn
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        rhyme.open();
+        QTRY_VERIFY_WITH_TIMEOUT(rhyme.pane()->view()->hasPictureFor(0), 1000);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(!sheets.pane()->showsNotFound()); // still at it: the rhyme did not wait for it
+        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 4000);
     }
 
     // However a document holds its process, ending the program does not wait on it.
@@ -216,11 +236,11 @@ private slots:
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         QTest::qWait(600); // well into the opening, or the drawing of the first page
         QVERIFY(!pane.showsNotFound());
-        const qint64 busy = DocumentHost::instance()->processId();
+        const qint64 busy = pane.host()->processId();
         QVERIFY(processAlive(busy));
         QElapsedTimer clock;
         clock.start();
-        DocumentHost::shutdown();
+        DocumentHost::shutdownAll(); // what the program's end does
         QVERIFY2(clock.elapsed() < 600, qPrintable(QStringLiteral("%1 ms to end").arg(clock.elapsed())));
         QVERIFY(!processAlive(busy));
     }
