@@ -4,6 +4,7 @@
 #include "controls/guard.h"
 #include "controls/picture_button.h"
 #include "controls/print_dialog.h"
+#include "document/protocol.h"
 #include "media/media.h"
 #include "sections/print_sheets/cap.h"
 #include "sections/rhyme/tuelke.h"
@@ -216,6 +217,65 @@ private slots:
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(!sheets.pane()->showsNotFound()); // still at it: the rhyme did not wait for it
         QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 4000);
+    }
+
+    // A document process that dies on a document gives it up at once, not after the budget.
+    void aCrashedProcessGivesUpAtOnce()
+    {
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(Kind::HeavyPage), true);
+        const QString next = m_assets->writeBytes(QLatin1String(kNextSheet), DamagedPdf::goodSheet(QStringLiteral("C c")), true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        QTest::qWait(100); // drawing its page
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(::kill(pid_t(pane.host()->processId()), SIGSEGV) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound(), 1000);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(pane.notFoundText().contains(QStringLiteral("zədələnib")));
+        pane.navigate(next, QStringLiteral("\\Qarvel20\\PDF\\C.pdf"));
+        QTRY_VERIFY_WITH_TIMEOUT(pane.view()->hasPictureFor(0), 1000);
+    }
+
+    // The frames on the pipe: whole ones are taken, a part waits, a length past the cap breaks.
+    void frames_data()
+    {
+        const QByteArray one = DocumentWire::encode(DocumentWire::Kind::Failed, 7);
+        const QByteArray two = DocumentWire::encode(DocumentWire::Kind::Failed, 8);
+        QByteArray huge(4, Qt::Uninitialized);
+        qToLittleEndian<quint32>(DocumentWire::kMaxFrame + 1, huge.data());
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("nothing") << QByteArray() << 0 << 0 << false;
+        QTest::newRow("part of a length") << one.left(3) << 0 << 3 << false;
+        QTest::newRow("part of a body") << one.chopped(1) << 0 << int(one.size() - 1) << false;
+        QTest::newRow("one whole") << one << 1 << 0 << false;
+        QTest::newRow("two whole and a part") << one + two + one.left(5) << 2 << 5 << false;
+        QTest::newRow("a length past the cap") << one + huge << 1 << 4 << true;
+    }
+    void frames()
+    {
+        QFETCH(QByteArray, stream);
+        bool broken = false;
+        const QList<QByteArray> frames = DocumentWire::takeFrames(stream, broken);
+        QTEST(int(frames.size()), "frames");
+        QTEST(int(stream.size()), "left");
+        QTEST(broken, "broken");
+        for (const QByteArray &body : frames) {
+            QDataStream s(body);
+            s.setVersion(QDataStream::Qt_6_0);
+            quint8 kind = 0;
+            quint32 id = 0;
+            s >> kind >> id;
+            QCOMPARE(kind, quint8(DocumentWire::Kind::Failed));
+            QVERIFY(id == 7 || id == 8);
+        }
     }
 
     // However a document holds its process, ending the program does not wait on it.
