@@ -1,42 +1,96 @@
 #include "controls/document_pane.h"
+#include "controls/document_host.h"
+#include "controls/guard.h"
+#include "controls/print_dialog.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPainterPath>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// The pane's tool buttons: the face, the name a test finds it by, and the tooltip a parent reads.
-struct PaneTool {
-    const char *face; // UTF-8
-    const char *name;
-    const char *tip;  // UTF-8, Azerbaijani
-    void (DocumentPane::*slot)();
-};
-const PaneTool kPaneTools[] = {
-    {"◀", "previousPage", "əvvəlki səhifə", &DocumentPane::previousPage},
-    {"▶", "nextPage", "növbəti səhifə", &DocumentPane::nextPage},
-    {"−", "zoomOut", "kiçilt", &DocumentPane::zoomOut},
-    {"+", "zoomIn", "böyüt", &DocumentPane::zoomIn},
-    {"↔", "fitWidth", "səhifəni pəncərənin eninə sığdır", &DocumentPane::fitWidth},
-    {"çap et", "print", "printerdə çap et", &DocumentPane::print},
-};
+constexpr qreal kZoomStep = 1.25;
+constexpr qreal kZoomMin = 0.25;
+constexpr qreal kZoomMax = 4.0;
+constexpr int kIconSide = 32;
+const QColor kInk(40, 60, 120);
+
+enum class Glyph { Previous, Next, ZoomOut, ZoomIn, FitWidth, WholePage, Print };
+
+// The tool pictures, drawn here so they are large, plain and need no font.
+QIcon glyphIcon(Glyph glyph)
+{
+    QPixmap pm(kIconSide, kIconSide);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kInk);
+    const qreal s = kIconSide;
+    auto triangle = [&](bool right) {
+        QPainterPath path;
+        const qreal tip = right ? s * 0.78 : s * 0.22, back = right ? s * 0.30 : s * 0.70;
+        path.moveTo(tip, s / 2);
+        path.lineTo(back, s * 0.18);
+        path.lineTo(back, s * 0.82);
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    auto lens = [&](bool plus) {
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(s * 0.12, s * 0.12, s * 0.56, s * 0.56));
+        p.drawLine(QPointF(s * 0.62, s * 0.62), QPointF(s * 0.88, s * 0.88));
+        p.drawLine(QPointF(s * 0.26, s * 0.40), QPointF(s * 0.54, s * 0.40));
+        if (plus)
+            p.drawLine(QPointF(s * 0.40, s * 0.26), QPointF(s * 0.40, s * 0.54));
+    };
+    auto sheet = [&](QRectF r) {
+        p.setBrush(Qt::white);
+        p.drawRect(r);
+    };
+    switch (glyph) {
+    case Glyph::Previous: triangle(false); break;
+    case Glyph::Next: triangle(true); break;
+    case Glyph::ZoomOut: lens(false); break;
+    case Glyph::ZoomIn: lens(true); break;
+    case Glyph::FitWidth:
+        sheet(QRectF(s * 0.25, s * 0.12, s * 0.5, s * 0.76));
+        p.drawLine(QPointF(s * 0.06, s / 2), QPointF(s * 0.94, s / 2));
+        p.drawLine(QPointF(s * 0.06, s / 2), QPointF(s * 0.18, s * 0.38));
+        p.drawLine(QPointF(s * 0.06, s / 2), QPointF(s * 0.18, s * 0.62));
+        p.drawLine(QPointF(s * 0.94, s / 2), QPointF(s * 0.82, s * 0.38));
+        p.drawLine(QPointF(s * 0.94, s / 2), QPointF(s * 0.82, s * 0.62));
+        break;
+    case Glyph::WholePage:
+        sheet(QRectF(s * 0.22, s * 0.08, s * 0.56, s * 0.84));
+        p.drawLine(QPointF(s * 0.34, s * 0.32), QPointF(s * 0.66, s * 0.32));
+        p.drawLine(QPointF(s * 0.34, s * 0.50), QPointF(s * 0.66, s * 0.50));
+        p.drawLine(QPointF(s * 0.34, s * 0.68), QPointF(s * 0.58, s * 0.68));
+        break;
+    case Glyph::Print:
+        sheet(QRectF(s * 0.28, s * 0.08, s * 0.44, s * 0.30));
+        p.setBrush(kInk);
+        p.drawRoundedRect(QRectF(s * 0.08, s * 0.36, s * 0.84, s * 0.34), 3, 3);
+        sheet(QRectF(s * 0.28, s * 0.58, s * 0.44, s * 0.34));
+        break;
+    }
+    p.end();
+    return QIcon(pm);
+}
 
 } // namespace
 
 DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
-    m_document = new QPdfDocument(this);
+    m_host = new DocumentHost(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,21 +98,37 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
 
     m_tools = new QToolBar(this);
     m_tools->setObjectName(name + QStringLiteral("Tools"));
-    m_tools->setIconSize(QSize(16, 16));
-    for (const PaneTool &tool : kPaneTools) {
-        QAction *a = m_tools->addAction(QString::fromUtf8(tool.face));
-        a->setObjectName(QString::fromLatin1(tool.name));
-        a->setToolTip(QString::fromUtf8(tool.tip));
-        connect(a, &QAction::triggered, this, tool.slot);
-    }
+    m_tools->setIconSize(QSize(kIconSide, kIconSide));
+    // Light paper behind the dark pictures, whatever colour the window around the pane has.
+    m_tools->setStyleSheet(QStringLiteral("QToolBar { background: #e9eef7; border: none; spacing: 4px; }"));
+    auto add = [this](Glyph glyph, const QString &tip, const QString &objectName, void (DocumentPane::*slot)()) {
+        QAction *a = m_tools->addAction(glyphIcon(glyph), tip);
+        a->setToolTip(tip);
+        a->setObjectName(objectName);
+        connect(a, &QAction::triggered, this, guard([this, slot] { (this->*slot)(); }));
+        if (auto *b = qobject_cast<QToolButton *>(m_tools->widgetForAction(a))) {
+            b->setObjectName(objectName + QStringLiteral("Button"));
+            b->setMinimumSize(kToolButtonSide, kToolButtonSide);
+            b->setCursor(Qt::PointingHandCursor);
+        }
+        return a;
+    };
+    add(Glyph::Previous, QStringLiteral("Əvvəlki səhifə"), QStringLiteral("previousPage"), &DocumentPane::previousPage);
+    add(Glyph::Next, QStringLiteral("Növbəti səhifə"), QStringLiteral("nextPage"), &DocumentPane::nextPage);
+    add(Glyph::ZoomOut, QStringLiteral("Kiçilt"), QStringLiteral("zoomOut"), &DocumentPane::zoomOut);
+    add(Glyph::ZoomIn, QStringLiteral("Böyüt"), QStringLiteral("zoomIn"), &DocumentPane::zoomIn);
+    add(Glyph::FitWidth, QStringLiteral("Səhifənin eni qədər"), QStringLiteral("fitWidth"), &DocumentPane::fitWidth);
+    add(Glyph::WholePage, QStringLiteral("Bütöv səhifə"), QStringLiteral("fitWholePage"), &DocumentPane::fitWholePage);
+    m_printAction = add(Glyph::Print, QStringLiteral("Çap et (Ctrl+P)"), QStringLiteral("print"), &DocumentPane::print);
+    // Ctrl+P anywhere in the pane's window, as in every document viewer.
+    m_printAction->setShortcut(QKeySequence::Print);
+    m_printAction->setShortcutContext(Qt::WindowShortcut);
     layout->addWidget(m_tools);
 
     m_stack = new QStackedWidget(this);
-    m_view = new QPdfView(m_stack);
+    m_view = new PageView(m_stack);
     m_view->setObjectName(name + QStringLiteral("View"));
-    m_view->setDocument(m_document);
-    m_view->setPageMode(QPdfView::PageMode::MultiPage);
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    connect(m_view, &PageView::pageWanted, this, &DocumentPane::drawPage);
     m_notFound = new QLabel(m_stack);
     m_notFound->setObjectName(name + QStringLiteral("NotFound"));
     m_notFound->setAlignment(Qt::AlignCenter);
@@ -68,112 +138,139 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, QColor(90, 90, 90));
     m_notFound->setPalette(pal);
-    QWidget *blank = new QWidget(m_stack); // empty until the first document
-    blank->setAutoFillBackground(true);
-    blank->setPalette(pal);
-    m_stack->addWidget(blank);
+    m_blank = new QWidget(m_stack); // empty until the first document, and while one opens
+    m_blank->setAutoFillBackground(true);
+    m_blank->setPalette(pal);
+    m_stack->addWidget(m_blank);
     m_stack->addWidget(m_view);
     m_stack->addWidget(m_notFound);
     layout->addWidget(m_stack, 1);
+
+    // The first sheet should not wait for the document process to start; it starts once the
+    // event loop runs, so building the windows is not held up by it.
+    QTimer::singleShot(0, m_host, &DocumentHost::warmUp);
 }
 
 DocumentPane::~DocumentPane()
 {
-    // The view goes before the document it shows.
-    delete m_stack;
-    m_stack = nullptr;
-    m_view = nullptr;
-    m_notFound = nullptr;
+    // The process and its answers go before the pages they would be drawn on.
+    delete m_host;
+    m_host = nullptr;
 }
 
 void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
 {
+    m_host->cancel(this);
     m_shownPath = shownPath;
-    m_document->close();
-    if (realPath.isEmpty() || !QFileInfo(realPath).isFile() || m_document->load(realPath) != QPdfDocument::Error::None
-        || m_document->pageCount() < 1) {
-        m_document->close();
-        showNotFound(shownPath);
+    m_realPath = realPath;
+    m_view->clear();
+    if (realPath.isEmpty() || !QFileInfo(realPath).isFile()) {
+        m_loading = false;
+        showNotFound(Why::Missing);
         return;
     }
-    m_stack->setCurrentWidget(m_view);
-    m_zoom = 1.0;
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_view->pageNavigator()->jump(0, QPointF(), 0);
+    m_loading = true;
+    m_stack->setCurrentWidget(m_blank);
+    m_host->load(this, realPath, [this](const DocumentHost::Answer &answer) {
+        m_loading = false;
+        if (!answer.ok) {
+            showNotFound(Why::Damaged);
+            return;
+        }
+        m_view->setFit(m_openingFit);
+        m_view->setPages(answer.pageSizes);
+        m_stack->setCurrentWidget(m_view);
+        emit documentShown();
+    });
 }
 
-void DocumentPane::showNotFound(const QString &path)
+void DocumentPane::drawPage(int page, QSize size)
+{
+    if (m_realPath.isEmpty() || !showsDocument())
+        return;
+    m_host->render(this, m_realPath, page, size, [this](const DocumentHost::Answer &answer) {
+        if (!answer.ok) {
+            // A page that cannot be drawn in time makes the whole file damaged for the child.
+            m_host->cancel(this);
+            m_view->clear();
+            showNotFound(Why::Damaged);
+            return;
+        }
+        m_view->setPicture(answer.page, answer.image);
+        emit pageDrawn(answer.page);
+    });
+}
+
+void DocumentPane::showNotFound(Why why)
 {
     // Azerbaijani for the parent at the child's side, then English.
-    m_notFound->setText(QStringLiteral("<h2>Sənəd tapılmadı</h2><p>Bu sənəd açılmadı:</p><p><b>%1</b></p>"
-                                       "<h3>Document not found</h3><p>This document could not be opened:</p><p><b>%1</b></p>")
-                            .arg(path.toHtmlEscaped()));
+    const bool damaged = why == Why::Damaged;
+    const QString az = damaged ? QStringLiteral("Fayl zədələnib: açmaq olmur.") : QStringLiteral("Bu sənəd açılmadı:");
+    const QString en = damaged ? QStringLiteral("The file is damaged and could not be opened:")
+                               : QStringLiteral("This document could not be opened:");
+    m_notFound->setText(QStringLiteral("<h2>Sənəd tapılmadı</h2><p>%1</p><p><b>%3</b></p>"
+                                       "<h3>Document not found</h3><p>%2</p><p><b>%3</b></p>")
+                            .arg(az, en, m_shownPath.toHtmlEscaped()));
     m_stack->setCurrentWidget(m_notFound);
+    emit notFoundShown();
 }
 
 bool DocumentPane::showsDocument() const { return m_stack && m_stack->currentWidget() == m_view; }
 bool DocumentPane::showsNotFound() const { return m_stack && m_stack->currentWidget() == m_notFound; }
 QString DocumentPane::notFoundText() const { return m_notFound ? m_notFound->text() : QString(); }
-int DocumentPane::pageCount() const { return showsDocument() ? m_document->pageCount() : 0; }
-int DocumentPane::currentPage() const { return showsDocument() ? m_view->pageNavigator()->currentPage() : -1; }
+int DocumentPane::pageCount() const { return showsDocument() ? m_view->pageCount() : 0; }
+int DocumentPane::currentPage() const { return showsDocument() ? m_view->currentPage() : -1; }
 
-bool DocumentPane::printTo(QPrinter *printer) const
+QString DocumentPane::fileName() const
+{
+    // The sheet's own name: the last part of the table's path, "B.pdf".
+    QString name = m_shownPath.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
+    if (name.isEmpty())
+        name = QFileInfo(m_realPath).fileName();
+    return name;
+}
+
+QString DocumentPane::printDocument(const PrintChoice &choice)
 {
     if (!showsDocument())
-        return false;
-    QPainter p;
-    if (!p.begin(printer))
-        return false;
-    for (int page = 0; page < m_document->pageCount(); ++page) {
-        if (page > 0)
-            printer->newPage();
-        const QRect target = p.viewport();
-        const QSizeF points = m_document->pagePointSize(page);
-        const QSize size = points.scaled(target.size(), Qt::KeepAspectRatio).toSize();
-        const QImage image = m_document->render(page, size);
-        p.drawImage(QRect(target.topLeft(), size), image);
+        return QString();
+    const QString title = QFileInfo(fileName()).completeBaseName();
+    if (choice.printer.isEmpty()) {
+        QString why;
+        const QString written = DocumentPrint::copyToDocuments(m_realPath, fileName(), &why);
+        if (written.isEmpty())
+            throw HandlerFailure(QStringLiteral("Cannot write \"%1\" into the documents folder. %2").arg(fileName(), why));
+        return written;
     }
-    return p.end();
+    if (!DocumentPrint::sendToPrinter(choice, title, m_realPath))
+        throw HandlerFailure(QStringLiteral("Cannot hand \"%1\" to the printer %2: no print system (lp) here.")
+                                 .arg(fileName(), choice.printer));
+    return QString();
 }
 
 void DocumentPane::print()
 {
     if (!showsDocument())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(m_shownPath.section(QLatin1Char('\\'), -1)).completeBaseName());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printTo(&printer);
+    PrintDialog dialog(this, pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printDocument(dialog.choice());
 }
 
 void DocumentPane::nextPage()
 {
-    if (showsDocument() && currentPage() + 1 < m_document->pageCount())
-        m_view->pageNavigator()->jump(currentPage() + 1, QPointF(), 0);
+    if (showsDocument() && currentPage() + 1 < pageCount())
+        m_view->jumpTo(currentPage() + 1);
 }
 
 void DocumentPane::previousPage()
 {
     if (showsDocument() && currentPage() > 0)
-        m_view->pageNavigator()->jump(currentPage() - 1, QPointF(), 0);
+        m_view->jumpTo(currentPage() - 1);
 }
 
-void DocumentPane::zoomIn()
-{
-    m_zoom = qMin(4.0, (m_view->zoomMode() == QPdfView::ZoomMode::Custom ? m_view->zoomFactor() : 1.0) * 1.25);
-    m_view->setZoomMode(QPdfView::ZoomMode::Custom);
-    m_view->setZoomFactor(m_zoom);
-}
-
-void DocumentPane::zoomOut()
-{
-    m_zoom = qMax(0.25, (m_view->zoomMode() == QPdfView::ZoomMode::Custom ? m_view->zoomFactor() : 1.0) / 1.25);
-    m_view->setZoomMode(QPdfView::ZoomMode::Custom);
-    m_view->setZoomFactor(m_zoom);
-}
-
-void DocumentPane::fitWidth()
-{
-    m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-}
+void DocumentPane::zoomIn() { m_view->setZoom(qMin(kZoomMax, m_view->zoom() * kZoomStep)); }
+void DocumentPane::zoomOut() { m_view->setZoom(qMax(kZoomMin, m_view->zoom() / kZoomStep)); }
+void DocumentPane::fitWidth() { m_view->setFit(PageView::Fit::Width); }
+void DocumentPane::fitWholePage() { m_view->setFit(PageView::Fit::WholePage); }

@@ -1,52 +1,82 @@
 #pragma once
 #include <QWidget>
 
-class QPdfDocument;
-class QPdfView;
+#include "controls/page_view.h"
+
+class DocumentHost;
+class QAction;
 class QLabel;
 class QStackedWidget;
-class QPrinter;
 class QToolBar;
+struct PrintChoice;
 
-// Shows a PDF inside a window, like a browser's PDF viewer: it scrolls, fits the page width,
-// zooms, turns pages and prints through the desktop's print dialog. A document that cannot be
-// opened shows the pane's own "not found" page naming the path; nothing else is reported.
+// Shows a PDF inside a window, like a browser's PDF viewer: it scrolls, fits the page width or
+// the whole page, zooms, turns pages and prints. The document is opened and drawn by the
+// document process (DocumentHost), so a damaged file never holds the window: one that does not
+// open or draw in time shows the pane's own "not found" page, as a missing file does.
 class DocumentPane : public QWidget {
     Q_OBJECT
 public:
+    // The smallest side of a tool button: large enough for a small child's finger and eye.
+    static constexpr int kToolButtonSide = 40;
+
     DocumentPane(QWidget *parent, const QString &name);
     ~DocumentPane() override;
 
-    // realPath is what is opened, shownPath what the not-found page names.
+    // realPath is what is opened, shownPath what the not-found page names. The document shows
+    // once the document process has opened it; a missing file shows the not-found page at once.
     void navigate(const QString &realPath, const QString &shownPath);
+    // How a newly opened document is fitted (the page width unless told otherwise).
+    void setOpeningFit(PageView::Fit fit) { m_openingFit = fit; }
 
     bool showsDocument() const;
     bool showsNotFound() const;
+    // Waiting for the document process to open the document.
+    bool isLoading() const { return m_loading; }
     QString notFoundText() const;
     QString shownPath() const { return m_shownPath; }
+    QString realPath() const { return m_realPath; }
     int pageCount() const;
     int currentPage() const;
-    QPdfDocument *document() const { return m_document; }
+    PageView *view() const { return m_view; }
+    QAction *printAction() const { return m_printAction; }
+    DocumentHost *host() const { return m_host; }
 
-    // Renders every page of the shown document onto the printer; false when nothing is shown.
-    bool printTo(QPrinter *printer) const;
+    // Hands the shown document to the print system as it is, or writes it under its own name
+    // into the documents folder. Returns the file written (for a file), or an empty string.
+    // Throws HandlerFailure when it cannot.
+    QString printDocument(const PrintChoice &choice);
+
+signals:
+    void documentShown();      // opened; its pages follow
+    void pageDrawn(int page);  // a page's picture arrived
+    void notFoundShown();
 
 public slots:
+    // Opens the print dialog; Ctrl+P in the pane's window does the same.
     void print();
     void nextPage();
     void previousPage();
     void zoomIn();
     void zoomOut();
     void fitWidth();
+    void fitWholePage();
 
 private:
-    void showNotFound(const QString &path);
+    enum class Why { Missing, Damaged };
+    void showNotFound(Why why);
+    void drawPage(int page, QSize size);
+    QString fileName() const;
 
-    QPdfDocument *m_document = nullptr;
+    DocumentHost *m_host = nullptr;
     QToolBar *m_tools = nullptr;
+    QAction *m_printAction = nullptr;
     QStackedWidget *m_stack = nullptr;
-    QPdfView *m_view = nullptr;
+    QWidget *m_blank = nullptr;
+    PageView *m_view = nullptr;
     QLabel *m_notFound = nullptr;
     QString m_shownPath;
-    qreal m_zoom = 1.0;
+    QString m_realPath;
+    bool m_loading = false;
+    PageView::Fit m_openingFit = PageView::Fit::Width;
 };

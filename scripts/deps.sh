@@ -15,6 +15,7 @@ if installed pipewire-pulse; then
 else
   run="$run pulseaudio"
 fi
+  cups-client"
 test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
   poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps
   x11-xkb-utils python3 libxtst6 at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0

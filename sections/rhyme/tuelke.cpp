@@ -21,6 +21,8 @@ TForm_Tuelke::TForm_Tuelke(QWidget *parent) : SectionWindow(look, parent)
     layout->setSpacing(0);
     m_pane = new DocumentPane(mainPanel(), QStringLiteral("WebBrowserTulku"));
     m_pane->setCursor(Qt::PointingHandCursor);
+    // The rhyme is read page by page: each opens whole, its pictures and verses at one glance.
+    m_pane->setOpeningFit(PageView::Fit::WholePage);
     layout->addWidget(m_pane);
 }
 

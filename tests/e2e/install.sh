@@ -170,7 +170,9 @@ before=$(bluish_pixels "$E2E_TMP/cap0.png" "$px" "$py" "$pw" "$ph")
 e2e_click_at $((cx + 28)) $((cy + 70))
 sleep 1.5
 [ "$(titled_windows)" = 1 ] || e2e_fail "a message box is shown for sheet B: not found at /Qarvel20/PDF"
-open_sheets=$(ls -l "/proc/$QARVEL_PID/fd" 2>/dev/null | grep -o '/Qarvel20/PDF/[^ ]*' || true)
+# The sheet is open in the program's document process.
+open_sheets=$(for p in $(pgrep -P "$QARVEL_PID" -f qarvel-document); do ls -l "/proc/$p/fd" 2>/dev/null; done \
+    | grep -o '/Qarvel20/PDF/[^ ]*' | sort -u || true)
 [ "$open_sheets" = /Qarvel20/PDF/B.pdf ] || e2e_fail "the pane holds [$open_sheets], not /Qarvel20/PDF/B.pdf"
 e2e_move_to 5 $((1080 - 5))
 sleep 0.5

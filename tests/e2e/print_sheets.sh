@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under X: from the launcher to handwriting, its print button opens the print
-# sheets, the B sheet shows in the pane with its status line, the pane's print action writes a
-# PDF, and "əlyazma" switches back.
+# sheets, the B sheet shows in the pane with its status line, Ctrl+P prints it twice to PDF files
+# in the documents folder, and "əlyazma" switches back.
 #
 # Sheets are read from \Qarvel20\PDF at the root of the working directory's drive. The program
 # runs, as from a stick, from a copy of its folder on a tmpfs of its own, mounted in a private
@@ -101,29 +101,27 @@ if [ -n "$SHOTS_OUT" ]; then
     convert "$E2E_TMP/sheet.png" -crop "${cw}x${ch}+$cx+$cy" +repage "$SHOTS_OUT/print_sheets.png"
 fi
 
-# The pane's print action is the last one on its tool bar: click just inside the right end of
-# what is drawn there, then take the dialog's printer (a PDF file in the home folder).
-strip="${pane_width}x20+$pane_left+$((pane_top + 4))"
-box=$(convert "$E2E_TMP/sheet.png" -crop "$strip" +repage -fuzz 15% -format '%@' info:)
-ink=${box%%x*}; rest=${box#*+}; ink_left=${rest%%+*}
-[ "$ink" -gt 50 ] || e2e_fail "no tool bar in the pane ($box)"
-e2e_click_at $((pane_left + ink_left + ink - 6)) $((pane_top + 4 + 10))
-e2e_wait_window "print dialog" "Print" 10
-dialog=$(e2e_window_id "Print")
-out="$HOME/B.pdf"
-rm -f "$out"
-xdotool windowactivate --sync "$dialog" key Return
-for _ in $(seq 100); do pdfinfo "$out" >/dev/null 2>&1 && break; sleep 0.1; done
-pdfinfo "$out" >/dev/null 2>&1 || e2e_fail "printing wrote no PDF at $out"
-pages=$(pdfinfo "$out" | awk '/^Pages:/{print $2}')
-[ "$pages" -ge 1 ] || e2e_fail "printed PDF has $pages pages"
-pdftoppm -r 30 -png -f 1 -l 1 "$out" "$E2E_TMP/printed"
-printed=$(ls "$E2E_TMP"/printed*.png | head -n1)
-size=$(identify -format '%w %h' "$printed"); pw=${size% *}; ph=${size#* }
-got=$(coloured "$printed" "$((pw / 2))x$((ph / 4))+$((pw / 4))+$((ph / 20))")
-awk -v c="$got" 'BEGIN{exit !(c > 0.01)}' || e2e_fail "printed page does not show the sheet (coloured $got)"
-e2e_log "printed $pages page(s) to $out"
-e2e_wait_gone "Print" 10
+# Ctrl+P, as in every document viewer, opens the pane's print dialog. With no print server it
+# offers only a PDF file in the documents folder: Return writes the sheet itself there, under
+# its own name, and a second time beside the first, never over it.
+docs="$HOME/Documents"
+rm -rf "$docs"
+for want in "B.pdf" "B (2).pdf"; do
+    xdotool windowactivate --sync "$cap" key ctrl+p
+    e2e_wait_window "print dialog" "Çap et" 10
+    dialog=$(e2e_window_id "Çap et")
+    xdotool windowactivate --sync "$dialog" key Return
+    e2e_wait_gone "Çap et" 10
+    for _ in $(seq 50); do [ -f "$docs/$want" ] && break; sleep 0.1; done
+    [ -f "$docs/$want" ] || e2e_fail "printing wrote no $want in $docs ($(ls "$docs" 2>&1))"
+done
+cmp -s "$docs/B.pdf" "$DRIVE/Qarvel20/PDF/B.pdf" 2>/dev/null \
+    || cmp -s "$docs/B.pdf" "$QARVEL_PROGRAM_DIR/PDF/B.pdf" || e2e_fail "the printed file is not the sheet itself"
+cmp -s "$docs/B.pdf" "$docs/B (2).pdf" || e2e_fail "the two printed files differ"
+words=$(pdftotext "$docs/B (2).pdf" - | wc -w)
+[ "$words" -gt 0 ] || e2e_fail "the printed file has no text"
+e2e_log "printed twice: $(ls "$docs" | tr '\n' ' ')($words words of text)"
+[ -z "$(ls "$HOME" | grep -v '^Documents$')" ] || e2e_fail "printing wrote outside the documents folder: $(ls "$HOME")"
 
 # Z is missing: the box comes up captioned with the program's title, centred on the screen.
 title="QARVEL uşaqlar üçün Azərbaycan əlifbası - QARVEL the Azerbaijani alphabet for children"

@@ -192,6 +192,7 @@ private slots:
         QCOMPARE(FindAsset(path).present, present);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         showDocument(pane, path);
+        QTRY_VERIFY(!pane.isLoading());
         if (fails) {
             QVERIFY(pane.showsNotFound());
             QVERIFY(pane.notFoundText().contains(path));
@@ -199,7 +200,7 @@ private slots:
         restore(fx, relative);
         QVERIFY(FindAsset(path).present);
         showDocument(pane, path);
-        QVERIFY(pane.showsDocument());
+        QTRY_VERIFY(pane.showsDocument());
         QVERIFY(pane.pageCount() > 0);
     }
 };

@@ -1,10 +1,8 @@
-// Any bytes as a sheet in the document pane: pages or the not-found page, never a crash.
-#include "controls/document_pane.h"
-#include "media/media.h"
+// Any bytes as a sheet in the document process's engine: pages or a refusal, never a crash.
+#include "document/engine.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFile>
-#include <QPdfDocument>
 #include <QTemporaryDir>
 #include <cstdint>
 
@@ -13,12 +11,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static int argc = 1;
     static char arg0[] = "fuzz_pdf";
     static char *argv[] = {arg0, nullptr};
-    static QApplication *app = [] {
+    static QGuiApplication *app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        return new QGuiApplication(argc, argv);
     }();
     static QTemporaryDir dir;
-    static DocumentPane *pane = new DocumentPane(nullptr, QStringLiteral("WebBrowser1"));
+    static DocumentEngine engine;
     (void)app;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     {
@@ -26,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(reinterpret_cast<const char *>(data), qint64(size));
     }
-    pane->navigate(path, QStringLiteral("\\Qarvel20\\PDF\\A.pdf"));
-    if (pane->showsDocument() == pane->showsNotFound())
-        __builtin_trap(); // exactly one of the two must be on show
-    if (pane->showsDocument() && pane->pageCount() > 0)
-        pane->document()->render(0, QSize(120, 170));
-    QCoreApplication::processEvents();
+    engine.close();
+    if (engine.load(path)) {
+        if (engine.pageCount() < 1 || engine.pageCount() > DocumentEngine::kMaxPages)
+            __builtin_trap(); // a loaded document always has a page to show
+        engine.render(0, QSize(120, 170));
+    }
     return 0;
 }

@@ -1,16 +1,16 @@
 #!/bin/bash
-# The tree reads from the bottom up: content, controls, media, frame, sections, app.
+# The tree reads from the bottom up: content and document, controls, media, frame, sections, app.
 # A file may include its own layer or one below it, never one above.
 set -u
 src=${QARVEL_SOURCE_DIR:?}
 rank() {
   case "$1" in
-    content) echo 0 ;; controls) echo 1 ;; media) echo 2 ;; frame) echo 3 ;;
+    content|document) echo 0 ;; controls) echo 1 ;; media) echo 2 ;; frame) echo 3 ;;
     sections) echo 4 ;; app) echo 5 ;; *) echo -1 ;;
   esac
 }
 bad=0
-for layer in content controls media frame sections app; do
+for layer in content document controls media frame sections app; do
   own=$(rank "$layer")
   while IFS= read -r hit; do
     file=${hit%%:*}

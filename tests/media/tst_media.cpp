@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPdfDocument>
-#include <QPrinter>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QAction>
@@ -229,6 +228,7 @@ private slots:
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         pane.resize(600, 700);
         showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(!pane.isLoading());
         QCOMPARE(pane.showsDocument(), shows);
         QCOMPARE(pane.showsNotFound(), !shows);
         if (shows) {
@@ -246,12 +246,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("previous page") << "previousPage" << QStringLiteral("əvvəlki səhifə");
-        QTest::newRow("next page") << "nextPage" << QStringLiteral("növbəti səhifə");
-        QTest::newRow("zoom out") << "zoomOut" << QStringLiteral("kiçilt");
-        QTest::newRow("zoom in") << "zoomIn" << QStringLiteral("böyüt");
-        QTest::newRow("fit width") << "fitWidth" << QStringLiteral("səhifəni pəncərənin eninə sığdır");
-        QTest::newRow("print") << "print" << QStringLiteral("printerdə çap et");
+        QTest::newRow("previous page") << "previousPage" << QStringLiteral("Əvvəlki səhifə");
+        QTest::newRow("next page") << "nextPage" << QStringLiteral("Növbəti səhifə");
+        QTest::newRow("zoom out") << "zoomOut" << QStringLiteral("Kiçilt");
+        QTest::newRow("zoom in") << "zoomIn" << QStringLiteral("Böyüt");
+        QTest::newRow("fit width") << "fitWidth" << QStringLiteral("Səhifənin eni qədər");
+        QTest::newRow("whole page") << "fitWholePage" << QStringLiteral("Bütöv səhifə");
+        QTest::newRow("print") << "print" << QStringLiteral("Çap et (Ctrl+P)");
     }
     void paneToolsTellWhatTheyDo()
     {
@@ -260,25 +261,6 @@ private slots:
         auto *action = pane.findChild<QAction *>(name);
         QVERIFY(action);
         QTEST(action->toolTip(), "tip");
-    }
-
-    void printingProducesTheSheetsPages()
-    {
-        AssetFixture fx;
-        fx.writeBytes(QStringLiteral("Qarvel20/PDF/B.pdf"), twoPagePdf(), true);
-        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        const QString out = fx.driveRoot() + QStringLiteral("/printed.pdf");
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out);
-        QVERIFY(pane.printTo(&printer));
-        QPdfDocument printed;
-        QCOMPARE(printed.load(out), QPdfDocument::Error::None);
-        QCOMPARE(printed.pageCount(), 2);
-        // Nothing to print while the pane shows its not-found page.
-        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\NONE.pdf"));
-        QVERIFY(!pane.printTo(&printer));
     }
 
     void waveParsing_data()

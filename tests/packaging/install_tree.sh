@@ -27,8 +27,8 @@ file -b "$prog" | grep -q '^ELF' || fail "$folder/qarvel is not an ELF program"
 missing=$(ldd "$prog" | grep 'not found' || true)
 [ -z "$missing" ] || fail "libraries not found: $missing"
 
-# The folder holds exactly the program and the asset folders, byte for byte.
-diff -r --exclude=qarvel "$src/dist/Qarvel20" "$dest$folder" >"$dest/diff" 2>&1 || { cat "$dest/diff" >&2; fail "program folder differs from dist/Qarvel20"; }
+# The folder holds exactly the program, its document process and the asset folders, byte for byte.
+diff -r --exclude=qarvel --exclude=qarvel-document "$src/dist/Qarvel20" "$dest$folder" >"$dest/diff" 2>&1 || { cat "$dest/diff" >&2; fail "program folder differs from dist/Qarvel20"; }
 for sub in WAVE IMAGE PDF; do
     [ -d "$dest$folder/$sub" ] || fail "no $sub folder in $folder"
     n=$(find "$dest$folder/$sub" -type f | wc -l)

@@ -271,7 +271,7 @@ private slots:
         click(buttonName.toLatin1().constData());
 
         QCOMPARE(m_window->statusText(), status);
-        QVERIFY(pane()->showsDocument());
+        QTRY_VERIFY(pane()->showsDocument());
         QVERIFY(pane()->pageCount() >= 1);
         QCOMPARE(pane()->shownPath(), QStringLiteral("\\Qarvel20\\PDF\\") + file);
         QVERIFY(m_texts.isEmpty());
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(QFile::copy(AssetFixture::sourceDir() + QStringLiteral("/dist/Qarvel20/PDF/B.pdf"), folder + QStringLiteral("/b.PDF")));
         click("B");
         QCOMPARE(m_window->statusText(), QStringLiteral("   faylın yeri: \\Qarvel20\\PDF\\B.PDF"));
-        QVERIFY(pane()->showsDocument());
+        QTRY_VERIFY(pane()->showsDocument());
         QVERIFY(m_texts.isEmpty());
     }
 

@@ -118,6 +118,7 @@ private slots:
             m_window->showSection();
             m_window->openingStep();
             const int pages = expectedPages(what);
+            QTRY_VERIFY(!pane()->isLoading());
             QCOMPARE(pane()->showsDocument(), pages > 0);
             QCOMPARE(pane()->pageCount(), pages);
             QCOMPARE(pane()->showsNotFound(), pages == 0);
@@ -153,7 +154,7 @@ private slots:
         QTRY_COMPARE(pane()->parentWidget(), static_cast<QWidget *>(panel));
         // Inside the two-pixel sunken border and the bevels on the top, right and bottom.
         QTRY_COMPARE(pane()->geometry(), QRect(2, 4, size.width() - 6, size.height() - 8));
-        QVERIFY(pane()->showsDocument());
+        QTRY_VERIFY(pane()->showsDocument());
     }
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <deque>
+#include <functional>
+
+class QProcess;
+class QTimer;
+
+// A pane's link to its document process (qarvel-document beside the program). Each pane has
+// its own, so a document stuck in one window never delays another. One request at a time goes
+// to the process; one that has no answer within kBudgetMs is given up, the process is ended and
+// a fresh one takes the next request. So no document can hold the window, and the window never
+// waits on the process.
+class DocumentHost : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kBudgetMs = 2000;
+    // How long a request whose pane has moved on may still finish before the process is ended.
+    static constexpr int kAbandonGraceMs = 50;
+
+    struct Answer {
+        bool ok = false;
+        bool timedOut = false;
+        QList<QSizeF> pageSizes; // load
+        int page = -1;           // render
+        QImage image;            // render
+    };
+    using Done = std::function<void(const Answer &)>;
+
+    explicit DocumentHost(QObject *parent = nullptr);
+    ~DocumentHost() override;
+    // Ends the process at once, dropping what waits; the next request starts a new one.
+    void shutdown();
+    // The same for every host (the program's end does this on its own).
+    static void shutdownAll();
+
+    // Starts the process now so the first sheet does not wait for it.
+    void warmUp();
+    // The answer comes later, from the event loop, unless owner is gone or cancelled it.
+    void load(QObject *owner, const QString &path, Done done);
+    void render(QObject *owner, const QString &path, int page, QSize size, Done done);
+    // Drops owner's waiting requests; one already with the process gets kAbandonGraceMs.
+    void cancel(QObject *owner);
+    bool busyFor(const QObject *owner) const;
+
+    // Where the program looks for the document process.
+    static QString processPath();
+    qint64 processId() const;
+
+private:
+    struct Job {
+        quint32 id = 0;
+        QPointer<QObject> owner;
+        const QObject *ownerKey = nullptr;
+        bool load = false;
+        QString path;
+        int page = -1;
+        QSize size;
+        Done done;
+    };
+
+    QProcess *startProcess();
+    void ensureProcess();
+    void endProcess(QProcess *process);
+    void pump();
+    void readAnswers();
+    void giveUp(bool timedOut);
+    void finish(Answer answer);
+
+    QProcess *m_process = nullptr;
+    QProcess *m_spare = nullptr; // started after a process had to be ended, so the next sheet need not wait
+    QByteArray m_buffer;
+    std::deque<Job> m_queue;
+    Job m_current;
+    bool m_hasCurrent = false;
+    QElapsedTimer m_sentAt;
+    QTimer *m_watchdog = nullptr;
+    quint32 m_nextId = 1;
+};

@@ -1,0 +1,200 @@
+#include "controls/page_view.h"
+#include "document/protocol.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+constexpr int kMargin = 6;  // around the pages and between them
+constexpr qreal kPointsPerInch = 72.0;
+constexpr qreal kScreenDpi = 96.0;
+const QColor kBackground(128, 128, 128);
+}
+
+PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(true);
+    QPalette pal = viewport()->palette();
+    pal.setColor(QPalette::Window, kBackground);
+    viewport()->setPalette(pal);
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setSingleStep(20);
+}
+
+void PageView::setPages(const QList<QSizeF> &pointSizes)
+{
+    m_points = pointSizes;
+    m_pictures.clear();
+    m_asked.clear();
+    relayout();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void PageView::clear() { setPages({}); }
+
+void PageView::setFit(Fit fit)
+{
+    m_fit = fit;
+    relayout();
+}
+
+qreal PageView::zoom() const { return scale() * kPointsPerInch / kScreenDpi; }
+
+void PageView::setZoom(qreal factor)
+{
+    m_fit = Fit::Custom;
+    m_zoom = factor;
+    relayout();
+}
+
+qreal PageView::scale() const
+{
+    if (m_points.isEmpty())
+        return 1.0;
+    if (m_fit == Fit::Custom)
+        return m_zoom * kScreenDpi / kPointsPerInch;
+    qreal widest = 1, tallest = 1;
+    for (const QSizeF &p : m_points) {
+        widest = qMax(widest, p.width());
+        tallest = qMax(tallest, p.height());
+    }
+    const QSize room = viewport()->size() - QSize(2 * kMargin, 2 * kMargin);
+    qreal s = qMax<qreal>(0.05, room.width() / widest);
+    if (m_fit == Fit::WholePage)
+        s = qMin(s, qMax<qreal>(0.05, room.height() / tallest));
+    return s;
+}
+
+QSize PageView::pageSize(int page) const
+{
+    if (page < 0 || page >= m_points.size())
+        return QSize();
+    const QSizeF px = m_points[page] * scale();
+    return QSize(qMax(1, qRound(px.width())), qMax(1, qRound(px.height())));
+}
+
+void PageView::relayout()
+{
+    m_tops.clear();
+    int y = kMargin, widest = 0;
+    for (int k = 0; k < m_points.size(); ++k) {
+        m_tops << y;
+        const QSize s = pageSize(k);
+        y += s.height() + kMargin;
+        widest = qMax(widest, s.width());
+    }
+    m_content = QSize(widest + 2 * kMargin, m_points.isEmpty() ? 0 : y);
+    m_asked.clear();
+    const QSize view = viewport()->size();
+    verticalScrollBar()->setPageStep(view.height());
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, qMax(0, m_content.height() - view.height()));
+    horizontalScrollBar()->setRange(0, qMax(0, m_content.width() - view.width()));
+    viewport()->update();
+}
+
+QRect PageView::pageRect(int page) const
+{
+    const QSize s = pageSize(page);
+    const int left = qMax(kMargin, (qMax(m_content.width(), viewport()->width()) - s.width()) / 2);
+    return QRect(QPoint(left, m_tops.value(page)), s);
+}
+
+int PageView::currentPage() const
+{
+    if (m_points.isEmpty())
+        return -1;
+    const int probe = verticalScrollBar()->value() + viewport()->height() / 3;
+    int page = 0;
+    for (int k = 0; k < m_tops.size(); ++k)
+        if (m_tops[k] - kMargin <= probe)
+            page = k;
+    return page;
+}
+
+void PageView::jumpTo(int page)
+{
+    if (page < 0 || page >= m_tops.size())
+        return;
+    verticalScrollBar()->setValue(m_tops[page] - kMargin);
+}
+
+void PageView::setPicture(int page, const QImage &image)
+{
+    if (page < 0 || page >= m_points.size() || image.isNull())
+        return;
+    m_pictures.insert(page, image);
+    if (image.size() != pageSize(page))
+        m_asked.remove(page);
+    viewport()->update();
+}
+
+bool PageView::hasPictureFor(int page) const
+{
+    return m_pictures.contains(page) && m_pictures.value(page).size() == pageSize(page);
+}
+
+void PageView::resizeEvent(QResizeEvent *e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    relayout();
+}
+
+void PageView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void PageView::dropFarPictures()
+{
+    // Only the pages near the view keep a picture, so memory stays the same on any length.
+    const int current = currentPage();
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        if (qAbs(it.key() - current) > 3)
+            it = m_pictures.erase(it);
+        else
+            ++it;
+    }
+}
+
+void PageView::paintEvent(QPaintEvent *)
+{
+    QPainter p(viewport());
+    // Grey around and between the pages, whatever the window's style makes of the palette: a
+    // white sheet must not run into the next one.
+    p.fillRect(viewport()->rect(), kBackground);
+    const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QRect seen(offset, viewport()->size());
+    for (int k = 0; k < m_points.size(); ++k) {
+        const QRect r = pageRect(k);
+        if (!r.intersects(seen))
+            continue;
+        const QRect target = r.translated(-offset);
+        const QImage picture = m_pictures.value(k);
+        if (picture.isNull()) {
+            p.fillRect(target, Qt::white);
+        } else if (picture.size() == r.size()) {
+            p.drawImage(target.topLeft(), picture);
+        } else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(target, picture);
+        }
+        askFor(k, r.size(), picture.size());
+    }
+    dropFarPictures();
+}
+
+void PageView::askFor(int page, QSize shown, QSize have)
+{
+    if (have == shown || m_asked.contains(page))
+        return;
+    QSize want = shown;
+    // Past the largest picture the process makes, a smaller one is scaled up.
+    if (want.width() > DocumentWire::kMaxPageSide || want.height() > DocumentWire::kMaxPageSide
+        || qint64(want.width()) * want.height() > DocumentWire::kMaxPagePixels)
+        want.scale(QSize(4096, 5800), Qt::KeepAspectRatio);
+    if (have != want) {
+        m_asked.insert(page);
+        emit pageWanted(page, want);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSet>
+#include <QSizeF>
+
+// The pages of one document, one below the other, drawn from pictures of the pages that the
+// document process makes. It asks for a picture (pageWanted) whenever a visible page has none
+// at the size it is shown at, and shows the old one scaled, or white paper, until it comes.
+class PageView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    enum class Fit { Width, WholePage, Custom };
+
+    explicit PageView(QWidget *parent = nullptr);
+
+    void setPages(const QList<QSizeF> &pointSizes);
+    void clear();
+    int pageCount() const { return int(m_points.size()); }
+
+    Fit fit() const { return m_fit; }
+    void setFit(Fit fit);
+    // 1.0 is a page at 96 dots per inch.
+    qreal zoom() const;
+    void setZoom(qreal factor);
+
+    int currentPage() const;
+    void jumpTo(int page);
+
+    // A page's picture arrives; one for a size no longer shown is still used, scaled.
+    void setPicture(int page, const QImage &image);
+    // The picture size a page is shown at now.
+    QSize pageSize(int page) const;
+    bool hasPictureFor(int page) const;
+
+signals:
+    void pageWanted(int page, QSize pixels);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    qreal scale() const; // pixels per point
+    void relayout();
+    QRect pageRect(int page) const; // in content coordinates
+    void dropFarPictures();
+    void askFor(int page, QSize shown, QSize have);
+
+    QList<QSizeF> m_points;
+    QList<int> m_tops;
+    QSize m_content;
+    Fit m_fit = Fit::Width;
+    qreal m_zoom = 1.0;
+    QHash<int, QImage> m_pictures;
+    QSet<int> m_asked; // pages asked for at the current scale
+};

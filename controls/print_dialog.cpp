@@ -1,0 +1,231 @@
+#include "controls/print_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace DocumentPrint {
+
+QString freeName(const QString &folder, const QString &fileName)
+{
+    const QFileInfo name(fileName);
+    const QString base = name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    QDir dir(folder);
+    QString candidate = fileName;
+    for (int n = 2; QFileInfo::exists(dir.filePath(candidate)) || QFileInfo(dir.filePath(candidate)).isSymLink(); ++n)
+        candidate = QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+    return dir.filePath(candidate);
+}
+
+QString copyToDocuments(const QString &source, const QString &fileName, QString *why)
+{
+    auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return QString();
+    };
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        return fail(QStringLiteral("no documents folder"));
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("cannot make %1").arg(folder));
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(in.errorString());
+    const QByteArray bytes = in.readAll();
+    in.close();
+    // NewOnly fails rather than replace a file that appeared since the name was picked.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString target = freeName(folder, fileName);
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(target))
+                continue;
+            return fail(out.errorString());
+        }
+        if (out.write(bytes) != bytes.size() || !out.flush()) {
+            const QString reason = out.errorString();
+            out.close();
+            out.remove();
+            return fail(reason);
+        }
+        out.close();
+        return target;
+    }
+    return fail(QStringLiteral("no free name for %1").arg(fileName));
+}
+
+QStringList lpArguments(const PrintChoice &choice, const QString &title, const QString &file)
+{
+    QStringList args;
+    if (!choice.printer.isEmpty())
+        args << QStringLiteral("-d") << choice.printer;
+    args << QStringLiteral("-n") << QString::number(qBound(1, choice.copies, 99));
+    if (choice.firstPage > 0) {
+        const int last = qMax(choice.firstPage, choice.lastPage);
+        args << QStringLiteral("-P") << QStringLiteral("%1-%2").arg(choice.firstPage).arg(last);
+    }
+    if (!title.isEmpty())
+        args << QStringLiteral("-t") << title;
+    args << QStringLiteral("--") << file;
+    return args;
+}
+
+bool sendToPrinter(const PrintChoice &choice, const QString &title, const QString &file)
+{
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty())
+        return false;
+    QProcess process;
+    process.setProgram(lp);
+    process.setArguments(lpArguments(choice, title, file));
+    process.setStandardOutputFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
+} // namespace DocumentPrint
+
+PrintDialog::PrintDialog(QWidget *parent, int pageCount) : QDialog(parent), m_pages(qMax(1, pageCount))
+{
+    setObjectName(QStringLiteral("PrintDialog"));
+    setWindowTitle(QStringLiteral("Çap et"));
+    auto *form = new QFormLayout;
+    m_target = new QComboBox(this);
+    m_target->setObjectName(QStringLiteral("PrintTarget"));
+    m_target->addItem(QStringLiteral("PDF faylı (Sənədlər qovluğuna)"), QString());
+    form->addRow(QStringLiteral("Printer:"), m_target);
+
+    m_copies = new QSpinBox(this);
+    m_copies->setObjectName(QStringLiteral("PrintCopies"));
+    m_copies->setRange(1, 99);
+    form->addRow(QStringLiteral("Nüsxə:"), m_copies);
+
+    m_allPages = new QRadioButton(QStringLiteral("Bütün səhifələr"), this);
+    m_allPages->setObjectName(QStringLiteral("PrintAllPages"));
+    m_allPages->setChecked(true);
+    m_somePages = new QRadioButton(QStringLiteral("Səhifələr:"), this);
+    m_somePages->setObjectName(QStringLiteral("PrintSomePages"));
+    m_from = new QSpinBox(this);
+    m_from->setObjectName(QStringLiteral("PrintFrom"));
+    m_to = new QSpinBox(this);
+    m_to->setObjectName(QStringLiteral("PrintTo"));
+    for (QSpinBox *s : {m_from, m_to})
+        s->setRange(1, m_pages);
+    m_to->setValue(m_pages);
+    auto *range = new QHBoxLayout;
+    range->addWidget(m_somePages);
+    range->addWidget(m_from);
+    range->addWidget(new QLabel(QStringLiteral("–"), this));
+    range->addWidget(m_to);
+    auto *pages = new QVBoxLayout;
+    pages->addWidget(m_allPages);
+    pages->addLayout(range);
+    form->addRow(QStringLiteral("Səhifələr:"), pages);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *ok = buttons->addButton(QStringLiteral("Çap et"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("PrintOk"));
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("İmtina"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("PrintCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    connect(m_target, &QComboBox::currentIndexChanged, this, &PrintDialog::targetChanged);
+    connect(m_from, &QSpinBox::valueChanged, this, [this](int v) {
+        m_somePages->setChecked(true);
+        m_to->setValue(qMax(v, m_to->value()));
+    });
+    connect(m_to, &QSpinBox::valueChanged, this, [this](int v) {
+        m_somePages->setChecked(true);
+        m_from->setValue(qMin(v, m_from->value()));
+    });
+    targetChanged();
+    askForPrinters();
+}
+
+PrintDialog::~PrintDialog()
+{
+    if (m_lpstat) {
+        m_lpstat->disconnect(this);
+        m_lpstat->kill();
+        m_lpstat->waitForFinished(200);
+    }
+}
+
+void PrintDialog::askForPrinters()
+{
+    // lpstat answers from the print server; the dialog does not wait for it.
+    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    if (lpstat.isEmpty())
+        return;
+    m_lpstat = new QProcess(this);
+    m_lpstat->setProgram(lpstat);
+    m_lpstat->setArguments({QStringLiteral("-d"), QStringLiteral("-e")});
+    m_lpstat->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_lpstat, &QProcess::finished, this, [this] {
+        const QStringList lines = QString::fromLocal8Bit(m_lpstat->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList printers;
+        QString fallback;
+        for (const QString &line : lines) {
+            const QString l = line.trimmed();
+            // Printer names have no spaces; the other lines are "system default destination: name"
+            // or "no system default destination".
+            const int colon = l.lastIndexOf(QLatin1Char(':'));
+            if (!l.contains(QLatin1Char(' ')))
+                printers << l;
+            else if (colon > 0)
+                fallback = l.mid(colon + 1).trimmed();
+        }
+        setPrinters(printers, fallback);
+    });
+    m_lpstat->start();
+}
+
+void PrintDialog::setPrinters(const QStringList &printers, const QString &defaultPrinter)
+{
+    for (const QString &name : printers) {
+        if (m_target->findData(name) >= 0)
+            continue;
+        m_target->addItem(name, name);
+        if (name == defaultPrinter)
+            m_target->setCurrentIndex(m_target->count() - 1);
+    }
+}
+
+void PrintDialog::targetChanged()
+{
+    // A file is the sheet itself, whole: copies and pages are for paper.
+    const bool paper = !m_target->currentData().toString().isEmpty();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_copies, m_allPages, m_somePages, m_from, m_to})
+        w->setEnabled(paper);
+}
+
+PrintChoice PrintDialog::choice() const
+{
+    PrintChoice c;
+    c.printer = m_target->currentData().toString();
+    if (c.printer.isEmpty())
+        return c;
+    c.copies = m_copies->value();
+    if (m_somePages->isChecked() && !(m_from->value() == 1 && m_to->value() == m_pages)) {
+        c.firstPage = m_from->value();
+        c.lastPage = m_to->value();
+    }
+    return c;
+}

@@ -1,0 +1,144 @@
+#include "document/engine.h"
+#include "document/protocol.h"
+
+#include <QPdfDocument>
+#include <QPainter>
+
+#include <cerrno>
+#include <unistd.h>
+
+DocumentEngine::DocumentEngine() : m_document(std::make_unique<QPdfDocument>()) {}
+DocumentEngine::~DocumentEngine() = default;
+
+bool DocumentEngine::load(const QString &path)
+{
+    if (m_pages > 0 && path == m_path)
+        return true;
+    close();
+    if (m_document->load(path) != QPdfDocument::Error::None)
+        return false;
+    const int pages = m_document->pageCount();
+    if (pages < 1 || pages > kMaxPages) {
+        close();
+        return false;
+    }
+    m_pages = pages;
+    m_path = path;
+    return true;
+}
+
+void DocumentEngine::close()
+{
+    m_document->close();
+    m_pages = 0;
+    m_path.clear();
+}
+
+int DocumentEngine::pageCount() const { return m_pages; }
+
+QList<QSizeF> DocumentEngine::pageSizes() const
+{
+    QList<QSizeF> sizes;
+    for (int k = 0; k < m_pages; ++k)
+        sizes << m_document->pagePointSize(k);
+    return sizes;
+}
+
+QImage DocumentEngine::render(int page, QSize size) const
+{
+    if (page < 0 || page >= m_pages || size.width() < 1 || size.height() < 1 || size.width() > DocumentWire::kMaxPageSide
+        || size.height() > DocumentWire::kMaxPageSide || qint64(size.width()) * size.height() > DocumentWire::kMaxPagePixels)
+        return QImage();
+    const QImage drawn = m_document->render(page, size);
+    if (drawn.isNull())
+        return drawn;
+    // Paper is white; a page without a background must not show the pane's colour through.
+    QImage page32(drawn.size(), QImage::Format_RGB32);
+    page32.fill(Qt::white);
+    QPainter p(&page32);
+    p.drawImage(0, 0, drawn);
+    p.end();
+    return page32;
+}
+
+namespace {
+
+bool readAll(int fd, char *to, size_t n)
+{
+    while (n > 0) {
+        const ssize_t got = ::read(fd, to, n);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        to += got;
+        n -= size_t(got);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *from = bytes.constData();
+    size_t n = size_t(bytes.size());
+    while (n > 0) {
+        const ssize_t put = ::write(fd, from, n);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        from += put;
+        n -= size_t(put);
+    }
+    return true;
+}
+
+} // namespace
+
+int runDocumentProcess(int in, int out)
+{
+    using namespace DocumentWire;
+    DocumentEngine engine;
+    for (;;) {
+        char head[4];
+        if (!readAll(in, head, 4))
+            return 0; // the pane has gone
+        const quint32 size = qFromLittleEndian<quint32>(head);
+        if (size > kMaxFrame)
+            return 2;
+        QByteArray body(qsizetype(size), Qt::Uninitialized);
+        if (!readAll(in, body.data(), size))
+            return 0;
+        QDataStream s(body);
+        s.setVersion(QDataStream::Qt_6_0);
+        quint8 kind = 0;
+        quint32 id = 0;
+        s >> kind >> id;
+        QByteArray answer;
+        if (Kind(kind) == Kind::Load) {
+            QString path;
+            s >> path;
+            // A load reads the file again: it may have changed since it was last opened.
+            engine.close();
+            if (s.status() == QDataStream::Ok && engine.load(path))
+                answer = encode(Kind::Loaded, id, qint32(engine.pageCount()), engine.pageSizes());
+            else
+                answer = encode(Kind::Failed, id);
+        } else if (Kind(kind) == Kind::Render) {
+            QString path;
+            qint32 page = 0, width = 0, height = 0;
+            s >> path >> page >> width >> height;
+            const QImage image = s.status() == QDataStream::Ok && engine.load(path)
+                ? engine.render(page, QSize(width, height))
+                : QImage();
+            if (image.isNull())
+                answer = encode(Kind::Failed, id);
+            else
+                answer = encode(Kind::Page, id, page, qint32(image.width()), qint32(image.height()), imageBytes(image));
+        } else {
+            return 2;
+        }
+        if (!writeAll(out, answer))
+            return 0;
+    }
+}

@@ -1,0 +1,34 @@
+// The document process beside qarvel: it opens and draws the sheets the panes show, answering
+// on its pipes. The pane ends it when a document takes too long; it also ends with the pane.
+#include "document/engine.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+// Address space for one document: ample for a sheet drawn at the largest zoom, small enough
+// that a file built to eat memory fails here instead of swapping the machine.
+constexpr rlim_t kAddressSpace = rlim_t(1536) * 1024 * 1024;
+constexpr int kPipeBytes = 1024 * 1024; // the most an unprivileged process may ask for by default
+}
+
+int main(int argc, char **argv)
+{
+    // Goes with the program, however it ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() == 1)
+        return 0;
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit limit{kAddressSpace, kAddressSpace};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+    // A page picture is a few megabytes: a wide pipe hands it over in a few writes, not hundreds.
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kPipeBytes);
+    QCoreApplication app(argc, argv);
+    return runDocumentProcess(STDIN_FILENO, STDOUT_FILENO);
+}

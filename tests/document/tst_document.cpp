@@ -1,0 +1,550 @@
+// The document pane against files that would hold a PDF engine for minutes, and its printing.
+#include "controls/document_host.h"
+#include "controls/document_pane.h"
+#include "controls/guard.h"
+#include "controls/picture_button.h"
+#include "controls/print_dialog.h"
+#include "document/protocol.h"
+#include "media/media.h"
+#include "sections/print_sheets/cap.h"
+#include "sections/rhyme/tuelke.h"
+#include "tests/support/damaged_pdf.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/mouse.h"
+#include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+
+using DamagedPdf::Kind;
+Q_DECLARE_METATYPE(DamagedPdf::Kind)
+
+namespace {
+
+// What the print sheets section does with a sheet's table path.
+void showDocument(DocumentPane &pane, const QString &tablePath)
+{
+    const AssetFile f = FindAsset(tablePath);
+    pane.navigate(f.realPath, f.tablePath);
+}
+
+constexpr const char *kLetterSheet = "Qarvel20/PDF/B.pdf";
+constexpr const char *kNextSheet = "Qarvel20/PDF/C.pdf";
+constexpr const char *kRhyme = "Qarvel20/PDF/Tulku.pdf";
+
+bool processAlive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
+
+qint64 residentMegabytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The longest the event loop went without turning while waiting for done, or for timeoutMs.
+template <class Done>
+qint64 longestStall(Done done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = qMax(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return qMax(longest, clock.elapsed() - last);
+}
+
+// One of the two windows that show documents, with its pane, opening the given sheet.
+class Viewer {
+public:
+    explicit Viewer(bool rhyme) : m_rhyme(rhyme)
+    {
+        if (rhyme)
+            m_window = std::make_unique<TForm_Tuelke>();
+        else
+            m_window = std::make_unique<TForm_Cap>();
+        m_window->create();
+        m_window->showSection();
+    }
+    SectionWindow *window() const { return m_window.get(); }
+    DocumentPane *pane() const
+    {
+        return m_window->findChild<DocumentPane *>(m_rhyme ? QStringLiteral("WebBrowserTulku") : QStringLiteral("WebBrowser1"));
+    }
+    // The sheet the test wrote: B (or C for the next one) as a letter sheet, or the rhyme.
+    void open(bool next = false)
+    {
+        if (m_rhyme)
+            static_cast<TForm_Tuelke *>(m_window.get())->openingStep();
+        else
+            Mouse::click(m_window->findChild<PictureButton *>(next ? QStringLiteral("C") : QStringLiteral("B")));
+    }
+    const char *sheet(bool next = false) const { return m_rhyme ? kRhyme : next ? kNextSheet : kLetterSheet; }
+
+private:
+    bool m_rhyme = false;
+    std::unique_ptr<SectionWindow> m_window;
+};
+
+} // namespace
+
+class TstDocument : public QObject {
+    Q_OBJECT
+    AssetFixture *m_assets = nullptr;
+    RecordingErrors *m_errors = nullptr;
+    QTemporaryDir *m_home = nullptr;
+    QByteArray m_oldHome, m_oldPath;
+
+private slots:
+    void initTestCase()
+    {
+        // Printing to a file goes to the documents folder under HOME: a throw-away one.
+        m_home = new QTemporaryDir;
+        m_oldHome = qgetenv("HOME");
+        m_oldPath = qgetenv("PATH");
+        qputenv("HOME", m_home->path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    void cleanupTestCase()
+    {
+        qputenv("HOME", m_oldHome);
+        delete m_home;
+    }
+    void init()
+    {
+        m_assets = new AssetFixture;
+        m_errors = new RecordingErrors;
+        qputenv("PATH", m_oldPath);
+    }
+    void cleanup()
+    {
+        delete m_errors;
+        delete m_assets;
+        qputenv("PATH", m_oldPath);
+    }
+
+    void damagedDocumentIsGivenUp_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("rhyme");
+        for (Kind k : {Kind::SelfListingTree, Kind::DeepTree, Kind::ManyPages, Kind::HeavyPage}) {
+            QTest::newRow(qPrintable(DamagedPdf::name(k) + QStringLiteral(" as a letter sheet"))) << k << false;
+            QTest::newRow(qPrintable(DamagedPdf::name(k) + QStringLiteral(" as the rhyme"))) << k << true;
+        }
+    }
+    void damagedDocumentIsGivenUp()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, rhyme);
+        Viewer viewer(rhyme);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+        DocumentPane *pane = viewer.pane();
+        m_assets->writeBytes(QLatin1String(viewer.sheet()), DamagedPdf::make(kind), true);
+        m_assets->writeBytes(QLatin1String(kNextSheet), DamagedPdf::goodSheet(QStringLiteral("C c")), true);
+
+        QElapsedTimer clock;
+        clock.start();
+        viewer.open();
+        QTRY_VERIFY(pane->host()->processId() > 0);
+        const qint64 runaway = pane->host()->processId();
+        const qint64 stall = longestStall([pane] { return pane->showsNotFound(); }, 6000);
+        const qint64 gaveUpAfter = clock.elapsed();
+        QVERIFY2(pane->showsNotFound(), qPrintable(QStringLiteral("still %1 after %2 ms").arg(pane->showsDocument() ? "showing" : "loading").arg(gaveUpAfter)));
+        QVERIFY2(stall < 100, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
+        // Two seconds for the document, a little for a loaded machine.
+        QVERIFY2(gaveUpAfter < 3500, qPrintable(QStringLiteral("given up after %1 ms").arg(gaveUpAfter)));
+        QVERIFY(pane->notFoundText().contains(QStringLiteral("zədələnib")));
+        QVERIFY(pane->notFoundText().contains(QStringLiteral("Tulku.pdf")) || pane->notFoundText().contains(QStringLiteral("B.pdf")));
+        QVERIFY(m_errors->reasons.isEmpty());
+        // A process still busy with the document is ended, so its memory goes with it; one that
+        // answered (the engine refuses a document past its page cap) may stay for the next sheet.
+        QTRY_VERIFY(!processAlive(runaway) || pane->host()->processId() == runaway);
+        if (processAlive(runaway))
+            qInfo("the document process answered and stays, at %lld MB", residentMegabytes(runaway));
+
+        // The next sheet opens at once, from a process that is already up.
+        if (rhyme)
+            m_assets->writeBytes(QLatin1String(kRhyme), DamagedPdf::goodSheet(QStringLiteral("Tülkü")), true);
+        QSignalSpy drawn(pane, &DocumentPane::pageDrawn);
+        clock.restart();
+        viewer.open(true);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 0, 1000);
+        QVERIFY(pane->showsDocument());
+        qInfo("given up after %lld ms; next sheet drawn after %lld ms", gaveUpAfter, clock.elapsed());
+    }
+
+    // Each window has its own document process: a sheet stuck in one never delays the other.
+    void aStuckSheetDoesNotDelayTheOtherWindow()
+    {
+        Viewer sheets(false), rhyme(true);
+        m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(Kind::HeavyPage), true);
+        m_assets->writeBytes(QLatin1String(kRhyme), DamagedPdf::goodSheet(QStringLiteral("Tülkü")), true);
+        QVERIFY(QTest::qWaitForWindowExposed(sheets.window()));
+        QVERIFY(QTest::qWaitForWindowExposed(rhyme.window()));
+        sheets.open();
+        QTRY_VERIFY(sheets.pane()->showsDocument()); // opened; its page is being drawn
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        rhyme.open();
+        QTRY_VERIFY_WITH_TIMEOUT(rhyme.pane()->view()->hasPictureFor(0), 1000);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(!sheets.pane()->showsNotFound()); // still at it: the rhyme did not wait for it
+        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 4000);
+    }
+
+    // A document process that dies on a document gives it up at once, not after the budget.
+    void aCrashedProcessGivesUpAtOnce()
+    {
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(Kind::HeavyPage), true);
+        const QString next = m_assets->writeBytes(QLatin1String(kNextSheet), DamagedPdf::goodSheet(QStringLiteral("C c")), true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        QTest::qWait(100); // drawing its page
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(::kill(pid_t(pane.host()->processId()), SIGSEGV) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound(), 1000);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(pane.notFoundText().contains(QStringLiteral("zədələnib")));
+        pane.navigate(next, QStringLiteral("\\Qarvel20\\PDF\\C.pdf"));
+        QTRY_VERIFY_WITH_TIMEOUT(pane.view()->hasPictureFor(0), 1000);
+    }
+
+    // The frames on the pipe: whole ones are taken, a part waits, a length past the cap breaks.
+    void frames_data()
+    {
+        const QByteArray one = DocumentWire::encode(DocumentWire::Kind::Failed, 7);
+        const QByteArray two = DocumentWire::encode(DocumentWire::Kind::Failed, 8);
+        QByteArray huge(4, Qt::Uninitialized);
+        qToLittleEndian<quint32>(DocumentWire::kMaxFrame + 1, huge.data());
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("nothing") << QByteArray() << 0 << 0 << false;
+        QTest::newRow("part of a length") << one.left(3) << 0 << 3 << false;
+        QTest::newRow("part of a body") << one.chopped(1) << 0 << int(one.size() - 1) << false;
+        QTest::newRow("one whole") << one << 1 << 0 << false;
+        QTest::newRow("two whole and a part") << one + two + one.left(5) << 2 << 5 << false;
+        QTest::newRow("a length past the cap") << one + huge << 1 << 4 << true;
+    }
+    void frames()
+    {
+        QFETCH(QByteArray, stream);
+        bool broken = false;
+        const QList<QByteArray> frames = DocumentWire::takeFrames(stream, broken);
+        QTEST(int(frames.size()), "frames");
+        QTEST(int(stream.size()), "left");
+        QTEST(broken, "broken");
+        for (const QByteArray &body : frames) {
+            QDataStream s(body);
+            s.setVersion(QDataStream::Qt_6_0);
+            quint8 kind = 0;
+            quint32 id = 0;
+            s >> kind >> id;
+            QCOMPARE(kind, quint8(DocumentWire::Kind::Failed));
+            QVERIFY(id == 7 || id == 8);
+        }
+    }
+
+    // However a document holds its process, ending the program does not wait on it.
+    void endingIsPromptWhileADocumentRuns_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("opening never ends") << Kind::SelfListingTree;
+        QTest::newRow("drawing takes minutes") << Kind::HeavyPage;
+    }
+    void endingIsPromptWhileADocumentRuns()
+    {
+        QFETCH(Kind, kind);
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(kind), true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTest::qWait(600); // well into the opening, or the drawing of the first page
+        QVERIFY(!pane.showsNotFound());
+        const qint64 busy = pane.host()->processId();
+        QVERIFY(processAlive(busy));
+        QElapsedTimer clock;
+        clock.start();
+        DocumentHost::shutdownAll(); // what the program's end does
+        QVERIFY2(clock.elapsed() < 600, qPrintable(QStringLiteral("%1 ms to end").arg(clock.elapsed())));
+        QVERIFY(!processAlive(busy));
+    }
+
+    void printDialogHasNoWayIntoTheFileSystem()
+    {
+        PrintDialog dialog(nullptr, 3);
+        dialog.setPrinters({QStringLiteral("Sinif"), QStringLiteral("Kitabxana")}, QStringLiteral("Kitabxana"));
+        QVERIFY(dialog.findChildren<QFileDialog *>().isEmpty());
+        QVERIFY(dialog.findChildren<QLineEdit *>(QString(), Qt::FindChildrenRecursively).size()
+                == dialog.findChildren<QAbstractSpinBox *>().size()); // only the spin boxes' own
+        for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+            QVERIFY2(!b->text().contains(QStringLiteral("...")) && !b->text().contains(QStringLiteral("…")), qPrintable(b->text()));
+        auto *target = dialog.findChild<QComboBox *>(QStringLiteral("PrintTarget"));
+        QVERIFY(!target->isEditable());
+        QCOMPARE(target->count(), 3);
+        QCOMPARE(dialog.choice().printer, QStringLiteral("Kitabxana"));
+        dialog.findChild<QSpinBox *>(QStringLiteral("PrintCopies"))->setValue(2);
+        dialog.findChild<QSpinBox *>(QStringLiteral("PrintFrom"))->setValue(2);
+        const PrintChoice c = dialog.choice();
+        QCOMPARE(c.copies, 2);
+        QCOMPARE(c.firstPage, 2);
+        QCOMPARE(c.lastPage, 3);
+        target->setCurrentIndex(0); // the file: the sheet whole, once
+        QVERIFY(dialog.choice().printer.isEmpty());
+        QVERIFY(!dialog.findChild<QSpinBox *>(QStringLiteral("PrintCopies"))->isEnabled());
+    }
+
+    void freeName_data()
+    {
+        QTest::addColumn<QStringList>("there"); // "name" a file, "name/" a folder, "name@" a dangling link
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty folder") << QStringList{} << "B.pdf";
+        QTest::newRow("taken once") << QStringList{"B.pdf"} << "B (2).pdf";
+        QTest::newRow("taken twice") << QStringList{"B.pdf", "B (2).pdf"} << "B (3).pdf";
+        QTest::newRow("a gap is not filled before the first") << QStringList{"B (2).pdf"} << "B.pdf";
+        QTest::newRow("a folder by that name") << QStringList{"B.pdf/"} << "B (2).pdf";
+        QTest::newRow("a dangling link by that name") << QStringList{"B.pdf@"} << "B (2).pdf";
+        QTest::newRow("another sheet") << QStringList{"C.pdf"} << "B.pdf";
+    }
+    void freeName()
+    {
+        QFETCH(QStringList, there);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &entry : there) {
+            if (entry.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+            else if (entry.endsWith(QLatin1Char('@')))
+                QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(entry.chopped(1))));
+            else
+                QVERIFY(QFile(dir.filePath(entry)).open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(DocumentPrint::freeName(dir.path(), QStringLiteral("B.pdf")), dir.filePath(expected));
+    }
+
+    // A file is the sheet itself, vectors and text as they are, and never written over.
+    void printToFileTwiceKeepsBoth()
+    {
+        const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(documents.startsWith(m_home->path()));
+        QDir(documents).removeRecursively();
+        const QString first = pane.printDocument(PrintChoice{});
+        const QString second = pane.printDocument(PrintChoice{});
+        QCOMPARE(first, documents + QStringLiteral("/B.pdf"));
+        QCOMPARE(second, documents + QStringLiteral("/B (2).pdf"));
+        QCOMPARE(readAll(first), readAll(sheet));
+        QCOMPARE(readAll(second), readAll(sheet));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {second, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(10000));
+        QVERIFY2(text.readAllStandardOutput().simplified().size() > 3, "no text in the printed file");
+    }
+
+    // Paper: the PDF goes to lp as it is, with the printer, copies and pages asked for.
+    void printToPrinterHandsOverThePdf()
+    {
+        const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
+        QTemporaryDir bin;
+        const QString got = bin.filePath(QStringLiteral("got"));
+        {
+            QFile lp(bin.filePath(QStringLiteral("lp")));
+            QVERIFY(lp.open(QIODevice::WriteOnly));
+            lp.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.args'\nfor a; do f=$a; done\ncp \"$f\" '%1.pdf'\nmv '%1.args' '%1'\n")
+                         .arg(got)
+                         .toUtf8());
+            lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit() + ':' + m_oldPath);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        QCOMPARE(pane.printDocument(PrintChoice{QStringLiteral("Sinif"), 2, 1, 1}), QString());
+        QTRY_VERIFY(QFile::exists(got));
+        QCOMPARE(QString::fromUtf8(readAll(got)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{"-d", "Sinif", "-n", "2", "-P", "1-1", "-t", "B", "--", sheet}));
+        QCOMPARE(readAll(got + QStringLiteral(".pdf")), readAll(sheet));
+
+        // No print system at all: the reason goes to the error box, nothing else happens.
+        qputenv("PATH", bin.path().toLocal8Bit() + "/none");
+        guarded([&] { pane.printDocument(PrintChoice{QStringLiteral("Sinif")}); });
+        QCOMPARE(m_errors->reasons.size(), 1);
+        QVERIFY(m_errors->reasons.first().contains(QStringLiteral("B.pdf")));
+    }
+
+    void ctrlPOpensThePrintDialog_data()
+    {
+        QTest::addColumn<bool>("rhyme");
+        QTest::newRow("print sheets") << false;
+        QTest::newRow("rhyme") << true;
+    }
+    void ctrlPOpensThePrintDialog()
+    {
+        QFETCH(bool, rhyme);
+        Viewer viewer(rhyme);
+        m_assets->copyFromDist(QStringLiteral("PDF/") + QFileInfo(QLatin1String(viewer.sheet())).fileName());
+        viewer.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(viewer.window()));
+        viewer.open();
+        QTRY_VERIFY(viewer.pane()->showsDocument());
+        QString seen;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<PrintDialog *>(QApplication::activeModalWidget()));
+            seen = QApplication::activeModalWidget()->windowTitle();
+            QApplication::activeModalWidget()->close();
+        });
+        QTest::keyClick(viewer.window(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(seen, QStringLiteral("Çap et"));
+    }
+
+    void toolButtonsAreLargeWithTips()
+    {
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        const QList<QToolButton *> buttons = pane.findChildren<QToolButton *>();
+        QVERIFY(buttons.size() >= 7);
+        QSet<QString> tips;
+        for (QToolButton *b : buttons) {
+            if (!b->isVisible())
+                continue; // the tool bar's own extension button
+            QVERIFY2(b->width() >= 32 && b->height() >= 32, qPrintable(b->objectName()));
+            QVERIFY2(!b->toolTip().isEmpty() && b->toolTip() != b->defaultAction()->objectName(), qPrintable(b->objectName()));
+            tips.insert(b->toolTip());
+        }
+        QCOMPARE(tips.size(), 7);
+    }
+
+    // The pane's buttons, pressed as a child presses them, on a three-page document.
+    void toolButtons_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<int>("page");      // the page in view afterwards
+        QTest::addColumn<double>("width");  // page width against the opening (page-width) fit
+        QTest::addColumn<int>("whole");     // the whole page fits the view: 1, does not: 0, either: -1
+        QTest::newRow("opening") << QStringList{} << 0 << 1.0 << 0;
+        QTest::newRow("next") << QStringList{"nextPage"} << 1 << 1.0 << 0;
+        QTest::newRow("next twice, then back") << QStringList{"nextPage", "nextPage", "previousPage"} << 1 << 1.0 << 0;
+        QTest::newRow("past the last page") << QStringList{"nextPage", "nextPage", "nextPage"} << 2 << 1.0 << 0;
+        QTest::newRow("before the first page") << QStringList{"previousPage"} << 0 << 1.0 << 0;
+        QTest::newRow("zoom in") << QStringList{"zoomIn"} << 0 << 1.25 << 0;
+        QTest::newRow("zoom out") << QStringList{"zoomOut"} << 0 << 0.8 << -1;
+        QTest::newRow("zoom in, then the width again") << QStringList{"zoomIn", "zoomIn", "fitWidth"} << 0 << 1.0 << 0;
+        QTest::newRow("whole page") << QStringList{"fitWholePage"} << 0 << -1.0 << 1;
+        QTest::newRow("zoom out stops") << QStringList(12, QStringLiteral("zoomOut")) << 0 << -1.0 << 1;
+    }
+    void toolButtons()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(int, page);
+        QFETCH(double, width);
+        QFETCH(int, whole);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            QPainter p(&writer);
+            for (int k = 0; k < 3; ++k) {
+                if (k > 0)
+                    writer.newPage();
+                p.drawText(QPointF(400, 400), QString::number(k + 1));
+            }
+        }
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), bytes, true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        QCOMPARE(pane.pageCount(), 3);
+        const int opening = pane.view()->pageSize(0).width();
+        for (const QString &name : presses)
+            findChildOrDie<QToolButton>(&pane, name + QStringLiteral("Button"))->click();
+        QCOMPARE(pane.currentPage(), page);
+        if (width > 0)
+            QVERIFY2(qAbs(pane.view()->pageSize(0).width() - opening * width) <= 2,
+                     qPrintable(QStringLiteral("%1 px, opening %2").arg(pane.view()->pageSize(0).width()).arg(opening)));
+        if (whole >= 0)
+            QCOMPARE(pane.view()->pageSize(0).height() <= pane.view()->viewport()->height(), whole == 1);
+        // A zoom as small as the smallest still shows a page to draw.
+        QVERIFY(pane.view()->pageSize(0).width() > 50);
+    }
+
+    // The rhyme opens a whole page at a glance; a sheet opens as wide as the pane.
+    void openingFit_data()
+    {
+        QTest::addColumn<bool>("rhyme");
+        QTest::newRow("letter sheet, page width") << false;
+        QTest::newRow("rhyme, whole page") << true;
+    }
+    void openingFit()
+    {
+        QFETCH(bool, rhyme);
+        Viewer viewer(rhyme);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+        m_assets->copyFromDist(QStringLiteral("PDF/") + QFileInfo(QLatin1String(viewer.sheet())).fileName());
+        viewer.open();
+        QTRY_VERIFY(viewer.pane()->showsDocument());
+        PageView *view = viewer.pane()->view();
+        const QSize page = view->pageSize(0), room = view->viewport()->size();
+        QCOMPARE(page.height() <= room.height(), rhyme);
+        if (!rhyme)
+            QVERIFY(page.width() > room.width() * 9 / 10);
+        // Its picture is drawn at the size it is shown at.
+        QTRY_VERIFY(view->hasPictureFor(0));
+    }
+};
+
+QTEST_MAIN(TstDocument)
+#include "tst_document.moc"

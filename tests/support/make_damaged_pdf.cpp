@@ -1,0 +1,26 @@
+// make_damaged_pdf <self-listing|deep|many-pages|heavy-page> <file>: one damaged document from
+// the generator, for the end-to-end scripts.
+#include "tests/support/damaged_pdf.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QHash<QString, DamagedPdf::Kind> kinds{{QStringLiteral("self-listing"), DamagedPdf::Kind::SelfListingTree},
+                                                 {QStringLiteral("deep"), DamagedPdf::Kind::DeepTree},
+                                                 {QStringLiteral("many-pages"), DamagedPdf::Kind::ManyPages},
+                                                 {QStringLiteral("heavy-page"), DamagedPdf::Kind::HeavyPage}};
+    if (args.size() != 3 || !kinds.contains(args[1])) {
+        std::fprintf(stderr, "usage: make_damaged_pdf <self-listing|deep|many-pages|heavy-page> <file>\n");
+        return 2;
+    }
+    QFile out(args[2]);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    const QByteArray bytes = DamagedPdf::make(kinds.value(args[1]));
+    return out.write(bytes) == bytes.size() ? 0 : 1;
+}
