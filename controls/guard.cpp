@@ -25,10 +25,15 @@ Sink setSink(Sink s)
 
 void report(const QString &reason)
 {
+    notify(Kind::Failure, reason);
+}
+
+void notify(Kind kind, const QString &text)
+{
     if (sink())
-        sink()(AppTitle::get(), reason);
+        sink()(kind, AppTitle::get(), text);
     else
-        qWarning().noquote() << "error:" << reason;
+        qWarning().noquote() << (kind == Kind::Failure ? "error:" : "notice:") << text;
 }
 } // namespace ErrorReport
 

@@ -99,10 +99,7 @@ class TstPrintSheets : public QObject {
     RecordingErrors *m_errors = nullptr;
     TForm_Cap *m_window = nullptr;
     SectionWindow *m_handwriting = nullptr;
-    SheetMessage::Sink m_previousSink;
-    // What the missing-sheet box was given, and what the pane showed at that moment.
-    QStringList m_captions;
-    QStringList m_texts;
+    // What the pane showed when the missing-sheet box came up.
     QStringList m_paneAtMessage;
 
     template <class T>
@@ -136,15 +133,11 @@ private slots:
         m_assets = new AssetFixture;
         m_errors = new RecordingErrors;
         AppTitle::set(QString::fromUtf8(Program::title));
-        m_captions.clear();
-        m_texts.clear();
         m_paneAtMessage.clear();
-        m_previousSink = SheetMessage::setSink([this](const QString &caption, const QString &text) {
-            m_captions << caption;
-            m_texts << text;
+        m_errors->onNotice = [this] {
             m_paneAtMessage << (pane()->showsNotFound() ? QStringLiteral("not found:") + pane()->shownPath()
                                                           : QStringLiteral("other"));
-        });
+        };
         m_handwriting = new SectionWindow(kHandwritingStandIn);
         registerSectionWindow(Section::ElYazma, m_handwriting);
         m_window = new TForm_Cap;
@@ -159,7 +152,6 @@ private slots:
         registerSectionWindow(Section::ElYazma, nullptr);
         delete m_window;
         delete m_handwriting;
-        SheetMessage::setSink(m_previousSink);
         delete m_errors;
         delete m_assets;
     }
@@ -172,7 +164,7 @@ private slots:
         QVERIFY(!pane()->showsNotFound());
         QCOMPARE(checkedLetters(), QStringList());
         QCOMPARE(checkedPictures(), QStringList{QStringLiteral("DuzOtur")});
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QVERIFY(m_errors->reasons.isEmpty());
     }
 
@@ -273,7 +265,7 @@ private slots:
         QVERIFY(pane()->showsDocument());
         QVERIFY(pane()->pageCount() >= 1);
         QCOMPARE(pane()->shownPath(), QStringLiteral("\\Qarvel20\\PDF\\") + file);
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QVERIFY(m_errors->reasons.isEmpty());
         QVERIFY(button(buttonName.toLatin1().constData())->isChecked());
     }
@@ -287,7 +279,7 @@ private slots:
         click("B");
         QCOMPARE(m_window->statusText(), QStringLiteral("   faylın yeri: \\Qarvel20\\PDF\\B.PDF"));
         QVERIFY(pane()->showsDocument());
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
     }
 
     void missingSheet_data()
@@ -317,9 +309,9 @@ private slots:
 
         const QString want = QStringLiteral("Mən burada bu faylı tapmadım:\r\n\r\nI did not find the file here:\r\n\r\n")
             + path + QStringLiteral("\r\n ");
-        QCOMPARE(m_texts, QStringList{want});
-        QCOMPARE(m_texts.first().split(QStringLiteral("\r\n")).size(), 6);
-        QCOMPARE(m_captions, QStringList{QString::fromUtf8(Program::title)});
+        QCOMPARE(m_errors->notices, QStringList{want});
+        QCOMPARE(m_errors->notices.first().split(QStringLiteral("\r\n")).size(), 6);
+        QCOMPARE(m_errors->noticeCaptions, QStringList{QString::fromUtf8(Program::title)});
         // By the time the box is up, the pane has already been sent to the missing path.
         QCOMPARE(m_paneAtMessage, QStringList{QStringLiteral("not found:") + path});
         QCOMPARE(m_window->statusText(), status);
@@ -335,10 +327,10 @@ private slots:
         click("B");
         QCOMPARE(m_window->statusText(), status);
         QVERIFY(button("B")->isChecked());
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QVERIFY(QFile::remove(path));
         click("B");
-        QCOMPARE(m_texts.size(), 1);
+        QCOMPARE(m_errors->notices.size(), 1);
         QVERIFY(button("B")->isChecked());
         QCOMPARE(m_window->statusText(), status);
     }
@@ -378,7 +370,7 @@ private slots:
         QVERIFY(m_handwriting->isVisible());
         QVERIFY(!m_window->isVisible());
         QCOMPARE(log.events, (QStringList{"show:Form_ElYazma", "hide:Form_Cap"}));
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QCOMPARE(pane()->showsDocument() || pane()->showsNotFound(), false);
     }
 

@@ -133,9 +133,6 @@ private slots:
         RecordingErrors errors;
         RecordingSound sound;
         RecordingOpener opener;
-        QStringList sheetMessages;
-        const SheetMessage::Sink previousSink = SheetMessage::setSink(
-            [&sheetMessages](const QString &, const QString &text) { sheetMessages << text; });
         WindowSet windows;
         QCoreApplication::processEvents();
 
@@ -150,9 +147,8 @@ private slots:
         qInfo("RSS %.1f MB -> %.1f MB, open files %d -> %d, %lld sounds", rssBefore, rssAfter, filesBefore,
               filesAfter, qlonglong(sound.calls.size()));
 
-        SheetMessage::setSink(previousSink);
         QCOMPARE(errors.reasons, QStringList());
-        QCOMPARE(sheetMessages, QStringList());
+        QCOMPARE(errors.notices, QStringList());
         if (filesAfter != filesBefore)
             qInfo() << "open files before" << filesListBefore << "after" << openFileList();
         QCOMPARE(filesAfter, filesBefore);

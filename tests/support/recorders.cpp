@@ -21,11 +21,18 @@ RecordingOpener::RecordingOpener() : m_previous(setExternalOpener(this)) {}
 RecordingOpener::~RecordingOpener() { setExternalOpener(m_previous); }
 
 RecordingErrors::RecordingErrors()
-    : m_previous(ErrorReport::setSink([this](const QString &caption, const QString &reason) {
+    : m_previous(ErrorReport::setSink([this](ErrorReport::Kind kind, const QString &caption, const QString &text) {
+          if (kind != ErrorReport::Kind::Failure) {
+              noticeCaptions << caption;
+              notices << text;
+              if (onNotice)
+                  onNotice();
+              return;
+          }
           captions << caption;
-          reasons << reason;
+          reasons << text;
           if (log)
-              *log << QStringLiteral("error:") + reason;
+              *log << QStringLiteral("error:") + text;
       }))
 {
 }

@@ -33,13 +33,18 @@ private:
     ExternalOpener *m_previous = nullptr;
 };
 
-// Records error reports instead of showing a modal box.
+// Records error reports instead of showing a modal box: failures in reasons and captions, the
+// missing-sheet notices in notices and noticeCaptions.
 class RecordingErrors {
 public:
     RecordingErrors();
     ~RecordingErrors();
     QStringList reasons;
     QStringList captions;
+    QStringList notices;
+    QStringList noticeCaptions;
+    // Runs inside each notice, e.g. to look at the pane at the moment the box would come up.
+    std::function<void()> onNotice;
     // A shared log that other recorders may write to, so tests can check the order of events.
     QStringList *log = nullptr;
 
