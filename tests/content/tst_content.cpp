@@ -211,10 +211,9 @@ private slots:
             QFile file(where(f));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        AssetResolver::setRoots(drive + QLatin1Char('/') + workDir, drive, drive + QStringLiteral("/build/Qarvel20"));
-        const QString got = AssetResolver::resolve(tablePath);
-        AssetResolver::resetRoots();
-        QCOMPARE(got, where(expected));
+        TestSeam seam;
+        seam.roots(drive + QLatin1Char('/') + workDir, drive, drive + QStringLiteral("/build/Qarvel20"));
+        QCOMPARE(AssetResolver::resolve(tablePath), where(expected));
     }
 
     void exactNameWinsOverCaseVariant()

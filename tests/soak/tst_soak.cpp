@@ -129,7 +129,8 @@ private slots:
         const QString program = QString::fromLocal8Bit(qgetenv("QARVEL_PROGRAM_DIR"));
         QVERIFY2(QFileInfo(program + QStringLiteral("/IMAGE")).isDir(), "run from the build's program folder");
         // The real folders, with the build folder standing for the drive the sheets are on.
-        AssetResolver::setRoots(program, QFileInfo(program).path());
+        TestSeam seam;
+        seam.roots(program, QFileInfo(program).path());
         RecordingErrors errors;
         RecordingSound sound;
         RecordingOpener opener;
@@ -160,7 +161,6 @@ private slots:
         QVERIFY2(rssAfter - rssBefore <= kRssAllowanceMb, qPrintable(QString::number(rssAfter - rssBefore)));
 #endif
         QVERIFY(sound.calls.size() > kClicks / 4);
-        AssetResolver::resetRoots();
     }
 };
 

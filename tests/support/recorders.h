@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/guard.h"
 #include "media/media.h"
+#include "tests/support/seam.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -19,7 +20,7 @@ public:
     std::function<void()> onPlay;
 
 private:
-    SoundService *m_previous = nullptr;
+    TestSeam m_seam;
 };
 
 class RecordingOpener : public ExternalOpener {
@@ -30,7 +31,7 @@ public:
     std::vector<QUrl> targets;
 
 private:
-    ExternalOpener *m_previous = nullptr;
+    TestSeam m_seam;
 };
 
 // Records error reports instead of showing a modal box: failures in reasons and captions, the
@@ -49,5 +50,5 @@ public:
     QStringList *log = nullptr;
 
 private:
-    ErrorReport::Sink m_previous;
+    TestSeam m_seam;
 };
