@@ -93,11 +93,8 @@ const SectionLook kHandwritingStandIn{
 
 } // namespace
 
-class TstPrintSheets : public QObject {
+class TstPrintSheets : public QObject, public SectionFixture<TForm_Cap> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    TForm_Cap *m_window = nullptr;
     SectionWindow *m_handwriting = nullptr;
     // What the pane showed when the missing-sheet box came up.
     QStringList m_paneAtMessage;
@@ -130,8 +127,7 @@ class TstPrintSheets : public QObject {
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
-        m_errors = new RecordingErrors;
+        startFixture();
         AppTitle::set(QString::fromUtf8(Program::title));
         m_paneAtMessage.clear();
         m_errors->onNotice = [this] {
@@ -139,21 +135,19 @@ private slots:
                                                           : QStringLiteral("other"));
         };
         m_handwriting = new SectionWindow(kHandwritingStandIn);
-        registerSectionWindow(Section::ElYazma, m_handwriting);
+        m_seam->section(Section::ElYazma, m_handwriting);
         m_window = new TForm_Cap;
-        registerSectionWindow(Section::Cap, m_window);
+        m_seam->section(Section::Cap, m_window);
         m_window->create();
         m_window->showSection();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     void cleanup()
     {
-        registerSectionWindow(Section::Cap, nullptr);
-        registerSectionWindow(Section::ElYazma, nullptr);
-        delete m_window;
+        closeWindow();
         delete m_handwriting;
-        delete m_errors;
-        delete m_assets;
+        m_handwriting = nullptr;
+        endFixture();
     }
 
     void startsWithNothingShown()
