@@ -1,5 +1,6 @@
 // Every file the program reads from disk, damaged in every way a family computer manages:
 // the outcome is the one the program promises, and the next good action works again.
+#include "tests/support/probes.h"
 #include "content/asset_paths.h"
 #include "controls/document_pane.h"
 #include "controls/picture_box.h"
@@ -169,7 +170,7 @@ private slots:
         const bool fails = damage(fx, relative, kind);
         QtSoundService sound;
         int alerts = 0;
-        sound.setAlert([&alerts] { ++alerts; });
+        SoundServiceProbe::setAlert(sound, [&alerts] { ++alerts; });
         // A cut file still has its header: what is there plays, as a shorter word.
         const bool alertExpected = fails && kind != Damage::Truncated;
         sound.playFile(tablePath(relative));

@@ -1,3 +1,4 @@
+#include "tests/support/probes.h"
 #include "content/sound_bank.h"
 #include "controls/document_pane.h"
 #include "controls/picture_box.h"
@@ -314,13 +315,13 @@ private slots:
         fx.writeBytes(QStringLiteral("WAVE/BAD.wav"), "not a wave");
         QtSoundService service;
         int alerts = 0;
-        service.setAlert([&] { ++alerts; });
+        SoundServiceProbe::setAlert(service, [&] { ++alerts; });
         service.playFile(QStringLiteral("WAVE\\NONE.wav"));
         service.playFile(QStringLiteral("WAVE\\BAD.wav"));
         QDir(fx.workDir()).mkpath(QStringLiteral("WAVE/DIR.wav"));
         service.playFile(QStringLiteral("WAVE\\DIR.wav"));
         QCOMPARE(alerts, 3);
-        QVERIFY(!service.currentSink());
+        QVERIFY(!SoundServiceProbe::currentSink(service));
     }
 };
 
