@@ -86,7 +86,7 @@ void PlaySoundFile(const QString &path)
     soundService()->playFile(path);
 }
 
-QImage DecodePicture(const QByteArray &bytes, const QString &path)
+QImage decodePicture(const QByteArray &bytes, const QString &path)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
@@ -127,10 +127,10 @@ QImage LoadPictureFile(const QString &path)
             throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
         bytes = file.readAll();
     } // closed before decoding
-    return DecodePicture(bytes, path);
+    return decodePicture(bytes, path);
 }
 
-AssetFile FindAsset(const QString &tablePath)
+AssetFile findAsset(const QString &tablePath)
 {
     const QString real = AssetResolver::resolve(tablePath);
     return {tablePath, real, !real.isEmpty() && QFileInfo(real).isFile()};

@@ -55,7 +55,7 @@ void decode()
     for (int i = 0; i < 300; ++i) {
         QElapsedTimer t;
         t.start();
-        const QImage img = DecodePicture(bytes, QStringLiteral("IMAGE\\key.jpg"));
+        const QImage img = decodePicture(bytes, QStringLiteral("IMAGE\\key.jpg"));
         v.push_back(ms(t));
         if (img.isNull())
             return;

@@ -189,7 +189,7 @@ QString TForm_Cap::statusText() const
 
 void TForm_Cap::sheetClick(const SheetRow &row)
 {
-    const AssetFile sheet = FindAsset(QString::fromUtf8(row.sheet));
+    const AssetFile sheet = findAsset(QString::fromUtf8(row.sheet));
     // The pane is asked first, whether or not the file is there.
     m_pane->navigate(sheet.realPath, sheet.tablePath);
     if (sheet.present) {

@@ -112,7 +112,7 @@ constexpr Damage kAll[] = {Damage::Missing, Damage::Empty,      Damage::Truncate
 // What the sections do with a document: resolve it once, hand both paths to the pane.
 void showDocument(DocumentPane &pane, const QString &tablePath)
 {
-    const AssetFile f = FindAsset(tablePath);
+    const AssetFile f = findAsset(tablePath);
     pane.navigate(f.realPath, f.tablePath);
 }
 
@@ -190,7 +190,7 @@ private slots:
         // The sheets are rooted; the fixture's program folder sits at the top of its drive.
         const QString path = QLatin1String("\\Qarvel20\\") + tablePath(relative);
         const bool present = kind != Damage::Missing && kind != Damage::Folder && kind != Damage::Pipe;
-        QCOMPARE(FindAsset(path).present, present);
+        QCOMPARE(findAsset(path).present, present);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         showDocument(pane, path);
         if (fails) {
@@ -198,7 +198,7 @@ private slots:
             QVERIFY(pane.notFoundText().contains(path));
         }
         restore(fx, relative);
-        QVERIFY(FindAsset(path).present);
+        QVERIFY(findAsset(path).present);
         showDocument(pane, path);
         QVERIFY(pane.showsDocument());
         QVERIFY(pane.pageCount() > 0);

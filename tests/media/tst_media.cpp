@@ -68,7 +68,7 @@ quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(rei
 // What the sections do with a document: resolve it once, hand both paths to the pane.
 void showDocument(DocumentPane &pane, const QString &tablePath)
 {
-    const AssetFile f = FindAsset(tablePath);
+    const AssetFile f = findAsset(tablePath);
     pane.navigate(f.realPath, f.tablePath);
 }
 
@@ -185,7 +185,7 @@ private slots:
         AssetFixture fx;
         fx.writeBytes(QStringLiteral("Qarvel20/PDF/A.pdf"), "%PDF", true);
         fx.writeBytes(QStringLiteral("WAVE/AYI.wav"), "RIFF");
-        QTEST(FindAsset(path).present, "present");
+        QTEST(findAsset(path).present, "present");
     }
 
     void documents_data()
