@@ -28,7 +28,6 @@ public:
     explicit TForm_Cap(QWidget *parent = nullptr);
     ~TForm_Cap() override;
 
-    QString statusText() const;
     DocumentPane *pane() const { return m_pane; }
 
     // Where ELyazma goes for a client height: (height + 180) div 2 - (button height div 2).
@@ -38,6 +37,10 @@ protected:
     void FormResize() override;
 
 private:
+    friend class TstPrintSheets;
+    // What the status line says.
+    QString statusText() const;
+
     void buildControls();
     void layoutControls();
     void sheetClick(const PrintSheets::SheetRow &row);
