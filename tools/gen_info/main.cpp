@@ -4,6 +4,8 @@
 // Usage: gen_info <root>: writes <root>/assets/info/* and <root>/dist/Qarvel20/PDF/Tulku.pdf.
 #include "common/emoji.h"
 #include "common/toolkit.h"
+#include "content/catalogue.h"
+#include "content/colors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,14 +29,15 @@
 namespace {
 
 // The program's two letter colours: crimson for vowels, dark blue for consonants.
-const QColor kVowel(205, 0, 50);
-const QColor kConsonant(50, 80, 140);
+const QColor kVowel = Colors::Crimson.toQColor();
+const QColor kConsonant = Colors::DarkBlue.toQColor();
 const QColor kInk(40, 50, 110);
 
+// The program's catalogue tells vowels from consonants, as the letter buttons colour them.
 bool isVowel(const QString &letter)
 {
-    static const QString vowels = QString::fromUtf8("aıoueəiöüAIOUEƏİÖÜ");
-    return vowels.contains(letter);
+    const LetterEntry *e = letter.size() == 1 ? AlphabetCatalogue::byCharacter(letter.at(0)) : nullptr;
+    return e && e->isVowel();
 }
 
 // The colour met most often inside `area`: the flat skin colour of an emoji face.
