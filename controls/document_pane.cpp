@@ -1,4 +1,5 @@
 #include "controls/document_pane.h"
+#include "controls/guard.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
         QAction *a = m_tools->addAction(text);
         a->setToolTip(tip);
         a->setObjectName(tip);
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, guard([this, slot] { (this->*slot)(); }));
         return a;
     };
     add(QStringLiteral("◀"), QStringLiteral("previousPage"), &DocumentPane::previousPage);
