@@ -198,9 +198,9 @@ private slots:
         QTemporaryDir tmp;
         const QString drive = tmp.path();
         QDir(drive).mkpath(QStringLiteral("home"));
-        const auto where = [&](const QString &spec) {
-            const QString kind = spec.section(QLatin1Char(':'), 0, 0);
-            const QString rel = spec.section(QLatin1Char(':'), 1);
+        const auto where = [&](const QString &entry) {
+            const QString kind = entry.section(QLatin1Char(':'), 0, 0);
+            const QString rel = entry.section(QLatin1Char(':'), 1);
             const QString base = kind == QLatin1String("work")      ? drive + QStringLiteral("/") + workDir
                                  : kind == QLatin1String("program") ? drive + QStringLiteral("/build/Qarvel20")
                                                                     : drive;
