@@ -1,12 +1,38 @@
 #include "app/error_box.h"
 #include "controls/guard.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+// The missing-sheet box: one OK button, no sign, centred on the screen once it knows its size.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QMessageBox::showEvent(e);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+    }
+};
+
+} // namespace
 
 void installErrorBox()
 {
-    ErrorReport::setSink([](const QString &caption, const QString &reason) {
-        QMessageBox box(QMessageBox::Critical, caption, reason, QMessageBox::Ok);
+    ErrorReport::setSink([](ErrorReport::Kind kind, const QString &caption, const QString &text) {
+        if (kind == ErrorReport::Kind::MissingSheet) {
+            CentredBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+            box.exec(); // waits until the box is closed
+            return;
+        }
+        QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
         box.exec();
     });
 }

@@ -93,16 +93,21 @@ int runProgram(int argc, char **argv)
     AppTitle::set(QString::fromUtf8(Program::initialTitle));
     installErrorBox();
     installStartTrace(QStringLiteral("Form_Tafel"));
-    soundService(); // decode the sound bank before the first click
-    WindowSet windows;
-    // Before the first paint: small screens get the whole program drawn smaller, and the windows
-    // follow screen changes and the real frames from now on.
-    THauptform *launcher = windows.launcher();
-    ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
-    // Open the sound output once, after the first paint, so the first sound is not late.
-    QTimer::singleShot(0, [] {
-        if (auto *real = dynamic_cast<QtSoundService *>(soundService()))
-            real->warmUp();
-    });
-    return app.exec();
+    // The program's one sound output, owned here so it ends before the application object does.
+    // Made before the windows, so the sound bank is decoded before the first click.
+    QtSoundService sound;
+    setSoundService(&sound);
+    int code = 0;
+    {
+        WindowSet windows;
+        // Before the first paint: small screens get the whole program drawn smaller, and the
+        // windows follow screen changes and the real frames from now on.
+        THauptform *launcher = windows.launcher();
+        ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
+        // Open the sound output once, after the first paint, so the first sound is not late.
+        QTimer::singleShot(0, &sound, [&sound] { sound.warmUp(); });
+        code = app.exec();
+    } // the windows go while the sound output is still there
+    setSoundService(nullptr);
+    return code;
 }

@@ -30,10 +30,15 @@ Sink setSink(Sink s)
 
 void report(const QString &reason)
 {
+    notify(Kind::Failure, reason);
+}
+
+void notify(Kind kind, const QString &text)
+{
     if (sink()) {
         ++showing();
         try {
-            sink()(AppTitle::get(), reason);
+            sink()(kind, AppTitle::get(), text);
         } catch (...) {
             --showing();
             throw;
@@ -41,7 +46,7 @@ void report(const QString &reason)
         --showing();
     }
     else
-        qWarning().noquote() << "error:" << reason;
+        qWarning().noquote() << (kind == Kind::Failure ? "error:" : "notice:") << text;
 }
 bool isShowing()
 {

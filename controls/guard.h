@@ -6,11 +6,16 @@
 #include <type_traits>
 #include <utility>
 
+// What the child is told in a box captioned with the program's title: a failure that ended a
+// handler, or the print sheets' message that a sheet is not there (a notice, not a failure: it
+// has no warning sign and sits centred on the screen).
 namespace ErrorReport {
-using Sink = std::function<void(const QString &caption, const QString &reason)>;
-// The window frame installs a message box; tests install a recorder. Returns the previous sink.
+enum class Kind { Failure, MissingSheet };
+using Sink = std::function<void(Kind kind, const QString &caption, const QString &text)>;
+// The program installs its message boxes; tests install a recorder. Returns the previous sink.
 Sink setSink(Sink sink);
 void report(const QString &reason);
+void notify(Kind kind, const QString &text);
 // True while a report is on screen. The box takes the pointer away from the control under it,
 // and the leave that this causes is no step of the child's.
 bool isShowing();

@@ -139,7 +139,7 @@ QImage decode(const QByteArray &bytes, const QString &path, const QString &real)
 
 } // namespace
 
-QImage DecodePicture(const QByteArray &bytes, const QString &path)
+QImage decodePicture(const QByteArray &bytes, const QString &path)
 {
     return decode(bytes, path, QString());
 }
@@ -166,7 +166,7 @@ QImage LoadPictureFile(const QString &path)
     return decode(bytes, path, real);
 }
 
-AssetFile FindAsset(const QString &tablePath)
+AssetFile findAsset(const QString &tablePath)
 {
     const QString real = AssetResolver::resolve(tablePath);
     return {tablePath, real, !real.isEmpty() && QFileInfo(real).isFile()};

@@ -19,14 +19,14 @@ void PlaySoundFile(const QString &path);
 // caller that sets a picture box with the result leaves the box as it was.
 QImage LoadPictureFile(const QString &path);
 // Decodes picture bytes by their content; throws PictureError naming path.
-QImage DecodePicture(const QByteArray &bytes, const QString &path);
+QImage decodePicture(const QByteArray &bytes, const QString &path);
 // A table path resolved once: where it leads, and whether a file is there (a folder is none).
 struct AssetFile {
     QString tablePath;
     QString realPath;
     bool present = false;
 };
-AssetFile FindAsset(const QString &tablePath);
+AssetFile findAsset(const QString &tablePath);
 // Hands the target to the desktop; reports nothing.
 void OpenExternal(const QUrl &target);
 

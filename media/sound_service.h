@@ -24,12 +24,15 @@ public:
 
     // Opens the output once with a moment of silence so the first real sound is not late.
     void warmUp();
-    // Replaces the default alert sound (tests record it).
-    void setAlert(std::function<void()> alert);
-    // The sink of the sound now playing, if any (tests and benchmarks).
-    QAudioSink *currentSink() const { return m_sink; }
 
 private:
+    // Tests and benchmarks look inside through SoundServiceProbe (tests/support/probes.h).
+    friend class SoundServiceProbe;
+    // Replaces the default alert sound.
+    void setAlert(std::function<void()> alert);
+    // The sink of the sound now playing, if any.
+    QAudioSink *currentSink() const { return m_sink; }
+
     void start(const WaveData &wave);
     void stopCurrent();
 

@@ -55,5 +55,8 @@ for name in "$@"; do
   esac
 done
 
-[ "$check" = 1 ] && exec "$build/tools/compare_content" "$root" "$out"
+# The folders whose every file comes from these generators.
+owned="assets/board assets/common assets/handwriting assets/icons assets/info assets/launcher
+  assets/numbers assets/print_sheets assets/time dist/Qarvel20/IMAGE dist/Qarvel20/PDF"
+[ "$check" = 1 ] && exec "$build/tools/compare_content" "$root" "$out" $owned
 exit 0

@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     if (argc > 1)
         QDir::setCurrent(QString::fromLocal8Bit(argv[1]));
     int failures = 0;
-    ErrorReport::setSink([&failures](const QString &, const QString &) { ++failures; });
+    ErrorReport::setSink([&failures](ErrorReport::Kind, const QString &, const QString &) { ++failures; });
 
     TForm_Tafel board;
     board.create();

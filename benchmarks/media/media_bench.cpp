@@ -1,5 +1,6 @@
 // Figures for the media layer, each beside its target. Run from the program folder
 // (build/Qarvel20), so the real pictures and sheets are measured.
+#include "tests/support/probes.h"
 #include "common.h"
 #include "content/asset_paths.h"
 #include "media/media.h"
@@ -54,7 +55,7 @@ void decode()
     for (int i = 0; i < 300; ++i) {
         QElapsedTimer t;
         t.start();
-        const QImage img = DecodePicture(bytes, QStringLiteral("IMAGE\\key.jpg"));
+        const QImage img = decodePicture(bytes, QStringLiteral("IMAGE\\key.jpg"));
         v.push_back(ms(t));
         if (img.isNull())
             return;
@@ -118,7 +119,7 @@ void firstSample()
         QElapsedTimer t;
         t.start();
         sound.playEmbedded(1 + i % 32);
-        QAudioSink *sink = sound.currentSink();
+        QAudioSink *sink = SoundServiceProbe::currentSink(sound);
         if (!sink) {
             std::printf("%-38s skipped: no sound output\n", "click to first sample");
             return;

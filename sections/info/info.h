@@ -45,10 +45,6 @@ public:
     // One tick of Timer1: one figure on the background.
     void Timer1Timer();
 
-    Figure lastFigure() const { return m_lastFigure; }
-    // The figures piled up since the background was last repainted, in surface coordinates.
-    const QImage &figureLayer() const { return m_layer; }
-
     void paintSurface(QPainter &painter, const QRect &area) override;
 
 protected:
@@ -58,6 +54,11 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    friend class TstInfo;
+    Figure lastFigure() const { return m_lastFigure; }
+    // The figures piled up since the background was last repainted, in surface coordinates.
+    const QImage &figureLayer() const { return m_layer; }
+
     void buildControls();
     // The program's focus moved: activation counts only when it comes from another window of the
     // program, not when the child returns from another program.

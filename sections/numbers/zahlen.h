@@ -17,9 +17,6 @@ public:
     static const SectionLook look;
     explicit TForm_Zahlen(QWidget *parent = nullptr);
 
-    // The thousand display: the panel is hidden and the window is tiled with birds.
-    bool starter() const { return m_starter; }
-
     // FormPaint and FormClick: the window's own background.
     void paintSurface(QPainter &painter, const QRect &area) override;
     void surfaceClicked() override;
@@ -29,6 +26,10 @@ protected:
     bool characterTyped(QChar character) override;
 
 private:
+    friend class TstNumbers;
+    // The thousand display: the panel is hidden and the window is tiled with birds.
+    bool starter() const { return m_starter; }
+
     void buildControls();
     void numberClick(const Numbers::NumberRow &row);
     void showNumber(const Numbers::NumberRow &row);

@@ -8,12 +8,9 @@
 #include "media/media.h"
 
 #include <QButtonGroup>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -70,50 +67,9 @@ Panel *bevelledPanel(QWidget *parent, const char *name, BgrColor color)
     return p;
 }
 
-SheetMessage::Sink &messageSink()
-{
-    static SheetMessage::Sink sink;
-    return sink;
-}
-
-// The real box: one OK button, centred on the screen once it knows its final size.
-class CentredBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent *e) override
-    {
-        QMessageBox::showEvent(e);
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-    }
-};
-
-void showMessageBox(const QString &caption, const QString &text)
-{
-    CentredBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
-    box.exec(); // waits until the box is closed
-}
-
 } // namespace
 
 namespace SheetMessage {
-
-Sink setSink(Sink sink)
-{
-    Sink old = std::move(messageSink());
-    messageSink() = std::move(sink);
-    return old;
-}
-
-void show(const QString &caption, const QString &text)
-{
-    if (messageSink())
-        messageSink()(caption, text);
-    else
-        showMessageBox(caption, text);
-}
 
 QString missingText(const QString &sheet)
 {
@@ -237,7 +193,7 @@ QString TForm_Cap::statusText() const
 
 void TForm_Cap::sheetClick(const SheetRow &row)
 {
-    const AssetFile sheet = FindAsset(QString::fromUtf8(row.sheet));
+    const AssetFile sheet = findAsset(QString::fromUtf8(row.sheet));
     // The pane is asked first, whether or not the file is there.
     m_pane->navigate(sheet.realPath, sheet.tablePath);
     if (sheet.present) {
@@ -245,7 +201,7 @@ void TForm_Cap::sheetClick(const SheetRow &row)
         return;
     }
     // The status line keeps naming the sheet shown before.
-    SheetMessage::show(AppTitle::get(), SheetMessage::missingText(sheet.tablePath));
+    ErrorReport::notify(ErrorReport::Kind::MissingSheet, SheetMessage::missingText(sheet.tablePath));
 }
 
 void TForm_Cap::ELyazmaClick()

@@ -12,13 +12,8 @@ class QLabel;
 class QStatusBar;
 class QToolBar;
 
-// The missing-sheet message. The real one is a modal box centred on the screen; tests put a
-// recorder in its place so nothing waits for a click.
+// The missing-sheet message goes to ErrorReport as a notice of its own kind (MissingSheet).
 namespace SheetMessage {
-using Sink = std::function<void(const QString &caption, const QString &text)>;
-// Returns the previous sink; an empty one brings back the real box.
-Sink setSink(Sink sink);
-void show(const QString &caption, const QString &text);
 // The six lines naming a sheet that is not there, separated by CR LF.
 QString missingText(const QString &sheet);
 }
@@ -33,7 +28,6 @@ public:
     explicit TForm_Cap(QWidget *parent = nullptr);
     ~TForm_Cap() override;
 
-    QString statusText() const;
     DocumentPane *pane() const { return m_pane; }
 
     // Where ELyazma goes for a client height: (height + 180) div 2 - (button height div 2).
@@ -43,6 +37,10 @@ protected:
     void FormResize() override;
 
 private:
+    friend class TstPrintSheets;
+    // What the status line says.
+    QString statusText() const;
+
     void buildControls();
     void layoutControls();
     void sheetClick(const PrintSheets::SheetRow &row);

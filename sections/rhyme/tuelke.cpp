@@ -36,6 +36,6 @@ TForm_Tuelke::~TForm_Tuelke()
 void TForm_Tuelke::openingStep()
 {
     // No test for the file: a missing rhyme shows the pane's own not-found page, no message.
-    const AssetFile rhyme = FindAsset(QString::fromLatin1(kRhyme));
+    const AssetFile rhyme = findAsset(QString::fromLatin1(kRhyme));
     m_pane->navigate(rhyme.realPath, rhyme.tablePath);
 }

@@ -4,6 +4,7 @@
 //   audio_probe cutoff LONG SHORT MS plays LONG, then SHORT after MS milliseconds
 //   audio_probe missing              plays a file that is not there; prints "alert" when the alert sounds
 //   audio_probe repeat N MS          plays bank entry 1 every MS milliseconds, N times
+#include "tests/support/probes.h"
 #include "content/sound_bank.h"
 #include "media/sound_service.h"
 
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
 
     QtSoundService sound;
     setSoundService(&sound);
-    sound.setAlert([] {
+    SoundServiceProbe::setAlert(sound, [] {
         std::printf("alert\n");
         std::fflush(stdout);
     });

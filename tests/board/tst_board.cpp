@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(kLetters[a].pane, side);
         QVERIFY(QFile::remove(m_assets->workDir() + QLatin1Char('/') + fixturePath(kLetters[b].keyPicture)));
         int reports = 0;
-        ErrorReport::Sink previous = ErrorReport::setSink([&](const QString &, const QString &) {
+        ErrorReport::Sink previous = ErrorReport::setSink([&](ErrorReport::Kind, const QString &, const QString &) {
             ++reports;
             QEvent leave(QEvent::Leave);
             QApplication::sendEvent(label(b), &leave);

@@ -198,9 +198,9 @@ private slots:
         QTemporaryDir tmp;
         const QString drive = tmp.path();
         QDir(drive).mkpath(QStringLiteral("home"));
-        const auto where = [&](const QString &spec) {
-            const QString kind = spec.section(QLatin1Char(':'), 0, 0);
-            const QString rel = spec.section(QLatin1Char(':'), 1);
+        const auto where = [&](const QString &entry) {
+            const QString kind = entry.section(QLatin1Char(':'), 0, 0);
+            const QString rel = entry.section(QLatin1Char(':'), 1);
             const QString base = kind == QLatin1String("work")      ? drive + QStringLiteral("/") + workDir
                                  : kind == QLatin1String("program") ? drive + QStringLiteral("/build/Qarvel20")
                                                                     : drive;
@@ -211,10 +211,9 @@ private slots:
             QFile file(where(f));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        AssetResolver::setRoots(drive + QLatin1Char('/') + workDir, drive, drive + QStringLiteral("/build/Qarvel20"));
-        const QString got = AssetResolver::resolve(tablePath);
-        AssetResolver::resetRoots();
-        QCOMPARE(got, where(expected));
+        TestSeam seam;
+        seam.roots(drive + QLatin1Char('/') + workDir, drive, drive + QStringLiteral("/build/Qarvel20"));
+        QCOMPARE(AssetResolver::resolve(tablePath), where(expected));
     }
 
     void exactNameWinsOverCaseVariant()

@@ -41,7 +41,7 @@ namespace {
 // What the print sheets section does with a sheet's table path.
 void showDocument(DocumentPane &pane, const QString &tablePath)
 {
-    const AssetFile f = FindAsset(tablePath);
+    const AssetFile f = findAsset(tablePath);
     pane.navigate(f.realPath, f.tablePath);
 }
 

@@ -1,5 +1,6 @@
 // Every file the program reads from disk, damaged in every way a family computer manages:
 // the outcome is the one the program promises, and the next good action works again.
+#include "tests/support/probes.h"
 #include "content/asset_paths.h"
 #include "controls/document_pane.h"
 #include "controls/picture_box.h"
@@ -111,7 +112,7 @@ constexpr Damage kAll[] = {Damage::Missing, Damage::Empty,      Damage::Truncate
 // What the sections do with a document: resolve it once, hand both paths to the pane.
 void showDocument(DocumentPane &pane, const QString &tablePath)
 {
-    const AssetFile f = FindAsset(tablePath);
+    const AssetFile f = findAsset(tablePath);
     pane.navigate(f.realPath, f.tablePath);
 }
 
@@ -169,7 +170,7 @@ private slots:
         const bool fails = damage(fx, relative, kind);
         QtSoundService sound;
         int alerts = 0;
-        sound.setAlert([&alerts] { ++alerts; });
+        SoundServiceProbe::setAlert(sound, [&alerts] { ++alerts; });
         // A cut file still has its header: what is there plays, as a shorter word.
         const bool alertExpected = fails && kind != Damage::Truncated;
         sound.playFile(tablePath(relative));
@@ -189,7 +190,7 @@ private slots:
         // The sheets are rooted; the fixture's program folder sits at the top of its drive.
         const QString path = QLatin1String("\\Qarvel20\\") + tablePath(relative);
         const bool present = kind != Damage::Missing && kind != Damage::Folder && kind != Damage::Pipe;
-        QCOMPARE(FindAsset(path).present, present);
+        QCOMPARE(findAsset(path).present, present);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         showDocument(pane, path);
         QTRY_VERIFY(!pane.isLoading());
@@ -198,7 +199,7 @@ private slots:
             QVERIFY(pane.notFoundText().contains(path));
         }
         restore(fx, relative);
-        QVERIFY(FindAsset(path).present);
+        QVERIFY(findAsset(path).present);
         showDocument(pane, path);
         QTRY_VERIFY(pane.showsDocument());
         QVERIFY(pane.pageCount() > 0);

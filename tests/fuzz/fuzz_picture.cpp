@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)app;
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     try {
-        const QImage img = DecodePicture(bytes, QStringLiteral("IMAGE\\fuzz.jpg"));
+        const QImage img = decodePicture(bytes, QStringLiteral("IMAGE\\fuzz.jpg"));
         if (img.isNull())
             __builtin_trap(); // a success must carry a picture
     } catch (const PictureError &) {

@@ -161,12 +161,7 @@ private slots:
         m_assets->writePicture(QStringLiteral("IMAGE/Qramatika.JPG"), QColor(20, 200, 120), QSize(60, 40));
         openWindow();
     }
-    void cleanup()
-    {
-        for (int s = 0; s < SectionCount; ++s)
-            registerSectionWindow(Section(s), nullptr);
-        endFixture();
-    }
+    void cleanup() { endFixture(); }
 
     void startsWithLetterA()
     {
@@ -519,8 +514,9 @@ private slots:
         SheetsStandIn sheets;
         QWidget launcher; // a window that is no section: nothing may touch it
         launcher.show();
-        registerSectionWindow(Section::ElYazma, m_window);
-        registerSectionWindow(Section::Cap, &sheets);
+        TestSeam seam; // made after the stand-in, so the registry lets go of it before it goes
+        seam.section(Section::ElYazma, m_window);
+        seam.section(Section::Cap, &sheets);
         m_window->showSection();
         Mouse::click(letterButton(QStringLiteral("GG")));
         m_sound->calls.clear();

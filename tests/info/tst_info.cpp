@@ -45,11 +45,9 @@ bool layerIsEmpty(const QImage &layer)
 
 } // namespace
 
-class TstInfo : public QObject {
+class TstInfo : public QObject, public SectionFixture<TForm_Info> {
     Q_OBJECT
-    RecordingErrors *m_errors = nullptr;
     RecordingOpener *m_opener = nullptr;
-    TForm_Info *m_window = nullptr;
 
     template <class T>
     T *child(const char *name) const
@@ -99,17 +97,18 @@ class TstInfo : public QObject {
 private slots:
     void init()
     {
-        m_errors = new RecordingErrors;
+        startFixture();
         m_opener = new RecordingOpener;
-        m_window = new TForm_Info;
-        m_window->create();
+        makeWindow();
     }
     void cleanup()
     {
-        delete m_window;
+        closeWindow();
         delete m_opener;
-        QVERIFY(m_errors->reasons.isEmpty());
-        delete m_errors;
+        m_opener = nullptr;
+        const QStringList reasons = m_errors->reasons;
+        endFixture();
+        QCOMPARE(reasons, QStringList());
     }
 
     void squarePressNamesAndPaints_data()

@@ -1,3 +1,4 @@
+#include "tests/support/probes.h"
 #include "content/sound_bank.h"
 #include "controls/document_pane.h"
 #include "controls/picture_box.h"
@@ -67,7 +68,7 @@ quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(rei
 // What the sections do with a document: resolve it once, hand both paths to the pane.
 void showDocument(DocumentPane &pane, const QString &tablePath)
 {
-    const AssetFile f = FindAsset(tablePath);
+    const AssetFile f = findAsset(tablePath);
     pane.navigate(f.realPath, f.tablePath);
 }
 
@@ -199,7 +200,7 @@ private slots:
         AssetFixture fx;
         fx.writeBytes(QStringLiteral("Qarvel20/PDF/A.pdf"), "%PDF", true);
         fx.writeBytes(QStringLiteral("WAVE/AYI.wav"), "RIFF");
-        QTEST(FindAsset(path).present, "present");
+        QTEST(findAsset(path).present, "present");
     }
 
     void documents_data()
@@ -336,13 +337,13 @@ private slots:
         fx.writeBytes(QStringLiteral("WAVE/BAD.wav"), "not a wave");
         QtSoundService service;
         int alerts = 0;
-        service.setAlert([&] { ++alerts; });
+        SoundServiceProbe::setAlert(service, [&] { ++alerts; });
         service.playFile(QStringLiteral("WAVE\\NONE.wav"));
         service.playFile(QStringLiteral("WAVE\\BAD.wav"));
         QDir(fx.workDir()).mkpath(QStringLiteral("WAVE/DIR.wav"));
         service.playFile(QStringLiteral("WAVE\\DIR.wav"));
         QCOMPARE(alerts, 3);
-        QVERIFY(!service.currentSink());
+        QVERIFY(!SoundServiceProbe::currentSink(service));
     }
 };
 

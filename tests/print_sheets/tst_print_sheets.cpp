@@ -94,16 +94,10 @@ const SectionLook kHandwritingStandIn{
 
 } // namespace
 
-class TstPrintSheets : public QObject {
+class TstPrintSheets : public QObject, public SectionFixture<TForm_Cap> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    TForm_Cap *m_window = nullptr;
     SectionWindow *m_handwriting = nullptr;
-    SheetMessage::Sink m_previousSink;
-    // What the missing-sheet box was given, and what the pane showed at that moment.
-    QStringList m_captions;
-    QStringList m_texts;
+    // What the pane showed when the missing-sheet box came up.
     QStringList m_paneAtMessage;
 
     template <class T>
@@ -134,35 +128,27 @@ class TstPrintSheets : public QObject {
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
-        m_errors = new RecordingErrors;
+        startFixture();
         AppTitle::set(QString::fromUtf8(Program::title));
-        m_captions.clear();
-        m_texts.clear();
         m_paneAtMessage.clear();
-        m_previousSink = SheetMessage::setSink([this](const QString &caption, const QString &text) {
-            m_captions << caption;
-            m_texts << text;
+        m_errors->onNotice = [this] {
             m_paneAtMessage << (pane()->showsNotFound() ? QStringLiteral("not found:") + pane()->shownPath()
                                                           : QStringLiteral("other"));
-        });
+        };
         m_handwriting = new SectionWindow(kHandwritingStandIn);
-        registerSectionWindow(Section::ElYazma, m_handwriting);
+        m_seam->section(Section::ElYazma, m_handwriting);
         m_window = new TForm_Cap;
-        registerSectionWindow(Section::Cap, m_window);
+        m_seam->section(Section::Cap, m_window);
         m_window->create();
         m_window->showSection();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
     void cleanup()
     {
-        registerSectionWindow(Section::Cap, nullptr);
-        registerSectionWindow(Section::ElYazma, nullptr);
-        delete m_window;
+        closeWindow();
         delete m_handwriting;
-        SheetMessage::setSink(m_previousSink);
-        delete m_errors;
-        delete m_assets;
+        m_handwriting = nullptr;
+        endFixture();
     }
 
     void startsWithNothingShown()
@@ -173,7 +159,7 @@ private slots:
         QVERIFY(!pane()->showsNotFound());
         QCOMPARE(checkedLetters(), QStringList());
         QCOMPARE(checkedPictures(), QStringList{QStringLiteral("DuzOtur")});
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QVERIFY(m_errors->reasons.isEmpty());
     }
 
@@ -274,7 +260,7 @@ private slots:
         QTRY_VERIFY(pane()->showsDocument());
         QVERIFY(pane()->pageCount() >= 1);
         QCOMPARE(pane()->shownPath(), QStringLiteral("\\Qarvel20\\PDF\\") + file);
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QVERIFY(m_errors->reasons.isEmpty());
         QVERIFY(button(buttonName.toLatin1().constData())->isChecked());
     }
@@ -288,7 +274,7 @@ private slots:
         click("B");
         QCOMPARE(m_window->statusText(), QStringLiteral("   faylın yeri: \\Qarvel20\\PDF\\B.PDF"));
         QTRY_VERIFY(pane()->showsDocument());
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
     }
 
     void missingSheet_data()
@@ -318,9 +304,9 @@ private slots:
 
         const QString want = QStringLiteral("Mən burada bu faylı tapmadım:\r\n\r\nI did not find the file here:\r\n\r\n")
             + path + QStringLiteral("\r\n ");
-        QCOMPARE(m_texts, QStringList{want});
-        QCOMPARE(m_texts.first().split(QStringLiteral("\r\n")).size(), 6);
-        QCOMPARE(m_captions, QStringList{QString::fromUtf8(Program::title)});
+        QCOMPARE(m_errors->notices, QStringList{want});
+        QCOMPARE(m_errors->notices.first().split(QStringLiteral("\r\n")).size(), 6);
+        QCOMPARE(m_errors->noticeCaptions, QStringList{QString::fromUtf8(Program::title)});
         // By the time the box is up, the pane has already been sent to the missing path.
         QCOMPARE(m_paneAtMessage, QStringList{QStringLiteral("not found:") + path});
         QCOMPARE(m_window->statusText(), status);
@@ -350,10 +336,10 @@ private slots:
         click("B");
         QCOMPARE(m_window->statusText(), status);
         QVERIFY(button("B")->isChecked());
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QVERIFY(QFile::remove(path));
         click("B");
-        QCOMPARE(m_texts.size(), 1);
+        QCOMPARE(m_errors->notices.size(), 1);
         QVERIFY(button("B")->isChecked());
         QCOMPARE(m_window->statusText(), status);
     }
@@ -393,7 +379,7 @@ private slots:
         QVERIFY(m_handwriting->isVisible());
         QVERIFY(!m_window->isVisible());
         QCOMPARE(log.events, (QStringList{"show:Form_ElYazma", "hide:Form_Cap"}));
-        QVERIFY(m_texts.isEmpty());
+        QVERIFY(m_errors->notices.isEmpty());
         QCOMPARE(pane()->showsDocument() || pane()->showsNotFound(), false);
     }
 

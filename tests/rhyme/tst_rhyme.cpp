@@ -3,6 +3,7 @@
 #include "controls/panel.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QFile>
 #include <QPainter>
@@ -48,11 +49,8 @@ int pagesOfRhyme()
 
 } // namespace
 
-class TstRhyme : public QObject {
+class TstRhyme : public QObject, public SectionFixture<TForm_Tuelke> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    TForm_Tuelke *m_window = nullptr;
 
     DocumentPane *pane() const { return m_window->findChild<DocumentPane *>(QStringLiteral("WebBrowserTulku")); }
     // "rhyme": the program's own sheet; "N pages": a sheet of ours; "missing": no file.
@@ -77,19 +75,12 @@ class TstRhyme : public QObject {
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
-        m_errors = new RecordingErrors;
-        m_window = new TForm_Tuelke;
-        m_window->create();
+        startFixture();
+        makeWindow();
         m_window->showSection();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
-    void cleanup()
-    {
-        delete m_window;
-        delete m_errors;
-        delete m_assets;
-    }
+    void cleanup() { endFixture(); }
 
     void paneIsEmptyUntilTheFirstOpening()
     {

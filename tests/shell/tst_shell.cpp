@@ -6,6 +6,7 @@
 #include "frame/screen_fit.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recorders.h"
+#include "tests/support/section_fixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,27 +39,22 @@ void pressEscape(QWidget *target)
 }
 } // namespace
 
-class TstShell : public QObject {
+// The whole window set is under test, so the fixture's own window stays empty.
+class TstShell : public QObject, public SectionFixture<SectionWindow> {
     Q_OBJECT
-    AssetFixture *m_assets = nullptr;
-    RecordingErrors *m_errors = nullptr;
-    RecordingSound *m_sound = nullptr;
     WindowSet *m_windows = nullptr;
 
 private slots:
     void init()
     {
-        m_assets = new AssetFixture;
-        m_errors = new RecordingErrors;
-        m_sound = new RecordingSound;
+        startFixture();
         m_windows = new WindowSet;
     }
     void cleanup()
     {
         delete m_windows;
-        delete m_sound;
-        delete m_errors;
-        delete m_assets;
+        m_windows = nullptr;
+        endFixture();
     }
 
     void startUpMakesTheEightWindowsInOrder()

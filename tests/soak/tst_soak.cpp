@@ -129,13 +129,11 @@ private slots:
         const QString program = QString::fromLocal8Bit(qgetenv("QARVEL_PROGRAM_DIR"));
         QVERIFY2(QFileInfo(program + QStringLiteral("/IMAGE")).isDir(), "run from the build's program folder");
         // The real folders, with the build folder standing for the drive the sheets are on.
-        AssetResolver::setRoots(program, QFileInfo(program).path());
+        TestSeam seam;
+        seam.roots(program, QFileInfo(program).path());
         RecordingErrors errors;
         RecordingSound sound;
         RecordingOpener opener;
-        QStringList sheetMessages;
-        const SheetMessage::Sink previousSink = SheetMessage::setSink(
-            [&sheetMessages](const QString &, const QString &text) { sheetMessages << text; });
         WindowSet windows;
         QCoreApplication::processEvents();
 
@@ -150,9 +148,8 @@ private slots:
         qInfo("RSS %.1f MB -> %.1f MB, open files %d -> %d, %lld sounds", rssBefore, rssAfter, filesBefore,
               filesAfter, qlonglong(sound.calls.size()));
 
-        SheetMessage::setSink(previousSink);
         QCOMPARE(errors.reasons, QStringList());
-        QCOMPARE(sheetMessages, QStringList());
+        QCOMPARE(errors.notices, QStringList());
         if (filesAfter != filesBefore)
             qInfo() << "open files before" << filesListBefore << "after" << openFileList();
         QCOMPARE(filesAfter, filesBefore);
@@ -164,7 +161,6 @@ private slots:
         QVERIFY2(rssAfter - rssBefore <= kRssAllowanceMb, qPrintable(QString::number(rssAfter - rssBefore)));
 #endif
         QVERIFY(sound.calls.size() > kClicks / 4);
-        AssetResolver::resetRoots();
     }
 };
 

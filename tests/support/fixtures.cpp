@@ -13,13 +13,10 @@ AssetFixture::AssetFixture()
     QDir(m_dir.path()).mkpath(QStringLiteral("root/Qarvel20/PDF"));
     QDir(m_dir.path()).mkpath(QStringLiteral("root/Qarvel20/WAVE"));
     QDir(m_dir.path()).mkpath(QStringLiteral("root/Qarvel20/IMAGE"));
-    AssetResolver::setRoots(workDir(), driveRoot());
+    m_seam.roots(workDir(), driveRoot());
 }
 
-AssetFixture::~AssetFixture()
-{
-    AssetResolver::resetRoots();
-}
+AssetFixture::~AssetFixture() = default;
 
 QString AssetFixture::workDir() const { return m_dir.path() + QStringLiteral("/root/Qarvel20"); }
 QString AssetFixture::driveRoot() const { return m_dir.path() + QStringLiteral("/root"); }

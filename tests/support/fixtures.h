@@ -1,5 +1,6 @@
 #pragma once
 #include "content/colors.h"
+#include "tests/support/seam.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -24,6 +25,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    TestSeam m_seam;
 };
 
 // The tests write the expected colours as the designer's tables do, 0x00BBGGRR in decimal, so that

@@ -1,7 +1,7 @@
 #include "tests/support/recorders.h"
 
-RecordingSound::RecordingSound() : m_previous(setSoundService(this)) {}
-RecordingSound::~RecordingSound() { setSoundService(m_previous); }
+RecordingSound::RecordingSound() { m_seam.sound(this); }
+RecordingSound::~RecordingSound() = default;
 
 void RecordingSound::playEmbedded(int number)
 {
@@ -17,17 +17,24 @@ void RecordingSound::playFile(const QString &path)
         onPlay();
 }
 
-RecordingOpener::RecordingOpener() : m_previous(setExternalOpener(this)) {}
-RecordingOpener::~RecordingOpener() { setExternalOpener(m_previous); }
+RecordingOpener::RecordingOpener() { m_seam.opener(this); }
+RecordingOpener::~RecordingOpener() = default;
 
 RecordingErrors::RecordingErrors()
-    : m_previous(ErrorReport::setSink([this](const QString &caption, const QString &reason) {
-          captions << caption;
-          reasons << reason;
-          if (log)
-              *log << QStringLiteral("error:") + reason;
-      }))
 {
+    m_seam.errors([this](ErrorReport::Kind kind, const QString &caption, const QString &text) {
+          if (kind != ErrorReport::Kind::Failure) {
+              noticeCaptions << caption;
+              notices << text;
+              if (onNotice)
+                  onNotice();
+              return;
+          }
+          captions << caption;
+          reasons << text;
+          if (log)
+              *log << QStringLiteral("error:") + text;
+    });
 }
 
-RecordingErrors::~RecordingErrors() { ErrorReport::setSink(m_previous); }
+RecordingErrors::~RecordingErrors() = default;

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/guard.h"
 #include "media/media.h"
+#include "tests/support/seam.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -19,7 +20,7 @@ public:
     std::function<void()> onPlay;
 
 private:
-    SoundService *m_previous = nullptr;
+    TestSeam m_seam;
 };
 
 class RecordingOpener : public ExternalOpener {
@@ -30,19 +31,24 @@ public:
     std::vector<QUrl> targets;
 
 private:
-    ExternalOpener *m_previous = nullptr;
+    TestSeam m_seam;
 };
 
-// Records error reports instead of showing a modal box.
+// Records error reports instead of showing a modal box: failures in reasons and captions, the
+// missing-sheet notices in notices and noticeCaptions.
 class RecordingErrors {
 public:
     RecordingErrors();
     ~RecordingErrors();
     QStringList reasons;
     QStringList captions;
+    QStringList notices;
+    QStringList noticeCaptions;
+    // Runs inside each notice, e.g. to look at the pane at the moment the box would come up.
+    std::function<void()> onNotice;
     // A shared log that other recorders may write to, so tests can check the order of events.
     QStringList *log = nullptr;
 
 private:
-    ErrorReport::Sink m_previous;
+    TestSeam m_seam;
 };

@@ -17,18 +17,21 @@ T *findChildOrDie(const QObject *root, const QString &name)
 }
 
 // What most section suites set up for each test: a throw-away program folder, recorded error reports
-// and sounds, and the window under test. Mixed into the test class next to QObject.
+// and sounds, the window under test, and a seam for anything else a test replaces (registry
+// entries, say). Mixed into the test class next to QObject.
 template <class W>
 class SectionFixture {
 protected:
     AssetFixture *m_assets = nullptr;
     RecordingErrors *m_errors = nullptr;
     RecordingSound *m_sound = nullptr;
+    TestSeam *m_seam = nullptr;
     W *m_window = nullptr;
 
     // The folder and the recorders; fill the folder before making the window, which reads it.
     void startFixture()
     {
+        m_seam = new TestSeam;
         m_assets = new AssetFixture;
         m_errors = new RecordingErrors;
         m_sound = new RecordingSound;
@@ -65,6 +68,8 @@ protected:
         m_errors = nullptr;
         delete m_assets;
         m_assets = nullptr;
+        delete m_seam;
+        m_seam = nullptr;
     }
 
     template <class T>

@@ -24,15 +24,14 @@ namespace {
 // A clock that stands still until the test moves it, with fixed regional settings.
 class FixedTime : public TimeSource {
 public:
-    FixedTime() : m_previous(Vaxt::setTimeSource(this)) {}
-    ~FixedTime() override { Vaxt::setTimeSource(m_previous); }
+    FixedTime() { m_seam.time(this); }
     QDateTime now() const override { return at; }
     QByteArray region() const override { return locale; }
     QDateTime at{QDate(2026, 12, 31), QTime(23, 59, 58)};
     QByteArray locale = "C";
 
 private:
-    TimeSource *m_previous = nullptr;
+    TestSeam m_seam;
 };
 
 struct PictureRow {

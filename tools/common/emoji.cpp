@@ -90,6 +90,23 @@ const QImage &emoji(const QString &text, int pixels)
     return *cache.insert(key, out);
 }
 
+void drawEmoji(QPainter &p, const char *utf8, QPointF centre, qreal side, qreal angle, bool mirrored)
+{
+    const QImage &art = emoji(QString::fromUtf8(utf8));
+    const qreal k = side / std::max(art.width(), art.height());
+    const QImage img = art.scaled(qRound(art.width() * k * 2), qRound(art.height() * k * 2), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(centre);
+    p.rotate(angle);
+    if (mirrored)
+        p.scale(-1, 1);
+    p.scale(0.5, 0.5);
+    p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
+    p.restore();
+}
+
 void drawFitted(QPainter &p, const QImage &img, const QRectF &area)
 {
     const QSizeF s = QSizeF(img.size()).scaled(area.size(), Qt::KeepAspectRatio);

@@ -17,6 +17,11 @@ const QImage &emoji(const QString &text, int pixels = 109);
 // The bounding box of what is not transparent (alpha above 8); empty for a blank picture.
 QRect opaqueBounds(const QImage &img);
 
+// Draws an emoji (UTF-8) so that its larger side is `side` pixels, centred on `centre`, turned
+// by `angle` degrees and mirrored when asked. It is scaled smoothly to twice that size and drawn
+// at half, so small emoji keep smooth edges.
+void drawEmoji(QPainter &p, const char *utf8, QPointF centre, qreal side, qreal angle = 0, bool mirrored = false);
+
 // Draws a picture centred in an area, as large as fits, keeping its proportions.
 void drawFitted(QPainter &p, const QImage &img, const QRectF &area);
 

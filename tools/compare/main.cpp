@@ -1,8 +1,10 @@
 // Compares what the generators have just made with what is checked in, as the program sees it:
 // pictures decoded to pixels, sheets rendered page by page, anything else byte by byte. Every
 // file under <made> must have a checked-in twin under <checked-in> at the same path that is
-// identical in that sense; a single differing pixel fails.
-// Usage: compare_content <checked-in root> <made root>
+// identical in that sense; a single differing pixel fails. Each <folder> named after the roots
+// is one the generators own: every checked-in file in it must have been made again, so a
+// picture that no generator draws any more cannot stay behind unnoticed.
+// Usage: compare_content <checked-in root> <made root> [<folder>...]
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -107,8 +109,8 @@ QString difference(const QString &want, const QString &got)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: compare_content <checked-in root> <made root>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: compare_content <checked-in root> <made root> [<folder>...]\n");
         return 2;
     }
     const QString checkedIn = QString::fromLocal8Bit(argv[1]);
@@ -124,6 +126,17 @@ int main(int argc, char **argv)
         if (!d.isEmpty()) {
             std::fprintf(stderr, "compare_content: %s: %s\n", qPrintable(rel), qPrintable(d));
             ++faults;
+        }
+    }
+    for (int i = 3; i < argc; ++i) {
+        const QString folder = QString::fromLocal8Bit(argv[i]);
+        QDirIterator owned(checkedIn + QLatin1Char('/') + folder, QDir::Files, QDirIterator::Subdirectories);
+        while (owned.hasNext()) {
+            const QString rel = owned.next().mid(checkedIn.size() + 1);
+            if (!QFileInfo(made + QLatin1Char('/') + rel).isFile()) {
+                std::fprintf(stderr, "compare_content: %s: no generator makes it any more\n", qPrintable(rel));
+                ++faults;
+            }
         }
     }
     if (files == 0) {

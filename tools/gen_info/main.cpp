@@ -4,6 +4,8 @@
 // Usage: gen_info <root>: writes <root>/assets/info/* and <root>/dist/Qarvel20/PDF/Tulku.pdf.
 #include "common/emoji.h"
 #include "common/toolkit.h"
+#include "content/catalogue.h"
+#include "content/colors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,14 +29,15 @@
 namespace {
 
 // The program's two letter colours: crimson for vowels, dark blue for consonants.
-const QColor kVowel(205, 0, 50);
-const QColor kConsonant(50, 80, 140);
+const QColor kVowel = Colors::Crimson.toQColor();
+const QColor kConsonant = Colors::DarkBlue.toQColor();
 const QColor kInk(40, 50, 110);
 
+// The program's catalogue tells vowels from consonants, as the letter buttons colour them.
 bool isVowel(const QString &letter)
 {
-    static const QString vowels = QString::fromUtf8("aıoueəiöüAIOUEƏİÖÜ");
-    return vowels.contains(letter);
+    const LetterEntry *e = letter.size() == 1 ? AlphabetCatalogue::byCharacter(letter.at(0)) : nullptr;
+    return e && e->isVowel();
 }
 
 // The colour met most often inside `area`: the flat skin colour of an emoji face.
@@ -687,11 +690,6 @@ qreal drawStanza(QPainter &p, const Stanza &s, qreal left, qreal top, qreal line
     return top + s.lines.size() * lineHeight;
 }
 
-void drawEmoji(QPainter &p, const char *text, QPointF centre, int side)
-{
-    const QImage img = gen::emoji(QString::fromUtf8(text)).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    p.drawImage(centre - QPointF(img.width() / 2.0, img.height() / 2.0), img);
-}
 
 bool rhymeSheet(const QString &path)
 {
@@ -718,28 +716,28 @@ bool rhymeSheet(const QString &path)
     pageBackground(p, page);
     drawCentredText(p, QRectF(0, 110, page.width(), 130), QString::fromUtf8("Tülkü"), gen::font("Andika", 110, true),
                     QColor(220, 90, 20));
-    drawEmoji(p, "\U0001F98A", QPointF(page.width() / 2, 450), 300);
-    drawEmoji(p, "\U0001F332", QPointF(page.width() / 2 - 300, 500), 150);
-    drawEmoji(p, "\U0001F333", QPointF(page.width() / 2 + 300, 500), 150);
+    gen::drawEmoji(p, "\U0001F98A", QPointF(page.width() / 2, 450), 300);
+    gen::drawEmoji(p, "\U0001F332", QPointF(page.width() / 2 - 300, 500), 150);
+    gen::drawEmoji(p, "\U0001F333", QPointF(page.width() / 2 + 300, 500), 150);
     qreal y = drawStanza(p, kRhyme[0], left, 640, lineHeight);
     y = drawStanza(p, kRhyme[1], left, y + 70, lineHeight);
-    drawEmoji(p, "\U0001F414", QPointF(page.width() - 180, y - 175), 150);
-    drawEmoji(p, "\U0001F424", QPointF(page.width() - 150, y - 45), 90);
+    gen::drawEmoji(p, "\U0001F414", QPointF(page.width() - 180, y - 175), 150);
+    gen::drawEmoji(p, "\U0001F424", QPointF(page.width() - 150, y - 45), 90);
 
     // page 2: the last two verses, the friends playing and the night
     pdf.newPage();
     pageBackground(p, page);
-    drawEmoji(p, "\U0001F98A", QPointF(page.width() / 2 - 170, 250), 200);
-    drawEmoji(p, "\U0001F414", QPointF(page.width() / 2 + 40, 270), 150);
-    drawEmoji(p, "\U0001F424", QPointF(page.width() / 2 + 190, 300), 100);
+    gen::drawEmoji(p, "\U0001F98A", QPointF(page.width() / 2 - 170, 250), 200);
+    gen::drawEmoji(p, "\U0001F414", QPointF(page.width() / 2 + 40, 270), 150);
+    gen::drawEmoji(p, "\U0001F424", QPointF(page.width() / 2 + 190, 300), 100);
     y = drawStanza(p, kRhyme[2], left, 420, lineHeight);
     y = drawStanza(p, kRhyme[3], left, y + 70, lineHeight);
-    drawEmoji(p, "\U0001F319", QPointF(page.width() - 250, y - 260), 130);
-    drawEmoji(p, "\u2B50", QPointF(page.width() - 380, y - 320), 50);
-    drawEmoji(p, "\u2B50", QPointF(page.width() - 170, y - 130), 40);
+    gen::drawEmoji(p, "\U0001F319", QPointF(page.width() - 250, y - 260), 130);
+    gen::drawEmoji(p, "\u2B50", QPointF(page.width() - 380, y - 320), 50);
+    gen::drawEmoji(p, "\u2B50", QPointF(page.width() - 170, y - 130), 40);
     drawCentredText(p, QRectF(0, y + 90, page.width(), 110), QString::fromUtf8("Gecəniz xeyrə qalsın!"),
                     gen::font("Andika", 62, true), QColor(190, 70, 20));
-    drawEmoji(p, "\U0001F634", QPointF(page.width() / 2, y + 330), 150);
+    gen::drawEmoji(p, "\U0001F634", QPointF(page.width() / 2, y + 330), 150);
     p.end();
     return true;
 }

@@ -50,23 +50,6 @@ QFont andika(qreal pixels, bool bold = true) { return gen::font(QStringLiteral("
 constexpr int PaneW = 447;
 constexpr int PaneH = 317;
 
-// Draws an emoji so that its larger side is `side` pixels, centred on `centre`, turned by `angle`.
-void drawEmoji(QPainter &p, const char *utf8, QPointF centre, qreal side, qreal angle = 0, bool mirrored = false)
-{
-    const QImage &art = gen::emoji(QString::fromUtf8(utf8));
-    const qreal k = side / std::max(art.width(), art.height());
-    const QImage img = art.scaled(qRound(art.width() * k * 2), qRound(art.height() * k * 2), Qt::IgnoreAspectRatio,
-                                  Qt::SmoothTransformation);
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.translate(centre);
-    p.rotate(angle);
-    if (mirrored)
-        p.scale(-1, 1);
-    p.scale(0.5, 0.5);
-    p.drawImage(QPointF(-img.width() / 2.0, -img.height() / 2.0), img);
-    p.restore();
-}
 
 // --- the seasons and their colours ------------------------------------------------------------
 
@@ -266,7 +249,7 @@ void drawTree(QPainter &p, QPointF base, qreal height, const QColor &crown, cons
         for (int i = 0; i < 14; ++i) {
             const qreal a = s.next() * 2 * M_PI;
             const qreal d = std::sqrt(s.next()) * rad * 1.05;
-            drawEmoji(p, dots, c + QPointF(std::cos(a) * d * 1.15, std::sin(a) * d * 0.95), rad * 0.34, s.next() * 60 - 30);
+            gen::drawEmoji(p, dots, c + QPointF(std::cos(a) * d * 1.15, std::sin(a) * d * 0.95), rad * 0.34, s.next() * 60 - 30);
         }
     }
     p.restore();
@@ -379,7 +362,7 @@ void drawThings(QPainter &p, const std::vector<Thing> &things, quint32 seed)
         if (t.what[0] == '@')
             drawCustom(p, t.what + 1, QPointF(t.x, t.y), t.size, seed);
         else
-            drawEmoji(p, t.what, QPointF(t.x, t.y), t.size, t.angle);
+            gen::drawEmoji(p, t.what, QPointF(t.x, t.y), t.size, t.angle);
     }
 }
 
@@ -610,7 +593,7 @@ void drawCalendarCard(QPainter &p, const QRectF &card, int number, const Month &
     const qreal tw = QFontMetricsF(p.font()).horizontalAdvance(season);
     const qreal es = tag.height() * 0.72;
     const qreal x0 = tag.center().x() - (es + 6 + tw) / 2;
-    drawEmoji(p, seasonEmoji(m.season), QPointF(x0 + es / 2, tag.center().y()), es);
+    gen::drawEmoji(p, seasonEmoji(m.season), QPointF(x0 + es / 2, tag.center().y()), es);
     p.setPen(sl.ink);
     p.drawText(QRectF(x0 + es + 6, tag.top(), tw + 2, tag.height()), Qt::AlignVCenter | Qt::AlignLeft, season);
     p.restore();
@@ -708,7 +691,7 @@ QImage seasonPicture(int number, const SeasonPicture &s)
                              QFontMetricsF(listFont).horizontalAdvance(list) + 24);
     const QRectF r(12, 12, w, 82);
     plate(p, r, 14);
-    drawEmoji(p, seasonEmoji(s.season), QPointF(r.left() + 28, r.top() + 30), 32);
+    gen::drawEmoji(p, seasonEmoji(s.season), QPointF(r.left() + 28, r.top() + 30), 32);
     p.setPen(sl.ink);
     p.setFont(nameFont);
     p.drawText(QRectF(r.left() + 50, r.top() + 2, r.width() - 52, 52), Qt::AlignVCenter | Qt::AlignLeft, name);
@@ -834,7 +817,7 @@ QImage yearWheel()
         p.setPen(Qt::NoPen);
         p.setBrush(look(order[k]).main.darker(125));
         p.drawEllipse(onCircle(c, 66, mid), 15, 15);
-        drawEmoji(p, seasonEmoji(order[k]), onCircle(c, 66, mid), 24);
+        gen::drawEmoji(p, seasonEmoji(order[k]), onCircle(c, 66, mid), 24);
         p.setFont(andika(17));
         p.setPen(Qt::white);
         textOnWheel(p, c, 88, mid, name);
@@ -861,8 +844,8 @@ QImage yearWheel()
     };
     tag(QRectF(6, 10, 64, 28), QStringLiteral("4 fəsil"), QColor(40, 110, 40));
     tag(QRectF(PaneW - 70, 10, 64, 28), QStringLiteral("12 ay"), QColor(30, 80, 150));
-    drawEmoji(p, "\U0001F308", QPointF(40, PaneH - 32), 48, 0);
-    drawEmoji(p, "\U0001F382", QPointF(PaneW - 38, PaneH - 36), 40, 6);
+    gen::drawEmoji(p, "\U0001F308", QPointF(40, PaneH - 32), 48, 0);
+    gen::drawEmoji(p, "\U0001F382", QPointF(PaneW - 38, PaneH - 36), 40, 6);
     return img;
 }
 

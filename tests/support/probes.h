@@ -1,0 +1,15 @@
+#pragma once
+#include "media/sound_service.h"
+
+#include <functional>
+#include <utility>
+
+// What tests and benchmarks may see and change inside the sound service, and nothing the program
+// itself could reach.
+class SoundServiceProbe {
+public:
+    // Records the default alert sound instead of playing it.
+    static void setAlert(QtSoundService &service, std::function<void()> alert) { service.setAlert(std::move(alert)); }
+    // The audio sink of the sound now playing, if any.
+    static QAudioSink *currentSink(const QtSoundService &service) { return service.currentSink(); }
+};
