@@ -39,7 +39,7 @@ const LetterSheet kLetterSheets[] = {
     {"M", "M", "m", "meşə", false},      {"N", "N", "n", "nar", false},      {"O", "O", "o", "od", true},
     {"OO", "Ö", "ö", "ördək", true},     {"P", "P", "p", "pəncərə", false},  {"R", "R", "r", "radio", false},
     {"S", "S", "s", "saat", false},      {"SS", "Ş", "ş", "şir", false},     {"T", "T", "t", "tısbağa", false},
-    {"U", "U", "u", "uşaq", true},       {"UU", "Ü", "ü", "üzüm", true},     {"V", "V", "v", "duvar", false},
+    {"U", "U", "u", "uşaq", true},       {"UU", "Ü", "ü", "üzüm", true},     {"V", "V", "v", "divar", false},
     {"Y", "Y", "y", "yarpaq", false},    {"Z", "Z", "z", "zürafə", false},
 };
 const char *const kOtherSheets[] = {"DuzOtur", "AZ_Elifba", "Bos", "Tulku"};
