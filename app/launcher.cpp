@@ -3,6 +3,7 @@
 #include "content/colors.h"
 #include "content/maker.h"
 #include "controls/fonts.h"
+#include "controls/accessible.h"
 #include "controls/guard.h"
 #include "controls/panel.h"
 #include "controls/picture_button.h"
@@ -67,6 +68,7 @@ THauptform::THauptform(QWidget *parent)
         b->setFlat(true);
         b->setIconSize(QSize(96, 96));
         b->setToolTip(QString::fromUtf8(kButtons[i].hint));
+        b->setAccessibleDescription(kButtons[i].opens ? QStringLiteral("Bölməni aç") : QStringLiteral("Proqramı bağla"));
         m_buttons[i] = b;
         if (kButtons[i].opens)
             connect(b, &PictureButton::clicked, this, guard([this, i] { sectionButtonClick(i); }));
@@ -96,6 +98,7 @@ void THauptform::FormCreate()
     tip.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tip);
     AppEvents::install();
+    nameControls(this);
 }
 
 void THauptform::sectionButtonClick(std::size_t row)

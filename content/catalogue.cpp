@@ -78,4 +78,12 @@ const LetterEntry *byCode(QStringView code)
     return nullptr;
 }
 
+const LetterEntry *byCharacter(QChar character)
+{
+    for (const LetterEntry &e : kLetters)
+        if (QString(character) == QString::fromUtf8(e.capital) || QString(character) == QString::fromUtf8(e.small))
+            return &e;
+    return nullptr;
+}
+
 } // namespace AlphabetCatalogue

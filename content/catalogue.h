@@ -38,4 +38,7 @@ const std::array<LetterEntry, count> &all();
 const LetterEntry *byPosition(int position);
 // Exact letter code ("CC", "II"); an unknown code finds nothing.
 const LetterEntry *byCode(QStringView code);
+// The letter whose capital or small form is this character, as a keyboard layout types it.
+// No case folding: İ i and I ı are four characters of two letters, whatever the locale says.
+const LetterEntry *byCharacter(QChar character);
 }

@@ -1,12 +1,15 @@
 #include "frame/section_window.h"
 #include "content/maker.h"
 #include "controls/fonts.h"
+#include "controls/accessible.h"
 #include "controls/guard.h"
 #include "content/colors.h"
+#include "media/media.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -73,6 +76,7 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
 {
     setObjectName(QString::fromLatin1(look.windowName));
     setWindowTitle(captionFor(look.title, look.captionGap));
+    setAccessibleName(QString::fromUtf8(look.title));
     setWindowIcon(QIcon(look.applicationIcon ? QStringLiteral(":/icons/app.png") : QStringLiteral(":/icons/section.png")));
     setFont(tahoma(11));
     resize(ClientWidth, ClientHeight);
@@ -108,6 +112,7 @@ void SectionWindow::create()
     move(0, DesignedTop);
     centreHorizontally();
     guarded([this] { FormCreate(); });
+    nameControls(this);
 }
 
 void SectionWindow::showSection()
@@ -175,4 +180,49 @@ void SectionWindow::closeEvent(QCloseEvent *e)
 {
     // Closing only hides; contents, size and maximised state stay for the next showing.
     e->accept();
+}
+
+void SectionWindow::playBankSound(int number)
+{
+    m_lastBankSound = number;
+    m_lastSoundFile.clear();
+    PlayEmbeddedSound(number);
+}
+
+void SectionWindow::playSoundFile(const QString &path)
+{
+    m_lastBankSound = 0;
+    m_lastSoundFile = path;
+    PlaySoundFile(path);
+}
+
+void SectionWindow::replayLastSound()
+{
+    if (m_lastBankSound > 0)
+        PlayEmbeddedSound(m_lastBankSound);
+    else if (!m_lastSoundFile.isEmpty())
+        PlaySoundFile(m_lastSoundFile);
+}
+
+void SectionWindow::keyPressEvent(QKeyEvent *e)
+{
+    // A held key speaks once: children rest on keys, and the repeat would drown every sound.
+    const bool plain = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QString text = e->text();
+    if (plain && e->key() == Qt::Key_Space) {
+        if (!e->isAutoRepeat())
+            guarded([this] { replayLastSound(); });
+        e->accept();
+        return;
+    }
+    if (plain && text.size() == 1 && text.at(0).isPrint()) {
+        bool used = false;
+        if (!e->isAutoRepeat())
+            guarded([this, &used, c = text.at(0)] { used = characterTyped(c); });
+        if (used || e->isAutoRepeat()) {
+            e->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }

@@ -67,6 +67,9 @@ public:
     virtual void paintSurface(QPainter &painter, const QRect &area);
     virtual void surfaceClicked() {}
 
+    // Space: the last sound this window played, once more, so a child who missed it needs no aim.
+    void replayLastSound();
+
 protected:
     // The section's own creation steps.
     virtual void FormCreate() {}
@@ -74,7 +77,15 @@ protected:
     virtual void FormResize();
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     void placePanel();
+
+    // Sections speak through these, which remember the sound for the replay key.
+    void playBankSound(int number);
+    void playSoundFile(const QString &path);
+    // A character typed on the keyboard (one press, not its auto-repeat); true when the section
+    // used it.
+    virtual bool characterTyped(QChar) { return false; }
 
 private:
     SectionLook m_look;
@@ -82,6 +93,9 @@ private:
     QWidget *m_surface = nullptr;
     Panel *m_panel = nullptr;
     int m_background = 3355443;
+    // The last sound: a bank entry, or a file when the entry is 0.
+    int m_lastBankSound = 0;
+    QString m_lastSoundFile;
 };
 
 // One program-wide reference per window.

@@ -9,6 +9,8 @@
 #include "controls/text_line.h"
 #include "media/media.h"
 
+#include <QEvent>
+#include <utility>
 #include <QImage>
 
 using namespace Board;
@@ -67,6 +69,10 @@ void TForm_Tafel::buildTiles()
         tile.label->setBackground(Colors::White);
         tile.label->setAlignment(Qt::AlignCenter);
         tile.label->setCursor(Qt::PointingHandCursor);
+        const QString pair = QString::fromUtf8(letter.capital) + QLatin1Char(' ') + QString::fromUtf8(letter.small)
+            + QStringLiteral(", ") + QString::fromUtf8(letter.keyWord).trimmed();
+        tile.label->setAccessibleName(pair);
+        tile.label->setAccessibleDescription(QStringLiteral("Hərfi dinlə"));
 
         tile.picture = new PictureBox(tile.panel, latin(letter.code, "Image"));
         place(tile.picture, kPictureBox);
@@ -74,6 +80,8 @@ void TForm_Tafel::buildTiles()
         tile.picture->setCenter(true);
         tile.picture->setCursor(Qt::PointingHandCursor);
         tile.picture->setCarriedPicture(tilePictureResource(letter.code));
+        tile.picture->setAccessibleName(pair);
+        tile.picture->setAccessibleDescription(QStringLiteral("Sözü dinlə"));
         if (std::strcmp(letter.code, kHintCode) == 0)
             tile.picture->setToolTip(QString::fromUtf8(kHintText));
 
@@ -132,13 +140,49 @@ void TForm_Tafel::buildTextBoxes()
 
 void TForm_Tafel::FormCreate()
 {
-    // Only the common steps. Qt paints every widget through its back buffer, so the panels need
-    // nothing more to change text, colour and picture without flicker.
+    // Besides the common steps: a pointer move anywhere on the board ends a typed letter's mark.
+    // Qt paints every widget through its back buffer, so the panels need nothing more to change
+    // text, colour and picture without flicker.
+    mainPanel()->setMouseTracking(true);
+    mainPanel()->installEventFilter(this);
+}
+
+bool TForm_Tafel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == mainPanel() && event->type() == QEvent::MouseMove)
+        guarded([this] { releaseTypedTile(); });
+    return SectionWindow::eventFilter(watched, event);
+}
+
+void TForm_Tafel::releaseTypedTile()
+{
+    if (const LetterEntry *typed = std::exchange(m_typed, nullptr))
+        TileMouseLeave(*typed);
+}
+
+// A typed letter does what a hover and a click on its letter do; the sound comes first, so a
+// missing key picture cannot silence the letter.
+bool TForm_Tafel::characterTyped(QChar character)
+{
+    const LetterEntry *letter = AlphabetCatalogue::byCharacter(character);
+    if (!letter)
+        return false;
+    if (m_hovered && m_hovered != letter)
+        TileMouseLeave(*m_hovered);
+    if (m_typed && m_typed != letter)
+        releaseTypedTile();
+    m_typed = letter;
+    LabelClick(*letter);
+    TileMouseMove(*letter);
+    return true;
 }
 
 // The hover steps, on every move event over the label or the picture, not only the first one.
 void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
 {
+    if (m_typed && m_typed != &letter)
+        releaseTypedTile();
+    m_hovered = &letter;
     PaneControls &pane = paneControlsOf(letter);
     Tile &tile = tileOf(letter);
     pane.panel->show();
@@ -153,6 +197,10 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
 // The name box, the word strip and the pane's picture keep what the last hover put there.
 void TForm_Tafel::TileMouseLeave(const LetterEntry &letter)
 {
+    if (m_hovered == &letter)
+        m_hovered = nullptr;
+    if (m_typed == &letter)
+        m_typed = nullptr;
     paneControlsOf(letter).panel->hide();
     Tile &tile = tileOf(letter);
     tile.label->setBackground(Colors::White);
@@ -172,12 +220,12 @@ void TForm_Tafel::TileMouseUp(const LetterEntry &letter, Qt::MouseButton)
 
 void TForm_Tafel::LabelClick(const LetterEntry &letter)
 {
-    PlayEmbeddedSound(letter.soundNumber);
+    playBankSound(letter.soundNumber);
 }
 
 void TForm_Tafel::ImageClick(const LetterEntry &letter)
 {
-    PlaySoundFile(QString::fromUtf8(letter.keySound));
+    playSoundFile(QString::fromUtf8(letter.keySound));
 }
 
 void TForm_Tafel::TextNameEnter()

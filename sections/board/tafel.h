@@ -24,6 +24,8 @@ public:
 
 protected:
     void FormCreate() override;
+    bool characterTyped(QChar character) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Tile {
@@ -54,6 +56,7 @@ private:
     void TextNameEnter();
     void TextPlusEnter();
     void passFocusOn(QWidget *from);
+    void releaseTypedTile();
 
     std::array<Tile, AlphabetCatalogue::count> m_tiles{};
     std::array<PaneControls, 2> m_panes{};
@@ -61,4 +64,7 @@ private:
     Panel *m_stripFrame = nullptr;
     TextLine *m_name = nullptr;
     TextLine *m_strip = nullptr;
+    // The tile the pointer marks, and the one a typed letter marks until the pointer moves.
+    const LetterEntry *m_hovered = nullptr;
+    const LetterEntry *m_typed = nullptr;
 };

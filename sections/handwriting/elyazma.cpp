@@ -105,6 +105,8 @@ PictureButton *TForm_ElYazma::makeButton(const ButtonRow &row)
     case Role::Letter: {
         const LetterEntry *letter = AlphabetCatalogue::byCode(QString::fromLatin1(row.code));
         Q_ASSERT(letter);
+        b->setAccessibleName(QString::fromUtf8(letter->capital) + QLatin1Char(' ') + QString::fromUtf8(letter->small));
+        b->setAccessibleDescription(QStringLiteral("Hərfi dinlə və yazılışına bax"));
         connect(b, &QAbstractButton::clicked, this, guard([this, letter] { letterClick(*letter); }));
         connect(b, &PictureButton::mouseDown, this, guard([this](Qt::MouseButton m) { SpeedButtonAMouseDown(m); }));
         connect(b, &PictureButton::mouseUp, this, guard([this](Qt::MouseButton m) { SpeedButtonAMouseUp(m); }));
@@ -149,9 +151,24 @@ void TForm_ElYazma::assignGlyphs()
                     m_buttons[i]->setGlyph(listPicture(list, index));
 }
 
+// A typed letter presses its letter button.
+bool TForm_ElYazma::characterTyped(QChar character)
+{
+    const LetterEntry *letter = AlphabetCatalogue::byCharacter(character);
+    if (!letter)
+        return false;
+    const QString name = QStringLiteral("SpeedButton") + letter->codeText();
+    for (PictureButton *b : m_buttons)
+        if (b && b->objectName() == name) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
 void TForm_ElYazma::letterClick(const LetterEntry &letter)
 {
-    PlayEmbeddedSound(letter.soundNumber);
+    playBankSound(letter.soundNumber);
     // After the sound has started: a missing picture ends the click with the old one still shown.
     LoadPictureFile(letter.handwritingPicture(), m_picture);
 }

@@ -20,6 +20,7 @@ public:
 
 protected:
     void FormCreate() override;
+    bool characterTyped(QChar character) override;
 
 private:
     void buildControls();

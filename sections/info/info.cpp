@@ -160,6 +160,8 @@ void TForm_Info::buildControls()
         square->setPen(Colors::Black, 1);
         square->setFill(row.color);
         square->setCursor(Qt::PointingHandCursor);
+        square->setAccessibleName(QString::fromUtf8(row.word).simplified());
+        square->setAccessibleDescription(QStringLiteral("Fonu bu rəngə boya"));
         connect(square, &MouseControl::pressed, this, guard([this, &row] { ShapeMouseDown(row); }));
     }
     m_sbLogo = faceButton(m_board, "SB_Logo", kLogoBox, "ilkin rəng");

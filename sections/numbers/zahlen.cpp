@@ -97,6 +97,7 @@ void TForm_Zahlen::buildControls()
         b->setGeometry(left, top, kButtonWidth, kButtonHeight);
         b->setCaption(QString::fromLatin1(caption), tahoma(19, true), color);
         b->setCheckable(true);
+        b->setAccessibleDescription(QStringLiteral("Ədədi göstər və dinlə"));
         m_group->addButton(b);
         return b;
     };
@@ -146,7 +147,21 @@ void TForm_Zahlen::showNumber(const NumberRow &row)
         m_covers[k]->resize(Numbers::kCoverWidth, row.covers[k]);
     // A number without a sound lets the one still playing go on.
     if (row.sound != 0)
-        PlayEmbeddedSound(row.sound);
+        playBankSound(row.sound);
+}
+
+// A typed digit presses its number button.
+bool TForm_Zahlen::characterTyped(QChar character)
+{
+    if (character < QLatin1Char('0') || character > QLatin1Char('9'))
+        return false;
+    const QString name = QStringLiteral("SB") + character;
+    for (QAbstractButton *b : m_group->buttons())
+        if (b->objectName() == name) {
+            b->click();
+            return true;
+        }
+    return false;
 }
 
 void TForm_Zahlen::numberClick(const NumberRow &row)

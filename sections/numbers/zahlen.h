@@ -26,6 +26,7 @@ public:
 
 protected:
     void FormCreate() override;
+    bool characterTyped(QChar character) override;
 
 private:
     void buildControls();

@@ -165,6 +165,7 @@ void TForm_Cap::buildControls()
         auto *b = new PictureButton(m_letterPanel, QString::fromLatin1(row.button));
         b->setGeometry(row.left, row.top, PrintSheets::kLetterSize, PrintSheets::kLetterSize);
         b->setCaption(QString::fromUtf8(row.caption), tahoma(19, true), row.color);
+        b->setAccessibleDescription(QStringLiteral("Vərəqi göstər"));
         b->setCheckable(true);
         m_letters->addButton(b);
         connect(b, &QAbstractButton::clicked, this, [this, &row] { guarded([this, &row] { sheetClick(row); }); });

@@ -264,7 +264,7 @@ void TForm_VAXT::SBH_1Click(const CalendarRow &row)
 {
     m_richEdit->clear();
     m_richEdit->setText(utf8(row.text));
-    PlayEmbeddedSound(row.sound);
+    playBankSound(row.sound);
 }
 
 void TForm_VAXT::SBJZ1MouseDown(Qt::MouseButton)

@@ -5,6 +5,7 @@
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/text_line.h"
+#include "tests/support/keys.h"
 #include "tests/support/mouse.h"
 #include "tests/support/section_fixture.h"
 
@@ -534,6 +535,124 @@ private slots:
         QVERIFY(pane('L')->isVisible());
         QVERIFY(pane('R')->isHidden());
         QCOMPARE(nameBox()->text(), QStringLiteral("qarpız"));
+    }
+
+    // A typed letter marks its tile and speaks it; capital and small find the same tile, and the
+    // dotted and dotless i stay apart.
+    void typedLetter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("i");
+        QTest::newRow("a") << "a" << indexOf("A");
+        QTest::newRow("A") << "A" << indexOf("A");
+        QTest::newRow("ə") << QString::fromUtf8("ə") << indexOf("EE");
+        QTest::newRow("Ğ") << QString::fromUtf8("Ğ") << indexOf("GG");
+        QTest::newRow("ı") << QString::fromUtf8("ı") << indexOf("II");
+        QTest::newRow("I") << "I" << indexOf("II");
+        QTest::newRow("i") << "i" << indexOf("I");
+        QTest::newRow("İ") << QString::fromUtf8("İ") << indexOf("I");
+        QTest::newRow("ç, under its own pane's neighbour") << QString::fromUtf8("ç") << indexOf("CC");
+        QTest::newRow("z") << "z" << indexOf("Z");
+    }
+    void typedLetter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, i);
+        const char side = kLetters[i].pane;
+        Keys::type(m_window, typed);
+
+        QVERIFY(marked(i));
+        for (int j = 0; j < 32; ++j)
+            if (j != i)
+                QVERIFY2(atRest(j), kLetters[j].code);
+        QVERIFY(pane(side)->isVisible());
+        QVERIFY(pane(otherSide(side))->isHidden());
+        QCOMPARE(nameBox()->text(), QString::fromUtf8(kLetters[i].keyWord));
+        QCOMPARE(strip()->text(), wordList(i));
+        QCOMPARE(panePicture(side)->picture().size(), fixtureSize(i));
+        QCOMPARE(m_sound->calls, QStringList{QStringLiteral("embedded:%1").arg(kLetters[i].sound)});
+        QVERIFY(m_errors->reasons.isEmpty());
+    }
+
+    // Keys that are no letter of the alphabet, and a held key's repeats, do nothing.
+    void keysThatDoNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("autoRepeat");
+        QTest::newRow("w") << "w" << false;
+        QTest::newRow("digit") << "5" << false;
+        QTest::newRow("a held") << "a" << true;
+    }
+    void keysThatDoNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, autoRepeat);
+        Keys::type(m_window, typed, autoRepeat);
+        for (int j = 0; j < 32; ++j)
+            QVERIFY2(atRest(j), kLetters[j].code);
+        QVERIFY(pane('L')->isHidden());
+        QVERIFY(pane('R')->isHidden());
+        QVERIFY(m_sound->calls.isEmpty());
+    }
+
+    // One letter after another leaves one mark; the pointer takes over again as soon as it moves,
+    // and a tile the pointer rests on lets go when a letter is typed.
+    void typingAndThePointer()
+    {
+        Keys::type(m_window, QStringLiteral("d"));
+        Keys::type(m_window, QStringLiteral("a"));
+        for (int j = 0; j < 32; ++j)
+            QVERIFY2(j == indexOf("A") ? marked(j) : atRest(j), kLetters[j].code);
+        QVERIFY(pane('L')->isHidden());
+
+        Mouse::move(label(indexOf("Z")));
+        for (int j = 0; j < 32; ++j)
+            QVERIFY2(j == indexOf("Z") ? marked(j) : atRest(j), kLetters[j].code);
+        QVERIFY(pane('R')->isVisible());
+
+        Keys::type(m_window, QStringLiteral("k"));
+        for (int j = 0; j < 32; ++j)
+            QVERIFY2(j == indexOf("K") ? marked(j) : atRest(j), kLetters[j].code);
+        QVERIFY(pane('L')->isVisible());
+        QVERIFY(pane('R')->isHidden());
+
+        Mouse::move(m_window->mainPanel(), QPoint(2, 2));
+        for (int j = 0; j < 32; ++j)
+            QVERIFY2(atRest(j), kLetters[j].code);
+        QVERIFY(pane('L')->isHidden());
+    }
+
+    // Space plays the last sound again, whichever way it came; a held Space plays it once.
+    void spaceReplays()
+    {
+        Keys::space(m_window);
+        QVERIFY(m_sound->calls.isEmpty());
+        Mouse::click(picture(indexOf("B")));
+        Keys::space(m_window);
+        Keys::space(m_window, true);
+        Keys::type(m_window, QString::fromUtf8("ş"));
+        Keys::space(m_window);
+        QCOMPARE(m_sound->calls, (QStringList{"file:WAVE\\BALIQ.wav", "file:WAVE\\BALIQ.wav", "embedded:26",
+                                              "embedded:26"}));
+    }
+
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("A label") << "LabelA" << QString::fromUtf8("A a, ayı");
+        QTest::newRow("A picture") << "ImageA" << QString::fromUtf8("A a, ayı");
+        QTest::newRow("Ə keeps no blanks") << "LabelEE" << QString::fromUtf8("Ə ə, əlcək");
+        QTest::newRow("dotless") << "LabelII" << QString::fromUtf8("I ı, qarpız");
+        QTest::newRow("dotted") << "ImageI" << QString::fromUtf8("İ i, it");
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, control);
+        QWidget *w = child<QWidget>(control);
+        QTEST(w->accessibleName(), "name");
+        QVERIFY(!w->accessibleDescription().isEmpty());
+        QCOMPARE(m_window->accessibleName(), QString::fromUtf8("ABC lövhə"));
     }
 
     // Hiding and showing the window keeps what the last hover left.

@@ -95,6 +95,36 @@ private slots:
         QCOMPARE(AlphabetCatalogue::byPosition(33), nullptr);
     }
 
+    // What a keyboard layout types finds its letter; the dotted and dotless i stay apart in
+    // both cases, which a locale's case folding would merge.
+    void characters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code"); // empty: no letter
+        QTest::newRow("capital A") << "A" << "A";
+        QTest::newRow("small a") << "a" << "A";
+        QTest::newRow("small schwa") << QString::fromUtf8("ə") << "EE";
+        QTest::newRow("capital schwa") << QString::fromUtf8("Ə") << "EE";
+        QTest::newRow("small ğ") << QString::fromUtf8("ğ") << "GG";
+        QTest::newRow("dotless small ı") << QString::fromUtf8("ı") << "II";
+        QTest::newRow("dotless capital I") << "I" << "II";
+        QTest::newRow("dotted small i") << "i" << "I";
+        QTest::newRow("dotted capital İ") << QString::fromUtf8("İ") << "I";
+        QTest::newRow("small ş") << QString::fromUtf8("ş") << "SS";
+        QTest::newRow("small ü") << QString::fromUtf8("ü") << "UU";
+        QTest::newRow("W is not Azerbaijani") << "w" << "";
+        QTest::newRow("Turkish-only â") << QString::fromUtf8("â") << "";
+        QTest::newRow("digit") << "7" << "";
+        QTest::newRow("blank") << " " << "";
+    }
+    void characters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        const LetterEntry *e = AlphabetCatalogue::byCharacter(typed.at(0));
+        QCOMPARE(e ? e->codeText() : QString(), code);
+    }
+
     void resolver_data()
     {
         QTest::addColumn<QString>("tablePath");

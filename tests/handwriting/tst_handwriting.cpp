@@ -3,6 +3,7 @@
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
+#include "tests/support/keys.h"
 #include "tests/support/mouse.h"
 #include "tests/support/section_fixture.h"
 
@@ -250,6 +251,34 @@ private slots:
             const QString want = letter.isVowel() ? QStringLiteral("PanelSait") : QStringLiteral("PanelSamit");
             QVERIFY2(b->parentWidget()->objectName() == want, letter.code);
         }
+    }
+
+    // A typed letter does what its button does; the dotted and dotless i are two letters.
+    void typedLetter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("sound");
+        QTest::newRow("b") << "b" << "B" << 2;
+        QTest::newRow("Ə") << QString::fromUtf8("Ə") << "EE" << 7;
+        QTest::newRow("ğ") << QString::fromUtf8("ğ") << "GG" << 10;
+        QTest::newRow("ı") << QString::fromUtf8("ı") << "II" << 14;
+        QTest::newRow("i") << "i" << "I" << 13;
+    }
+    void typedLetter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(int, sound);
+        Keys::type(m_window, typed);
+        QCOMPARE(m_sound->calls, QStringList{QStringLiteral("embedded:%1").arg(sound)});
+        QCOMPARE(shown(), onDisk(letterFile(code)));
+        Keys::type(m_window, QStringLiteral("w"));
+        Keys::type(m_window, typed, true);
+        Keys::space(m_window);
+        QCOMPARE(m_sound->calls.size(), 2);
+        QCOMPARE(m_sound->calls.last(), m_sound->calls.first());
+        QCOMPARE(letterButton(code)->accessibleName().size(), 3);
     }
 
     void letterClick_data()

@@ -3,6 +3,7 @@
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
 #include "controls/text_line.h"
+#include "tests/support/keys.h"
 #include "tests/support/mouse.h"
 #include "tests/support/section_fixture.h"
 
@@ -180,6 +181,32 @@ private slots:
         QCOMPARE(m_window->starter(), number == 1000);
         QCOMPARE(m_window->mainPanel()->isVisible(), number != 1000);
         QCOMPARE(m_window->mainPanel()->isEnabled(), number != 1000);
+    }
+
+    // The digit keys do what the buttons 0 to 9 do; other keys, and a held key's repeats, do nothing.
+    void typedDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::newRow("0") << "0" << "0" << QStringList{"embedded:33"};
+        QTest::newRow("7") << "7" << "7" << QStringList{"embedded:40"};
+        QTest::newRow("9") << "9" << "9" << QStringList{"embedded:42"};
+        QTest::newRow("a letter") << "a" << "" << QStringList{};
+    }
+    void typedDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, digits);
+        QFETCH(QStringList, sounds);
+        Keys::type(m_window, typed);
+        Keys::type(m_window, typed, true);
+        QTEST(digitsBox()->text(), "digits");
+        QCOMPARE(m_sound->calls, sounds);
+        if (!digits.isEmpty()) {
+            QVERIFY(child<PictureButton>(QStringLiteral("SB") + digits)->isChecked());
+            QCOMPARE(child<PictureButton>(QStringLiteral("SB") + digits)->accessibleName(), digits);
+        }
     }
 
     void numberClickHidesTheChart()
