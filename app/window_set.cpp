@@ -15,6 +15,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 QStringList &order()
@@ -81,18 +87,40 @@ WindowSet::~WindowSet()
 
 int runProgram(int argc, char **argv)
 {
-    QarvelApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
-    app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
-    AppTitle::set(QString::fromUtf8(Program::initialTitle));
-    installErrorBox();
-    installStartTrace(QStringLiteral("Form_Tafel"));
-    soundService(); // decode the sound bank before the first click
-    WindowSet windows;
-    // Open the sound output once, after the first paint, so the first sound is not late.
-    QTimer::singleShot(0, [] {
-        if (auto *real = dynamic_cast<QtSoundService *>(soundService()))
-            real->warmUp();
-    });
-    return app.exec();
+    int rc = 0;
+    {
+        QarvelApplication app(argc, argv);
+        app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
+        app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
+        AppTitle::set(QString::fromUtf8(Program::initialTitle));
+        installErrorBox();
+        installStartTrace(QStringLiteral("Form_Tafel"));
+        // The sound output is made before the windows (the bank is decoded before the first
+        // click) and ends after them, before the application object: its sinks and streams
+        // must go while Qt's sound engine is still whole.
+        QtSoundService sound;
+        SoundService *const previous = setSoundService(&sound);
+        {
+            WindowSet windows;
+            // Open the sound output once, after the first paint, so the first sound is not late.
+            QTimer::singleShot(0, &sound, [&sound] { sound.warmUp(); });
+            rc = app.exec();
+        }
+        setSoundService(previous);
+    }
+    return rc;
+}
+
+void endProcess(int code)
+{
+    // Qt 6.4's PulseAudio engine is a static object whose destructor disconnects from the
+    // server without taking its own main-loop lock, while the engine's thread may be answering
+    // the server (a sink changing state, another program's stream): that ends the process with
+    // SIGABRT or SIGSEGV now and then. Everything of the program's own has been torn down by
+    // now and nothing is left to write, so the libraries' static destructors are skipped.
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check(); // the check that exit() would have run
+#endif
+    std::_Exit(code);
 }

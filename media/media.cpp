@@ -2,7 +2,6 @@
 #include "content/asset_paths.h"
 #include "controls/document_pane.h"
 #include "controls/picture_box.h"
-#include "media/sound_service.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -18,11 +17,12 @@ SoundService *&currentSound()
     return s;
 }
 
-SoundService *realSound()
-{
-    static QtSoundService *real = new QtSoundService(); // lives until the program ends
-    return real;
-}
+// With no output installed (a test that records nothing), sounds go nowhere.
+class SilentSound : public SoundService {
+public:
+    void playEmbedded(int) override {}
+    void playFile(const QString &) override {}
+};
 
 class DesktopOpener : public ExternalOpener {
 public:
@@ -68,7 +68,8 @@ SoundService *setSoundService(SoundService *service)
 
 SoundService *soundService()
 {
-    return currentSound() ? currentSound() : realSound();
+    static SilentSound silent;
+    return currentSound() ? currentSound() : &silent;
 }
 
 ExternalOpener *setExternalOpener(ExternalOpener *opener)

@@ -43,7 +43,8 @@ public:
     virtual void open(const QUrl &target) = 0;
 };
 
-// Both return the previous one; nullptr restores the real service.
+// Both return the previous one. The program installs its real sound output while it runs;
+// with none installed sounds go nowhere. nullptr restores the desktop opener.
 SoundService *setSoundService(SoundService *service);
 ExternalOpener *setExternalOpener(ExternalOpener *opener);
 SoundService *soundService();

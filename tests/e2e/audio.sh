@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real sound service at a null sink: a bank sound is heard, a new sound cuts off the one
-# playing, and a missing file plays no bank sound.
+# playing, and a missing file gives the carried alert sound, which is heard whole.
 source "$(dirname "$0")/lib.sh"
 e2e_start_sound
 probe="$QARVEL_PROGRAM_DIR/../tests/audio/audio_probe"
@@ -33,8 +33,13 @@ awk -v g="$got" -v l="$long" -v s="$short" 'BEGIN{cut=s+0.1; sum=l+s; exit !(g >
     e2e_fail "the first sound was not cut off (sounding ${got}s)"
 
 e2e_record_start
-out=$("$probe" missing)
+alert=$("$probe" missing)
 e2e_record_stop 0.3
-[ "$out" = "alert" ] || e2e_fail "a missing file did not give the alert (got [$out])"
-e2e_assert_silent "missing file"
+e2e_assert_heard "alert for a missing file"
+got=$(sounding_length)
+# The carried file trimmed the same way: what a whole alert sounds like at the sink.
+want=$(sox "$QARVEL_SOURCE_DIR/assets/alert/alert.wav" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
+    awk '/Length \(seconds\)/{print $3}')
+e2e_log "alert lasts ${alert}s (${want}s above the floor), heard for ${got}s"
+awk -v g="$got" -v w="$want" 'BEGIN{d = g - w; exit !(d > -0.06 && d < 0.06)}' || e2e_fail "the alert was not heard whole (${got}s of ${want}s)"
 e2e_log "audio: all good"
