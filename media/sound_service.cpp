@@ -4,12 +4,10 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QMetaMethod>
 
 #include <cerrno>
 #include <cstring>
@@ -43,20 +41,6 @@ bool answers(const QString &path)
     const bool ok = rc == 0 || errno == EAGAIN || errno == EINPROGRESS; // EAGAIN: a full backlog
     ::close(fd);
     return ok;
-}
-
-// The first block is handed to the server when Qt's 20 ms feed tick first fires; the sink's
-// own feed step is run at once instead, so a click is heard without that wait. Where the
-// back end has no such step, the tick does it as before.
-void feedNow(QAudioSink *sink)
-{
-    const auto backends = sink->findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QObject *backend : backends) {
-        if (backend->metaObject()->indexOfMethod("userFeed()") >= 0) {
-            QMetaObject::invokeMethod(backend, "userFeed", Qt::DirectConnection);
-            return;
-        }
-    }
 }
 
 } // namespace
@@ -98,6 +82,11 @@ QtSoundService::QtSoundService(QObject *parent)
 {
     for (int n = SoundBank::first; n <= SoundBank::last; ++n)
         m_bank[std::size_t(n)] = readResourceWave(SoundBank::resourcePath(n));
+    m_feeder.setInterval(20);
+    connect(&m_feeder, &QTimer::timeout, this, [this] {
+        if (m_sink)
+            feed(m_sink->bytesFree());
+    });
 }
 
 QtSoundService::~QtSoundService()
@@ -114,14 +103,30 @@ void QtSoundService::setAlert(std::function<void()> alert)
 
 void QtSoundService::stopCurrent()
 {
+    m_feeder.stop();
     if (m_sink) {
         m_sink->stop();
         m_sink->deleteLater();
     }
-    if (m_buffer)
-        m_buffer->deleteLater();
     m_sink = nullptr;
-    m_buffer = nullptr;
+    m_stream = nullptr;
+    m_pcm.clear();
+    m_written = 0;
+}
+
+void QtSoundService::feed(qint64 room)
+{
+    const qint64 left = m_pcm.size() - m_written;
+    const qint64 now = qMin(left, room);
+    if (m_stream && now > 0) {
+        const qint64 n = m_stream->write(m_pcm.constData() + m_written, now);
+        if (n > 0)
+            m_written += n;
+    }
+    if (!m_stream || m_written >= m_pcm.size())
+        m_feeder.stop();
+    else if (!m_feeder.isActive())
+        m_feeder.start();
 }
 
 bool QtSoundService::outputReachable()
@@ -143,14 +148,22 @@ void QtSoundService::start(const WaveData &wave)
     if (device.isNull())
         return; // no sound server: the program goes on in silence
     auto *sink = new QAudioSink(device, wave.format, this);
-    auto *buffer = new QBuffer(this);
-    buffer->setData(wave.pcm);
-    buffer->open(QIODevice::ReadOnly);
+    QIODevice *stream = sink->start();
+    if (!stream) {
+        sink->deleteLater();
+        return;
+    }
     m_sink = sink;
-    m_buffer = buffer;
-    sink->start(buffer);
-    if (sink->state() == QAudio::ActiveState)
-        feedNow(sink);
+    m_stream = stream;
+    m_pcm = wave.pcm;
+    // The server starts playing once its prebuffer is full, which is at most the stream's buffer:
+    // a sound shorter than that is padded with silence, or it would never start.
+    const int frame = wave.format.bytesPerFrame();
+    const qint64 buffer = sink->bufferSize() - sink->bufferSize() % frame;
+    if (m_pcm.size() < buffer)
+        m_pcm.append(QByteArray(buffer - m_pcm.size(), wave.format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0'));
+    // Up to two seconds go at once; a longer sound is topped up as the server takes it.
+    feed(qMax(buffer, qint64(wave.format.bytesForDuration(2000000))));
 }
 
 void QtSoundService::playEmbedded(int number)

@@ -4,6 +4,7 @@
 //   audio_probe cutoff LONG SHORT MS plays LONG, then SHORT after MS milliseconds
 //   audio_probe missing              plays a file that is not there (the carried alert sounds); prints
 //                                    the alert's length in seconds
+//   audio_probe file PATH            plays a sound file (a path as the tables give it)
 //   audio_probe repeat N MS          plays bank entry 1 every MS milliseconds, N times
 #include "content/sound_bank.h"
 #include "media/sound_service.h"
@@ -57,6 +58,9 @@ int main(int argc, char **argv)
         std::printf("%.3f\n", double(alert->pcm.size()) / alert->format.bytesPerFrame() / alert->format.sampleRate());
         std::fflush(stdout);
         PlaySoundFile(QStringLiteral("WAVE\\NICHT_DA.wav"));
+    } else if (mode == QLatin1String("file")) {
+        PlaySoundFile(args.value(1));
+        runFor = 6500;
     } else if (mode == QLatin1String("repeat")) {
         const int times = args.value(1).toInt(), every = args.value(2).toInt();
         auto *tick = new QTimer(&app);

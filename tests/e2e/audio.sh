@@ -32,6 +32,16 @@ e2e_log "cut-off recording sounds for ${got}s (second + gap $(awk -v s="$short" 
 awk -v g="$got" -v l="$long" -v s="$short" 'BEGIN{cut=s+0.1; sum=l+s; exit !(g > s*0.5 && (g-cut) < (sum-g))}' ||
     e2e_fail "the first sound was not cut off (sounding ${got}s)"
 
+# A sound longer than what is written at once is topped up as it plays, and heard to its end.
+mkdir -p "$E2E_TMP/long/WAVE"
+sox -n -r 44100 -b 16 -c 1 -e signed "$E2E_TMP/long/WAVE/LONG.wav" synth 4.5 sine 440 vol 0.5
+e2e_record_start
+(cd "$E2E_TMP/long" && "$probe" file 'WAVE\LONG.wav')
+e2e_record_stop 0.3
+got=$(sounding_length)
+e2e_log "a 4.5 s sound is heard for ${got}s"
+awk -v g="$got" 'BEGIN{exit !(g > 4.4 && g < 4.7)}' || e2e_fail "the long sound was not heard whole (${got}s)"
+
 e2e_record_start
 alert=$("$probe" missing)
 e2e_record_stop 0.3
