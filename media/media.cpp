@@ -2,6 +2,7 @@
 #include "content/asset_paths.h"
 #include "controls/document_pane.h"
 #include "controls/picture_box.h"
+#include "media/opener.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -76,6 +77,7 @@ ExternalOpener *setExternalOpener(ExternalOpener *opener)
 {
     ExternalOpener *old = currentOpener();
     currentOpener() = opener;
+    clearLinkGate();
     return old;
 }
 
@@ -148,5 +150,7 @@ bool IsFilePresent(const QString &path)
 void OpenExternal(const QUrl &target)
 {
     static DesktopOpener desktop;
+    if (!admitLink(target))
+        return; // handed on a moment ago: the desktop is already opening it
     (currentOpener() ? currentOpener() : &desktop)->open(target);
 }

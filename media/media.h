@@ -26,7 +26,7 @@ QImage DecodePicture(const QByteArray &bytes, const QString &path);
 void ShowDocument(DocumentPane *pane, const QString &path);
 // True for a file, false for a folder or nothing.
 bool IsFilePresent(const QString &path);
-// Hands the target to the desktop; reports nothing.
+// Hands the target to the desktop, at most once every 5 s for the same target; reports nothing.
 void OpenExternal(const QUrl &target);
 
 // The sound output, replaceable by a recording fake in tests.
