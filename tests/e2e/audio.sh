@@ -42,6 +42,16 @@ got=$(sounding_length)
 e2e_log "a 4.5 s sound is heard for ${got}s"
 awk -v g="$got" 'BEGIN{exit !(g > 4.4 && g < 4.7)}' || e2e_fail "the long sound was not heard whole (${got}s)"
 
+# A sound shorter than the server's prebuffer starts at once (it is padded with silence), not
+# only when the stream is ended: the recording stops while the probe still runs.
+sox -n -r 44100 -b 16 -c 1 -e signed "$E2E_TMP/long/WAVE/SHORT.wav" synth 0.05 sine 440 vol 0.5
+e2e_record_start
+(cd "$E2E_TMP/long" && exec "$probe" file 'WAVE\SHORT.wav') &
+short_probe=$!
+e2e_record_stop 3
+e2e_assert_heard "a 50 ms sound"
+wait "$short_probe"
+
 e2e_record_start
 alert=$("$probe" missing)
 e2e_record_stop 0.3
