@@ -4,7 +4,6 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
