@@ -16,6 +16,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 QStringList &order()
@@ -87,27 +93,44 @@ int runProgram(int argc, char **argv)
     static char fallbackName[] = "qarvel";
     static char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     static int qtArgc = 1;
-    QarvelApplication app(qtArgc, qtArgv);
-    app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
-    app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
-    AppTitle::set(QString::fromUtf8(Program::initialTitle));
-    installErrorBox();
-    installStartTrace(QStringLiteral("Form_Tafel"));
-    // The program's one sound output, owned here so it ends before the application object does.
-    // Made before the windows, so the sound bank is decoded before the first click.
-    QtSoundService sound;
-    setSoundService(&sound);
-    int code = 0;
+    int rc = 0;
     {
-        WindowSet windows;
-        // Before the first paint: small screens get the whole program drawn smaller, and the
-        // windows follow screen changes and the real frames from now on.
-        THauptform *launcher = windows.launcher();
-        ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
-        // Open the sound output once, after the first paint, so the first sound is not late.
-        QTimer::singleShot(0, &sound, [&sound] { sound.warmUp(); });
-        code = app.exec();
-    } // the windows go while the sound output is still there
-    setSoundService(nullptr);
-    return code;
+        QarvelApplication app(qtArgc, qtArgv);
+        app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
+        app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
+        AppTitle::set(QString::fromUtf8(Program::initialTitle));
+        installErrorBox();
+        installStartTrace(QStringLiteral("Form_Tafel"));
+        // The sound output is made before the windows (the bank is decoded before the first
+        // click) and ends after them, before the application object: its sinks and streams
+        // must go while Qt's sound engine is still whole.
+        QtSoundService sound;
+        SoundService *const previous = setSoundService(&sound);
+        {
+            WindowSet windows;
+            // Before the first paint: small screens get the whole program drawn smaller, and the
+            // windows follow screen changes and the real frames from now on.
+            THauptform *launcher = windows.launcher();
+            ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
+            // Open the sound output once, after the first paint, so the first sound is not late.
+            QTimer::singleShot(0, &sound, [&sound] { sound.warmUp(); });
+            rc = app.exec();
+        }
+        setSoundService(previous);
+    }
+    return rc;
+}
+
+void endProcess(int code)
+{
+    // Qt 6.4's PulseAudio engine is a static object whose destructor disconnects from the
+    // server without taking its own main-loop lock, while the engine's thread may be answering
+    // the server (a sink changing state, another program's stream): that ends the process with
+    // SIGABRT or SIGSEGV now and then. Everything of the program's own has been torn down by
+    // now and nothing is left to write, so the libraries' static destructors are skipped.
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check(); // the check that exit() would have run
+#endif
+    std::_Exit(code);
 }

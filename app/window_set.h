@@ -23,5 +23,8 @@ private:
     std::vector<std::unique_ptr<SectionWindow>> m_sections;
 };
 
-// The whole program: returns the event loop's exit code.
+// The whole program: returns the event loop's exit code once every window, the sound output
+// and the application object are gone.
 int runProgram(int argc, char **argv);
+// Ends the process with the code, without the libraries' static destructors.
+[[noreturn]] void endProcess(int code);

@@ -1,6 +1,7 @@
 #include "media/media.h"
 #include "content/asset_paths.h"
 #include "media/sound_service.h"
+#include "media/opener.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -17,11 +18,12 @@ SoundService *&currentSound()
     return s;
 }
 
-SoundService *realSound()
-{
-    static QtSoundService *real = new QtSoundService(); // lives until the program ends
-    return real;
-}
+// With no output installed (a test that records nothing), sounds go nowhere.
+class SilentSound : public SoundService {
+public:
+    void playEmbedded(int) override {}
+    void playFile(const QString &) override {}
+};
 
 class DesktopOpener : public ExternalOpener {
 public:
@@ -67,13 +69,15 @@ SoundService *setSoundService(SoundService *service)
 
 SoundService *soundService()
 {
-    return currentSound() ? currentSound() : realSound();
+    static SilentSound silent;
+    return currentSound() ? currentSound() : &silent;
 }
 
 ExternalOpener *setExternalOpener(ExternalOpener *opener)
 {
     ExternalOpener *old = currentOpener();
     currentOpener() = opener;
+    clearLinkGate();
     return old;
 }
 
@@ -175,5 +179,7 @@ AssetFile findAsset(const QString &tablePath)
 void OpenExternal(const QUrl &target)
 {
     static DesktopOpener desktop;
+    if (!admitLink(target))
+        return; // handed on a moment ago: the desktop is already opening it
     (currentOpener() ? currentOpener() : &desktop)->open(target);
 }

@@ -27,7 +27,7 @@ struct AssetFile {
     bool present = false;
 };
 AssetFile findAsset(const QString &tablePath);
-// Hands the target to the desktop; reports nothing.
+// Hands the target to the desktop, at most once every 5 s for the same target; reports nothing.
 void OpenExternal(const QUrl &target);
 
 // The sound output, replaceable by a recording fake in tests.
@@ -44,7 +44,8 @@ public:
     virtual void open(const QUrl &target) = 0;
 };
 
-// Both return the previous one; nullptr restores the real service.
+// Both return the previous one. The program installs its real sound output while it runs;
+// with none installed sounds go nowhere. nullptr restores the desktop opener.
 SoundService *setSoundService(SoundService *service);
 ExternalOpener *setExternalOpener(ExternalOpener *opener);
 SoundService *soundService();

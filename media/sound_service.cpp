@@ -2,26 +2,97 @@
 #include "content/asset_paths.h"
 #include "content/sound_bank.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 
-QtSoundService::QtSoundService(QObject *parent) : QObject(parent), m_alert([] { QApplication::beep(); })
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<WaveData> readResourceWave(const QString &path)
 {
-    for (int n = SoundBank::first; n <= SoundBank::last; ++n) {
-        QFile f(SoundBank::resourcePath(n));
-        if (f.open(QIODevice::ReadOnly))
-            m_bank[std::size_t(n)] = parseWave(f.readAll());
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parseWave(f.readAll());
+}
+
+// A connection attempt to a local socket; refused or missing means nobody listens there.
+bool answers(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (native.isEmpty() || std::size_t(native.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const int rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
+    const bool ok = rc == 0 || errno == EAGAIN || errno == EINPROGRESS; // EAGAIN: a full backlog
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool SoundServer::listening()
+{
+    // The places libpulse looks: the address it is given, or the user's runtime folder, or the
+    // system-wide server.
+    const QString given = qEnvironmentVariable("PULSE_SERVER").trimmed();
+    if (!given.isEmpty()) {
+        for (QString address : given.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (address.startsWith(QLatin1String("unix:")))
+                address = address.mid(5);
+            if (!address.startsWith(QLatin1Char('/')))
+                return true; // a network server: Qt finds out for itself
+            if (answers(address))
+                return true;
+        }
+        return false;
     }
+    QStringList candidates;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        candidates << runtime + QLatin1String("/pulse/native");
+    else
+        candidates << QStringLiteral("/run/user/%1/pulse/native").arg(::getuid());
+    candidates << QStringLiteral("/var/run/pulse/native");
+    for (const QString &c : candidates)
+        if (answers(c))
+            return true;
+    return false;
+}
+
+QtSoundService::QtSoundService(QObject *parent)
+    : QObject(parent), m_alertWave(readResourceWave(QStringLiteral(":/alert/alert.wav"))), m_alert([this] {
+          if (m_alertWave)
+              start(*m_alertWave);
+      })
+{
+    for (int n = SoundBank::first; n <= SoundBank::last; ++n)
+        m_bank[std::size_t(n)] = readResourceWave(SoundBank::resourcePath(n));
+    m_feeder.setInterval(20);
+    connect(&m_feeder, &QTimer::timeout, this, [this] {
+        if (m_sink)
+            feed(m_sink->bytesFree());
+    });
 }
 
 QtSoundService::~QtSoundService()
 {
     stopCurrent();
+    // The sinks cut off earlier wait for a deferred delete that no event loop runs any more;
+    // as children they go here, with their streams, while Qt's sound engine is still whole.
 }
 
 void QtSoundService::setAlert(std::function<void()> alert)
@@ -31,30 +102,67 @@ void QtSoundService::setAlert(std::function<void()> alert)
 
 void QtSoundService::stopCurrent()
 {
+    m_feeder.stop();
     if (m_sink) {
         m_sink->stop();
         m_sink->deleteLater();
     }
-    if (m_buffer)
-        m_buffer->deleteLater();
     m_sink = nullptr;
-    m_buffer = nullptr;
+    m_stream = nullptr;
+    m_pcm.clear();
+    m_written = 0;
+}
+
+void QtSoundService::feed(qint64 room)
+{
+    const qint64 left = m_pcm.size() - m_written;
+    const qint64 now = qMin(left, room);
+    if (m_stream && now > 0) {
+        const qint64 n = m_stream->write(m_pcm.constData() + m_written, now);
+        if (n > 0)
+            m_written += n;
+    }
+    if (!m_stream || m_written >= m_pcm.size())
+        m_feeder.stop();
+    else if (!m_feeder.isActive())
+        m_feeder.start();
+}
+
+bool QtSoundService::outputReachable()
+{
+    // Once the output has been opened, Qt's engine reconnects by itself after a server restart.
+    static bool opened = false;
+    if (!opened)
+        opened = SoundServer::listening();
+    return opened;
 }
 
 void QtSoundService::start(const WaveData &wave)
 {
     stopCurrent();
+    if (!outputReachable())
+        return; // no sound server yet: silence now, sound once one is there
     // Asked each time, so a sound server that has come back is found again.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return; // no sound server: the program goes on in silence
     auto *sink = new QAudioSink(device, wave.format, this);
-    auto *buffer = new QBuffer(this);
-    buffer->setData(wave.pcm);
-    buffer->open(QIODevice::ReadOnly);
+    QIODevice *stream = sink->start();
+    if (!stream) {
+        sink->deleteLater();
+        return;
+    }
     m_sink = sink;
-    m_buffer = buffer;
-    sink->start(buffer);
+    m_stream = stream;
+    m_pcm = wave.pcm;
+    // The server starts playing once its prebuffer is full, which is at most the stream's buffer:
+    // a sound shorter than that is padded with silence, or it would never start.
+    const int frame = wave.format.bytesPerFrame();
+    const qint64 buffer = sink->bufferSize() - sink->bufferSize() % frame;
+    if (m_pcm.size() < buffer)
+        m_pcm.append(QByteArray(buffer - m_pcm.size(), wave.format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0'));
+    // Up to two seconds go at once; a longer sound is topped up as the server takes it.
+    feed(qMax(buffer, qint64(wave.format.bytesForDuration(2000000))));
 }
 
 void QtSoundService::playEmbedded(int number)
@@ -86,9 +194,6 @@ void QtSoundService::playFile(const QString &path)
 
 void QtSoundService::warmUp()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
     WaveData silence;
     silence.format.setSampleRate(44100);
     silence.format.setChannelCount(1);

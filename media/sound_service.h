@@ -8,11 +8,15 @@
 #include <functional>
 
 #include <QAudioSink>
-#include <QBuffer>
+#include <QTimer>
 
-// One sound at a time for the whole program. Each sound gets its own audio sink over the decoded
-// samples; a sink is left to drain when its data runs out and is stopped only to cut it off,
-// so short sounds play whole. The bank is decoded once, so a click never waits on decoding.
+// One sound at a time for the whole program. Each sound gets its own audio sink, and the decoded
+// samples are written to it as soon as its stream is open, so the first block reaches the server
+// without waiting for a feed tick; a sink is left to drain when its data runs out and is stopped
+// only to cut it off, so short sounds play whole. The bank is decoded once, so a click never
+// waits on decoding.
+// Whoever runs the event loop owns the service and ends it before the application object:
+// its destructor stops and deletes every sink it made.
 class QtSoundService : public QObject, public SoundService {
     Q_OBJECT
 public:
@@ -32,12 +36,30 @@ private:
     void setAlert(std::function<void()> alert);
     // The sink of the sound now playing, if any.
     QAudioSink *currentSink() const { return m_sink; }
+    // Bytes of the sound now playing that have been handed to the server.
+    qint64 bytesHanded() const { return m_sink ? m_written : 0; }
+    // The carried alert sound, decoded.
+    const std::optional<WaveData> &alertSound() const { return m_alertWave; }
 
     void start(const WaveData &wave);
+    void feed(qint64 room);
     void stopCurrent();
+    bool outputReachable();
 
     std::array<std::optional<WaveData>, 77> m_bank{};
+    std::optional<WaveData> m_alertWave;
     QPointer<QAudioSink> m_sink;
-    QPointer<QBuffer> m_buffer;
+    QPointer<QIODevice> m_stream; // the sink's own writing end, gone when the sink stops
+    QByteArray m_pcm;             // what is being written to it
+    qint64 m_written = 0;
+    QTimer m_feeder;              // runs only while a long sound is still being written
     std::function<void()> m_alert;
 };
+
+namespace SoundServer {
+// Whether a sound server answers where the sound output will look for one. Qt's PulseAudio
+// engine gives up for the rest of the run when it finds no server the first time, so it is
+// not woken before one is there. An address that cannot be tried cheaply (a TCP server)
+// counts as there.
+bool listening();
+} // namespace SoundServer

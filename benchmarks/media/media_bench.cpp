@@ -4,10 +4,8 @@
 #include "common.h"
 #include "content/asset_paths.h"
 #include "media/media.h"
-#include "media/sound_service.h"
 
 #include <QApplication>
-#include <QAudioSink>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -108,35 +106,6 @@ void sheet()
     bench::row("open a letter sheet to its first page", v, "ms", "at most 50 ms");
 }
 
-void firstSample()
-{
-    QtSoundService sound;
-    sound.warmUp();
-    QThread::msleep(300);
-    std::vector<double> v;
-    double buffer = 0;
-    for (int i = 0; i < 20; ++i) {
-        QElapsedTimer t;
-        t.start();
-        sound.playEmbedded(1 + i % 32);
-        QAudioSink *sink = SoundServiceProbe::currentSink(sound);
-        if (!sink) {
-            std::printf("%-38s skipped: no sound output\n", "click to first sample");
-            return;
-        }
-        while (sink->processedUSecs() == 0 && t.elapsed() < 1000) {
-            QCoreApplication::processEvents();
-            QThread::usleep(200);
-        }
-        v.push_back(ms(t));
-        buffer = double(sink->bufferSize()) / sink->format().bytesPerFrame() / sink->format().sampleRate() * 1000;
-        QThread::msleep(150);
-        QCoreApplication::processEvents();
-    }
-    bench::row("click to first sample taken by server", v, "ms", "at most 30 ms above buffer latency");
-    std::printf("%-38s %8.1f ms\n", "  the sink's own buffer latency", buffer);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,6 +114,5 @@ int main(int argc, char **argv)
     decode();
     resolve();
     sheet();
-    firstSample();
     return 0;
 }

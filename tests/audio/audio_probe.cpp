@@ -2,7 +2,9 @@
 //   audio_probe length N             prints the bank entry's length in seconds
 //   audio_probe bank N               plays bank entry N
 //   audio_probe cutoff LONG SHORT MS plays LONG, then SHORT after MS milliseconds
-//   audio_probe missing              plays a file that is not there; prints "alert" when the alert sounds
+//   audio_probe missing              plays a file that is not there (the carried alert sounds); prints
+//                                    the alert's length in seconds
+//   audio_probe file PATH            plays a sound file (a path as the tables give it)
 //   audio_probe repeat N MS          plays bank entry 1 every MS milliseconds, N times
 #include "tests/support/probes.h"
 #include "content/sound_bank.h"
@@ -42,10 +44,6 @@ int main(int argc, char **argv)
 
     QtSoundService sound;
     setSoundService(&sound);
-    SoundServiceProbe::setAlert(sound, [] {
-        std::printf("alert\n");
-        std::fflush(stdout);
-    });
     int runFor = 2500;
     if (mode == QLatin1String("bank")) {
         PlayEmbeddedSound(args.value(1).toInt());
@@ -55,8 +53,15 @@ int main(int argc, char **argv)
         QTimer::singleShot(args.value(3).toInt(), [second] { PlayEmbeddedSound(second); });
         runFor = 3500;
     } else if (mode == QLatin1String("missing")) {
+        const auto &alert = SoundServiceProbe::alertSound(sound);
+        if (!alert)
+            return 1;
+        std::printf("%.3f\n", double(alert->pcm.size()) / alert->format.bytesPerFrame() / alert->format.sampleRate());
+        std::fflush(stdout);
         PlaySoundFile(QStringLiteral("WAVE\\NICHT_DA.wav"));
-        runFor = 1500;
+    } else if (mode == QLatin1String("file")) {
+        PlaySoundFile(args.value(1));
+        runFor = 6500;
     } else if (mode == QLatin1String("repeat")) {
         const int times = args.value(1).toInt(), every = args.value(2).toInt();
         auto *tick = new QTimer(&app);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real sound service at a null sink: a bank sound is heard, a new sound cuts off the one
-# playing, and a missing file plays no bank sound.
+# playing, and a missing file gives the carried alert sound, which is heard whole.
 source "$(dirname "$0")/lib.sh"
 e2e_start_sound
 probe="$QARVEL_PROGRAM_DIR/../tests/audio/audio_probe"
@@ -32,9 +32,34 @@ e2e_log "cut-off recording sounds for ${got}s (second + gap $(awk -v s="$short" 
 awk -v g="$got" -v l="$long" -v s="$short" 'BEGIN{cut=s+0.1; sum=l+s; exit !(g > s*0.5 && (g-cut) < (sum-g))}' ||
     e2e_fail "the first sound was not cut off (sounding ${got}s)"
 
+# A sound longer than what is written at once is topped up as it plays, and heard to its end.
+mkdir -p "$E2E_TMP/long/WAVE"
+sox -n -r 44100 -b 16 -c 1 -e signed "$E2E_TMP/long/WAVE/LONG.wav" synth 4.5 sine 440 vol 0.5
 e2e_record_start
-out=$("$probe" missing)
+(cd "$E2E_TMP/long" && "$probe" file 'WAVE\LONG.wav')
 e2e_record_stop 0.3
-[ "$out" = "alert" ] || e2e_fail "a missing file did not give the alert (got [$out])"
-e2e_assert_silent "missing file"
+got=$(sounding_length)
+e2e_log "a 4.5 s sound is heard for ${got}s"
+awk -v g="$got" 'BEGIN{exit !(g > 4.4 && g < 4.7)}' || e2e_fail "the long sound was not heard whole (${got}s)"
+
+# A sound shorter than the server's prebuffer starts at once (it is padded with silence), not
+# only when the stream is ended: the recording stops while the probe still runs.
+sox -n -r 44100 -b 16 -c 1 -e signed "$E2E_TMP/long/WAVE/SHORT.wav" synth 0.05 sine 440 vol 0.5
+e2e_record_start
+(cd "$E2E_TMP/long" && exec "$probe" file 'WAVE\SHORT.wav') &
+short_probe=$!
+e2e_record_stop 3
+e2e_assert_heard "a 50 ms sound"
+wait "$short_probe"
+
+e2e_record_start
+alert=$("$probe" missing)
+e2e_record_stop 0.3
+e2e_assert_heard "alert for a missing file"
+got=$(sounding_length)
+# The carried file trimmed the same way: what a whole alert sounds like at the sink.
+want=$(sox "$QARVEL_SOURCE_DIR/assets/alert/alert.wav" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
+    awk '/Length \(seconds\)/{print $3}')
+e2e_log "alert lasts ${alert}s (${want}s above the floor), heard for ${got}s"
+awk -v g="$got" -v w="$want" 'BEGIN{d = g - w; exit !(d > -0.06 && d < 0.06)}' || e2e_fail "the alert was not heard whole (${got}s of ${want}s)"
 e2e_log "audio: all good"

@@ -12,4 +12,8 @@ public:
     static void setAlert(QtSoundService &service, std::function<void()> alert) { service.setAlert(std::move(alert)); }
     // The audio sink of the sound now playing, if any.
     static QAudioSink *currentSink(const QtSoundService &service) { return service.currentSink(); }
+    // Bytes of the sound now playing that have been handed to the server.
+    static qint64 bytesHanded(const QtSoundService &service) { return service.bytesHanded(); }
+    // The carried alert sound, decoded.
+    static const std::optional<WaveData> &alertSound(const QtSoundService &service) { return service.alertSound(); }
 };

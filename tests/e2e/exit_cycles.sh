@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Start-to-end cycles with a sound server: the program is started and ended again and again,
+# by Escape, by the launcher's close box and by the switch-off button, right after start,
+# during a sound and after a pause. Every run must end by itself with exit code 0; a crash
+# while the sound output is torn down shows as 134 or 139.
+# EXIT_CYCLES (default 210) runs are shared by EXIT_WORKERS (default 4) private X servers that
+# use one sound server.
+source "$(dirname "$0")/lib.sh"
+cycles=${EXIT_CYCLES:-210}
+workers=${EXIT_WORKERS:-4}
+e2e_start_sound
+
+# The close box of the window manager's frame: openbox puts it at the right end of the title.
+close_box_click() {
+    local id=$1 x y w h left right top bottom
+    read -r x y w h < <(e2e_geometry "$id")
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    e2e_click_at $((x + w + right - 12)) $((y - top / 2))
+}
+
+# One cycle; prints "<way> <when> <exit code>".
+cycle() {
+    local n=$1 log=$2 way when pid launcher board rc=timeout
+    case $((n % 3)) in 0) way=escape ;; 1) way=closebox ;; 2) way=power ;; esac
+    case $(((n / 3) % 3)) in 0) when=at-start ;; 1) when=in-sound ;; 2) when=after-pause ;; esac
+    ( cd "$QARVEL_PROGRAM_DIR" && exec ./qarvel ) >"$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 200); do
+        launcher=$(e2e_window_id "QARVEL uşaqlar" || true); board=$(e2e_window_id 'ABC lövhə' || true)
+        [ -n "$launcher" ] && [ -n "$board" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -n "$launcher" ] && [ -n "$board" ]; then
+        case $when in
+            in-sound)
+                local bx by bw bh
+                read -r bx by bw bh < <(e2e_geometry "$board")
+                # A letter tile in the board's top row: a click speaks the letter.
+                e2e_click_at $((bx + 60 + (n % 8) * 100)) $((by + 60))
+                sleep 0.0$((n % 10)) ;;
+            after-pause) sleep 0.$((3 + n % 5)) ;;
+        esac
+        case $way in
+            escape) xdotool windowactivate --sync "$launcher" key Escape 2>/dev/null ;;
+            closebox) close_box_click "$launcher" ;;
+            power) local lx ly lw lh
+                   read -r lx ly lw lh < <(e2e_geometry "$launcher")
+                   e2e_click_at $((lx + 2 + 656 + 50)) $((ly + 3 + 6 + 50)) ;;
+        esac
+    fi
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -9 "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+    else
+        set +e; wait "$pid"; rc=$?; set -e
+    fi
+    echo "$way $when $rc"
+}
+
+worker() {
+    local w=$1 n out="$E2E_TMP/worker$1.out"
+    E2E_TMP="$E2E_TMP/w$w"; mkdir -p "$E2E_TMP"
+    E2E_PIDS=()
+    trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done' EXIT
+    e2e_start_x 2>/dev/null
+    for ((n = w; n < cycles; n += workers)); do
+        cycle "$n" "$E2E_TMP/run$n.log"
+    done >"$out"
+}
+
+pids=()
+for ((w = 0; w < workers; ++w)); do
+    worker "$w" &
+    pids+=($!)
+done
+for p in "${pids[@]}"; do wait "$p" || e2e_fail "worker $p failed"; done
+
+cat "$E2E_TMP"/worker*.out >"$E2E_TMP/all.out"
+total=$(wc -l <"$E2E_TMP/all.out")
+bad=$(awk '$3 != 0' "$E2E_TMP/all.out" | wc -l)
+awk '{n[$1" "$2]++; if ($3 != 0) b[$1" "$2]++} END{for (k in n) printf "[e2e]   %-22s %3d runs, %d failed\n", k, n[k], b[k]+0}' \
+    "$E2E_TMP/all.out" | sort >&2
+[ "$total" -ge "$cycles" ] || e2e_fail "only $total of $cycles cycles ran"
+if [ "$bad" != 0 ]; then
+    awk '$3 != 0' "$E2E_TMP/all.out" | sort | uniq -c >&2
+    for f in "$E2E_TMP"/w*/run*.log; do grep -l -i "assert\|abort\|segm" "$f" >/dev/null 2>&1 && { echo "== $f"; tail -5 "$f"; }; done >&2 || true
+    e2e_fail "$bad of $total runs did not end with code 0"
+fi
+e2e_log "all $total runs ended with code 0"

@@ -1,0 +1,277 @@
+#!/usr/bin/env bash
+# A curious child at the keyboard and mouse: bounded random input over every window of the real
+# program (pointer moves, presses of every mouse button, double clicks, drags, keys, the
+# launcher's section buttons, close boxes, window moves and resizes). Throughout, the program
+# must answer (a launcher button shows its section within 2 s) and no error box may appear; at
+# the end a letter is still heard, open files and threads are where they were after the warm-up,
+# and Escape ends the program with code 0. The links' openers are recorded, not run.
+# MONKEY_SECONDS (default 150, at most 300) bounds the random part; MONKEY_SEED repeats a run.
+source "$(dirname "$0")/lib.sh"
+
+seconds=${MONKEY_SECONDS:-150}
+[ "$seconds" -le 300 ] || seconds=300
+seed=${MONKEY_SEED:-$(($(date +%s) % 32768))}
+RANDOM=$seed
+e2e_log "monkey: ${seconds}s, seed $seed (MONKEY_SEED=$seed repeats the choices)"
+
+e2e_start
+
+# The sheets are read from \Qarvel20\PDF at the root of the drive: the program runs from a copy
+# of its folder at the root of a tmpfs of its own, as print_sheets.sh does.
+DRIVE="$E2E_TMP/drive"
+mkdir -p "$DRIVE"
+if [ "$(id -u)" = 0 ]; then UNSHARE=(unshare -m --propagation private); else UNSHARE=(unshare --map-root-user -m); fi
+if ! "${UNSHARE[@]}" sh -c "mount -t tmpfs probe '$DRIVE'" 2>/dev/null; then
+    e2e_log "SKIP: this test needs a private mount namespace with tmpfs (root, or a privileged container)"
+    exit 77
+fi
+# The desktop's openers only note what they are handed.
+mkdir -p "$E2E_TMP/bin"
+for opener in xdg-open xdg-email; do
+    printf '#!/bin/sh\necho "%s $*" >>"%s/opened.log"\n' "$opener" "$E2E_TMP" >"$E2E_TMP/bin/$opener"
+    chmod +x "$E2E_TMP/bin/$opener"
+done
+touch "$E2E_TMP/opened.log"
+cat >"$E2E_TMP/from_drive.sh" <<EOF
+#!/bin/bash
+set -e
+mount -t tmpfs -o size=256m qarvel-drive "$DRIVE"
+mkdir -p "$DRIVE/Qarvel20"
+cp -r "$QARVEL_PROGRAM_DIR"/. "$DRIVE/Qarvel20/"
+cd "$DRIVE/Qarvel20"
+export CUPS_SERVER=127.0.0.1:9 PATH="$E2E_TMP/bin:\$PATH" BROWSER="$E2E_TMP/bin/xdg-open"
+exec ./qarvel
+EOF
+cat >"$E2E_TMP/run_from_drive.sh" <<EOF
+#!/bin/bash
+exec ${UNSHARE[*]} "$E2E_TMP/from_drive.sh"
+EOF
+chmod +x "$E2E_TMP/from_drive.sh" "$E2E_TMP/run_from_drive.sh"
+QARVEL_RUN_DIR="$E2E_TMP" QARVEL_BIN_OVERRIDE="$E2E_TMP/run_from_drive.sh" e2e_run_program
+e2e_wait_window launcher "QARVEL uşaqlar" 10
+TITLE="QARVEL uşaqlar üçün Azərbaycan əlifbası - QARVEL the Azerbaijani alphabet for children"
+
+# The launcher's section buttons (Left in the button panel) and the windows they show.
+LEFTS=(8 116 224 332 440 548)
+SHOWS=('ABC lövhə' 'Əlyazma' '1 2 3 . . .' 'Vaxt' 'Tülkü' 'İnfo')
+
+rnd() { echo $((RANDOM % $1)); }
+alive() { kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended (seed $seed); $(tail -5 "$E2E_TMP/qarvel.log")"; }
+fds() { ls "/proc/$QARVEL_PID/fd" | wc -l; }
+# Threads other than the idle workers of Qt's thread pool, which come and go with the load up to
+# the pool's bound (each with an event descriptor of its own).
+threads() { cat /proc/"$QARVEL_PID"/task/*/comm | grep -vc '^Thread (pooled)$'; }
+pooled() { cat /proc/"$QARVEL_PID"/task/*/comm | grep -c '^Thread (pooled)$' || true; }
+thread_names() { cat /proc/"$QARVEL_PID"/task/*/comm | sort | uniq -c | tr -s ' \n' ' '; }
+
+launcher_id() {
+    local w
+    for w in $(xdotool search --name "^QARVEL uşaqlar" 2>/dev/null); do
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG || { echo "$w"; return; }
+    done
+}
+LAUNCHER=$(launcher_id)
+[ -n "$LAUNCHER" ] || e2e_fail "no launcher"
+
+declare -A KIND
+WIN_IDS=(); WIN_KINDS=()
+# The program's visible windows and their kinds (launcher, section, dialog, other), without a
+# subshell so that the kinds stay known.
+scan_windows() {
+    local w k
+    WIN_IDS=(); WIN_KINDS=()
+    for w in $(xdotool search --onlyvisible --pid "$QARVEL_PID" 2>/dev/null); do
+        k=${KIND[$w]:-}
+        if [ -z "$k" ]; then
+            case "$(xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null)" in
+                *DIALOG*) k=dialog ;;
+                *NORMAL*) k=section ;;
+                *) k=other ;; # tooltips and menus come and go
+            esac
+            [ "$w" = "$LAUNCHER" ] && k=launcher
+            KIND[$w]=$k
+        fi
+        WIN_IDS+=("$w"); WIN_KINDS+=("$k")
+    done
+}
+
+# An error box is captioned with the program's title; any other dialog (printing) is closed.
+check_dialogs() {
+    local i w name
+    scan_windows
+    for i in "${!WIN_IDS[@]}"; do
+        [ "${WIN_KINDS[$i]}" = dialog ] || continue
+        w=${WIN_IDS[$i]}
+        name=$(xdotool getwindowname "$w" 2>/dev/null || true)
+        if [ "$name" = "$TITLE" ]; then
+            e2e_screenshot "$E2E_TMP/error-box.png"
+            [ -n "${QARVEL_SCREENSHOT_DIR:-}" ] && cp "$E2E_TMP/error-box.png" "$QARVEL_SCREENSHOT_DIR/monkey-error-box.png"
+            e2e_fail "an error box appeared (seed $seed, step $step)"
+        fi
+        e2e_log "closing the dialog \"$name\""
+        xdotool windowactivate --sync "$w" key Escape 2>/dev/null || true
+        sleep 0.2
+    done
+}
+
+launcher_button() { # index 0..5
+    local lx ly lw lh
+    xdotool windowactivate --sync "$LAUNCHER" 2>/dev/null || true
+    read -r lx ly lw lh < <(e2e_geometry "$LAUNCHER")
+    e2e_click_at $((lx + 2 + ${LEFTS[$1]} + 50)) $((ly + 3 + 6 + 50))
+}
+
+# The program answers: a launcher button shows its section within 2 s.
+answers() {
+    local i n
+    check_dialogs
+    for _ in 1 2 3 4 5 6; do # one that is not on screen already
+        i=$(rnd 6)
+        [ -z "$(e2e_window_id "${SHOWS[$i]}")" ] && break
+    done
+    launcher_button "$i"
+    for n in $(seq 40); do
+        [ -n "$(e2e_window_id "${SHOWS[$i]}")" ] && return 0
+        sleep 0.05
+    done
+    alive
+    e2e_screenshot "$E2E_TMP/no-answer.png"
+    e2e_fail "no answer: ${SHOWS[$i]} not shown within 2 s of its button (seed $seed, step $step)"
+}
+
+# A random point in the client area of the window whose geometry is in GX GY GW GH; on the
+# launcher never on the switch-off button.
+point_in() {
+    local px py
+    while :; do
+        px=$((GX + $(rnd "$GW"))); py=$((GY + $(rnd "$GH")))
+        if [ "$1" = "$LAUNCHER" ] && [ $((px - GX)) -ge 650 ] && [ $((py - GY)) -ge 3 ]; then continue; fi
+        echo "$px $py"; return
+    done
+}
+
+pick_window() { # a random launcher or section window, from the last scan
+    local i list=()
+    for i in "${!WIN_IDS[@]}"; do
+        case "${WIN_KINDS[$i]}" in launcher|section) list+=("${WIN_IDS[$i]}") ;; esac
+    done
+    [ "${#list[@]}" -gt 0 ] || { echo "$LAUNCHER"; return; }
+    echo "${list[$(rnd ${#list[@]})]}"
+}
+
+KEYS=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 space Return Tab
+      BackSpace Left Right Up Down Home End Prior Next F1 shift+a ctrl+c Escape)
+press_keys() {
+    local n=$((1 + $(rnd 5))) k active
+    for _ in $(seq "$n"); do
+        k=${KEYS[$(rnd ${#KEYS[@]})]}
+        active=$(xdotool getactivewindow 2>/dev/null || true)
+        # Escape in the launcher is the child's way out, not the monkey's.
+        if [ "$k" = Escape ] && { [ "$active" = "$LAUNCHER" ] || [ -z "$active" ]; }; then continue; fi
+        xdotool key "$k" 2>/dev/null || true
+    done
+}
+
+act() {
+    local w p q b r x y
+    w=$(pick_window)
+    # The window may have gone since the scan (hidden by the step before).
+    read -r GX GY GW GH < <(e2e_geometry "$w" 2>/dev/null) || return 0
+    [ "${GW:-0}" -gt 1 ] && [ "${GH:-0}" -gt 1 ] || return 0
+    r=$(rnd 100)
+    if [ "$r" -lt 30 ]; then                       # the pointer wanders
+        for _ in $(seq $((3 + $(rnd 12)))); do
+            read -r x y < <(point_in "$w"); xdotool mousemove "$x" "$y" 2>/dev/null || true
+        done
+    elif [ "$r" -lt 55 ]; then                     # a press of any button
+        read -r x y < <(point_in "$w")
+        case $(rnd 10) in 0) b=2 ;; 1|2) b=3 ;; *) b=1 ;; esac
+        xdotool mousemove "$x" "$y" click "$b" 2>/dev/null || true
+    elif [ "$r" -lt 63 ]; then                     # a double click
+        read -r x y < <(point_in "$w")
+        xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1 2>/dev/null || true
+    elif [ "$r" -lt 71 ]; then                     # a drag
+        read -r x y < <(point_in "$w"); read -r p q < <(point_in "$w")
+        xdotool mousemove "$x" "$y" mousedown 1 mousemove $(((x + p) / 2)) $(((y + q) / 2)) mousemove "$p" "$q" mouseup 1 2>/dev/null || true
+    elif [ "$r" -lt 83 ]; then                     # keys
+        press_keys
+    elif [ "$r" -lt 89 ]; then                     # a section from the launcher
+        launcher_button "$(rnd 6)"
+    elif [ "$r" -lt 93 ]; then                     # a window moved
+        xdotool windowmove "$w" $(rnd 1100) $(rnd 400) 2>/dev/null || true
+    elif [ "$r" -lt 96 ]; then                     # a window resized
+        [ "$w" = "$LAUNCHER" ] || xdotool windowsize "$w" $((300 + $(rnd 1500))) $((200 + $(rnd 800))) 2>/dev/null || true
+    else                                           # a section's close box
+        if [ "$w" != "$LAUNCHER" ]; then
+            read -r _ right top _ < <(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g') || true
+            e2e_click_at $((GX + GW + ${right:-4} - 12)) $((GY - ${top:-20} / 2)) || true
+        fi
+    fi
+}
+
+# Warm-up: every section shown once, a letter heard, so caches and the sound output are made.
+step=warm-up
+for i in 0 1 2 3 4 5 0; do
+    launcher_button "$i"
+    e2e_wait_window "${SHOWS[$i]}" "${SHOWS[$i]}" 5
+    sleep 0.4
+done
+board=$(e2e_window_id 'ABC lövhə')
+read -r BX BY BW BH < <(e2e_geometry "$board")
+letter_a() { # the A tile's letter on the board, centred in its client area
+    local x y w h
+    read -r x y w h < <(e2e_geometry "$(e2e_window_id 'ABC lövhə')")
+    e2e_move_to $((x + w / 2 - 449 + 57)) $((y + h / 2 - 370 + 31))
+    e2e_click_at $((x + w / 2 - 449 + 58)) $((y + h / 2 - 370 + 32))
+}
+letter_a
+sleep 2
+fds0=$(fds); threads0=$(threads); pooled0=$(pooled)
+e2e_log "after the warm-up: $fds0 open files, $threads0 threads: $(thread_names)"
+
+start=$(date +%s)
+step=0
+next_check=$((start + 8))
+while [ $(($(date +%s) - start)) -lt "$seconds" ]; do
+    step=$((step + 1))
+    [ $((step % 5)) = 1 ] && check_dialogs
+    act
+    alive
+    if [ "$(date +%s)" -ge "$next_check" ]; then
+        answers
+        next_check=$(($(date +%s) + 8))
+    fi
+done
+e2e_log "$step random steps in $(($(date +%s) - start))s"
+
+# Back to the board as it was, then the last checks.
+step=end
+check_dialogs
+launcher_button 0
+e2e_wait_window board 'ABC lövhə' 5
+board=$(e2e_window_id 'ABC lövhə')
+xdotool windowsize "$board" "$BW" "$BH" windowmove "$board" "$BX" "$BY" 2>/dev/null || true
+xdotool windowactivate --sync "$board" 2>/dev/null || true
+sleep 2
+check_dialogs
+fds1=$(fds); threads1=$(threads); pooled1=$(pooled)
+grown=$((pooled1 > pooled0 ? pooled1 - pooled0 : 0))
+e2e_log "at the end: $fds1 open files (after the warm-up $fds0), $threads1 threads ($threads0): $(thread_names)"
+[ "$fds1" -le $((fds0 + grown + 2)) ] || { ls -l "/proc/$QARVEL_PID/fd" | sed 1d | awk '{print $NF}' | sed 's/[0-9]*//g' | sort | uniq -c >&2; e2e_fail "open files grew from $fds0 to $fds1 (seed $seed)"; }
+[ "$threads1" -le $((threads0 + 1)) ] || e2e_fail "threads grew from $threads0 to $threads1 (seed $seed)"
+[ "$pooled1" -le "$(nproc)" ] || e2e_fail "$pooled1 pool threads on $(nproc) cores"
+
+e2e_record_start
+letter_a
+e2e_record_stop 3
+e2e_assert_heard "the A letter after the monkey"
+
+# Each link hands its address on at most once every 5 s, however often it was clicked.
+handed=$(wc -l <"$E2E_TMP/opened.log")
+most=$(awk '{n[$2]++} END{m=0; for (k in n) if (n[k] > m) m = n[k]; print m}' "$E2E_TMP/opened.log")
+e2e_log "the desktop was handed $handed addresses (at most $most the same)"
+[ "$most" -le $((seconds / 5 + 2)) ] || e2e_fail "one address was handed on $most times in ${seconds}s"
+
+xdotool windowactivate --sync "$LAUNCHER" 2>/dev/null || true
+e2e_quit_by_escape
+e2e_log "ok"

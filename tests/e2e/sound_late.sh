@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The real program's sound where a family meets it: started before any sound server runs, it is
+# silent, and once a server comes up the next click is heard, with no restart. A key-word
+# sound that is missing gives the carried alert sound, heard at the sink.
+source "$(dirname "$0")/lib.sh"
+
+# A working folder with the pictures and every key word but AYI.wav (A's).
+run="$E2E_TMP/work"
+mkdir -p "$run/WAVE"
+ln -s "$QARVEL_PROGRAM_DIR/IMAGE" "$run/IMAGE"
+cp "$QARVEL_PROGRAM_DIR"/WAVE/*.wav "$run/WAVE/"
+rm "$run/WAVE/AYI.wav"
+export QARVEL_RUN_DIR="$run" QARVEL_BIN_OVERRIDE="$QARVEL_PROGRAM_DIR/qarvel"
+
+export XDG_RUNTIME_DIR="$E2E_TMP/run"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+export HOME="$E2E_TMP/home"; mkdir -p "$HOME"
+e2e_start_x
+e2e_run_program
+board=$(e2e_window_id 'ABC lövhə')
+read -r wx wy ww wh < <(e2e_geometry "$board")
+# The 899 x 741 board is centred in the client area; A is the first tile, its letter on top
+# and its picture below (see board.sh).
+ax=$((wx + ww / 2 - 449 + 2))
+ay=$((wy + wh / 2 - 370 + 2))
+letter() { e2e_move_to $((ax + 55)) $((ay + 29)); e2e_click_at $((ax + 56)) $((ay + 30)); }
+picture() { e2e_move_to $((ax + 55)) $((ay + 107)); e2e_click_at $((ax + 56)) $((ay + 108)); }
+sleep 0.5
+letter
+sleep 0.5
+kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended without a sound server"
+
+e2e_start_sound
+e2e_log "sound server started after the program"
+e2e_record_start
+letter
+# A fresh null sink may hold its first stream back for up to two seconds.
+e2e_record_stop 3
+e2e_assert_heard "A letter once the server is there"
+
+e2e_record_start
+picture
+e2e_record_stop 3
+e2e_assert_heard "alert for the missing AYI.wav"
+got=$(sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
+    awk '/Length \(seconds\)/{print $3}')
+want=$(sox "$QARVEL_SOURCE_DIR/assets/alert/alert.wav" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
+    awk '/Length \(seconds\)/{print $3}')
+e2e_log "alert heard for ${got}s (the carried one sounds for ${want}s)"
+awk -v g="$got" -v w="$want" 'BEGIN{d = g - w; exit !(d > -0.06 && d < 0.06)}' || e2e_fail "what sounded is not the alert (${got}s)"
+[ -z "$(xdotool search --onlyvisible --name '^QARVEL$' 2>/dev/null)" ] || e2e_fail "an error box appeared"
+e2e_quit_by_escape
+e2e_log "ok"
