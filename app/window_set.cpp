@@ -86,7 +86,7 @@ int runProgram(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
     AppTitle::set(QString::fromUtf8(Program::initialTitle));
     installErrorBox();
-    installStartTrace(QStringLiteral("Form_Tafel"));
+    installStartTrace({QStringLiteral("Hauptform"), QStringLiteral("Form_Tafel")});
     soundService(); // decode the sound bank before the first click
     WindowSet windows;
     // Open the sound output once, after the first paint, so the first sound is not late.

@@ -8,7 +8,8 @@ build="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev 
   gstreamer1.0-plugins-base"
 run="fonts-dejavu-core fonts-dejavu-extra pulseaudio xdg-utils"
 test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
-  poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps"
+  poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps
+  valgrind"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;
