@@ -6,7 +6,7 @@
 //  - the resident memory 2 s after start;
 //  - with valgrind present, the instructions (callgrind) up to each of those frames, which hold
 //    still on a shared, noisy machine where times do not.
-//   bench_startup <qarvel> <program folder> <floor> [runs]
+//   bench_startup <qarvel> <program folder> <floor> [runs]   (0 runs: the instruction counts only)
 #include "common.h"
 
 #include <QCoreApplication>
@@ -143,7 +143,8 @@ int main(int argc, char **argv)
                   bare = QStringLiteral("Bare");
     const QStringList both{launcher, board};
     std::vector<double> boardFull, launcherFull, boardFirst, boardBlack, launcherBlack, qm, floorFull, floorBlack, fm;
-    once(prog, folder, both); // warm the file cache for both, as a second start by a parent would be
+    if (runs > 0)
+        once(prog, folder, both); // warm the file cache for both, as a second start by a parent would be
     once(floorProg, folder, {bare});
     for (int i = 0; i < runs; ++i) {
         const Run q = once(prog, folder, both);
@@ -161,10 +162,11 @@ int main(int argc, char **argv)
         floorBlack.push_back(f.at(k("full-frame", bare)) - f.at(k("shown", bare)));
         fm.push_back(f.rssMb);
     }
-    if (boardFull.empty()) {
+    if (runs > 0 && boardFull.empty()) {
         std::printf("startup: no run reached a full frame (is DISPLAY set?)\n");
         return 1;
     }
+    if (runs > 0) {
     const double floorMs = bench::median(floorFull), floorMb = bench::median(fm);
     bench::row("start to board fully drawn", boardFull, "ms", "at most 1.3x the floor");
     bench::row("start to launcher fully drawn", launcherFull, "ms", "at most 1.2x the floor");
@@ -178,6 +180,7 @@ int main(int argc, char **argv)
     ratio("board fully drawn / floor (medians)", bench::median(boardFull), floorMs, "at most 1.3x");
     ratio("launcher fully drawn / floor (medians)", bench::median(launcherFull), floorMs, "at most 1.2x");
     ratio("RSS / floor (medians)", bench::median(qm), floorMb, "at most 1.7x");
+    }
 
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) {
