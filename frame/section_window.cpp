@@ -6,6 +6,7 @@
 #include "content/colors.h"
 #include "media/media.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -180,6 +181,17 @@ void SectionWindow::closeEvent(QCloseEvent *e)
 {
     // Closing only hides; contents, size and maximised state stay for the next showing.
     e->accept();
+}
+
+void SectionWindow::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    // A hidden window needs no screen buffer: the smallest one stands in until the next showing,
+    // which sizes it to the window again and repaints it whole. Six of the seven are hidden at
+    // any time, and a maximised one holds a screen's worth.
+    if (!e->spontaneous() && isWindow())
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(1, 1));
 }
 
 void SectionWindow::playBankSound(int number)

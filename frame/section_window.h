@@ -77,6 +77,7 @@ protected:
     virtual void FormResize();
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void placePanel();
 

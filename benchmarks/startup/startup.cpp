@@ -167,19 +167,19 @@ int main(int argc, char **argv)
         return 1;
     }
     if (runs > 0) {
-    const double floorMs = bench::median(floorFull), floorMb = bench::median(fm);
-    bench::row("start to board fully drawn", boardFull, "ms", "at most 1.3x the floor");
-    bench::row("start to launcher fully drawn", launcherFull, "ms", "at most 1.2x the floor");
-    bench::row("start to board's first paint event", boardFirst, "ms", "-");
-    bench::row("floor: start to fully drawn", floorFull, "ms", "-");
-    bench::row("board on screen before its content", boardBlack, "ms", "no black window");
-    bench::row("launcher on screen before its content", launcherBlack, "ms", "no black window");
-    bench::row("floor on screen before its content", floorBlack, "ms", "-");
-    bench::row("RSS 2 s after start, program", qm, "MB", "at most 1.7x the floor");
-    bench::row("RSS 2 s after start, floor", fm, "MB", "-");
-    ratio("board fully drawn / floor (medians)", bench::median(boardFull), floorMs, "at most 1.3x");
-    ratio("launcher fully drawn / floor (medians)", bench::median(launcherFull), floorMs, "at most 1.2x");
-    ratio("RSS / floor (medians)", bench::median(qm), floorMb, "at most 1.7x");
+        const double floorMs = bench::median(floorFull), floorMb = bench::median(fm);
+        bench::row("start to board fully drawn", boardFull, "ms", "at most 1.3x the floor");
+        bench::row("start to launcher fully drawn", launcherFull, "ms", "at most 1.2x the floor");
+        bench::row("start to board's first paint event", boardFirst, "ms", "-");
+        bench::row("floor: start to fully drawn", floorFull, "ms", "-");
+        bench::row("board on screen before its content", boardBlack, "ms", "no black window");
+        bench::row("launcher on screen before its content", launcherBlack, "ms", "no black window");
+        bench::row("floor on screen before its content", floorBlack, "ms", "-");
+        bench::row("RSS 2 s after start, program", qm, "MB", "at most 1.7x the floor");
+        bench::row("RSS 2 s after start, floor", fm, "MB", "-");
+        ratio("board fully drawn / floor (medians)", bench::median(boardFull), floorMs, "at most 1.3x");
+        ratio("launcher fully drawn / floor (medians)", bench::median(launcherFull), floorMs, "at most 1.2x");
+        ratio("RSS / floor (medians)", bench::median(qm), floorMb, "at most 1.7x");
     }
 
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));

@@ -322,8 +322,8 @@ private slots:
     void activationMaximisesAndSpeedsUpTheTimer()
     {
         QFETCH(QString, before);
-        // From creation the timer runs slowly.
-        QVERIFY(timer()->isActive());
+        // From creation the timer is set slowly, and waits for the window to be shown.
+        QVERIFY(!timer()->isActive());
         QCOMPARE(timer()->interval(), int(TForm_Info::LayoutInterval));
         QVERIFY(showActive());
         QTRY_VERIFY(m_window->isMaximized());
@@ -343,8 +343,10 @@ private slots:
                 return;
             }
             // The child goes to the launcher, then comes back.
-            if (before == QStringLiteral("restore-hide"))
+            if (before == QStringLiteral("restore-hide")) {
                 m_window->closeSection();
+                QVERIFY(!timer()->isActive());
+            }
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
@@ -436,6 +438,9 @@ private slots:
         takeOverDrawing(99);
         QVERIFY(drawUntilOneShows());
         m_window->closeSection();
+        // Hidden: no ticks, and the layer's memory is given back.
+        QVERIFY(!timer()->isActive());
+        QVERIFY(m_window->figureLayer().isNull());
         m_window->Timer1Timer();
         QVERIFY(showActive());
         QCoreApplication::processEvents();
