@@ -9,13 +9,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QResource>
 
 QtSoundService::QtSoundService(QObject *parent) : QObject(parent), m_alert([] { QApplication::beep(); })
 {
+    // The bank is stored uncompressed in the program, so its samples are played from where
+    // they lie; only a compressed entry is unpacked.
     for (int n = SoundBank::first; n <= SoundBank::last; ++n) {
-        QFile f(SoundBank::resourcePath(n));
-        if (f.open(QIODevice::ReadOnly))
-            m_bank[std::size_t(n)] = parseWave(f.readAll());
+        const QResource entry(SoundBank::resourcePath(n));
+        if (!entry.isValid())
+            continue;
+        if (entry.compressionAlgorithm() == QResource::NoCompression)
+            m_bank[std::size_t(n)] = parseWaveInPlace(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(entry.data()), qsizetype(entry.size())));
+        else
+            m_bank[std::size_t(n)] = parseWave(entry.uncompressedData());
     }
 }
 

@@ -259,7 +259,17 @@ private slots:
     void waveParsing()
     {
         QFETCH(QByteArray, bytes);
-        QTEST(parseWave(bytes).has_value(), "ok");
+        QFETCH(bool, ok);
+        QCOMPARE(parseWave(bytes).has_value(), ok);
+        // In place: the same verdict and samples, read where they lie instead of copied.
+        const auto copied = parseWave(bytes), inPlace = parseWaveInPlace(bytes);
+        QCOMPARE(inPlace.has_value(), ok);
+        if (ok) {
+            QCOMPARE(inPlace->pcm, copied->pcm);
+            QCOMPARE(inPlace->format, copied->format);
+            QVERIFY(inPlace->pcm.constData() >= bytes.constData()
+                    && inPlace->pcm.constData() + inPlace->pcm.size() <= bytes.constData() + bytes.size());
+        }
     }
 
     void soundBank_data()
