@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -44,6 +46,38 @@ public:
         return result;
     }
 };
+
+// Runs the step once the window's first exposed frame has been drawn.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWindow *window, std::function<void()> step) : QObject(window), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest)
+            && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // Queued: the frame is drawn by this very event, after the filter.
+            QTimer::singleShot(0, this, [this] {
+                guarded(m_step);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+void afterFirstFrame(QWindow *window, std::function<void()> step)
+{
+    new AfterFirstFrame(window, std::move(step));
+}
 
 } // namespace
 
@@ -89,10 +123,13 @@ int runProgram(int argc, char **argv)
     installStartTrace({QStringLiteral("Hauptform"), QStringLiteral("Form_Tafel")});
     soundService(); // decode the sound bank before the first click
     WindowSet windows;
-    // Open the sound output once, after the first paint, so the first sound is not late.
-    QTimer::singleShot(0, [] {
-        if (auto *real = dynamic_cast<QtSoundService *>(soundService()))
-            real->warmUp();
-    });
+    // Open the sound output once, after the board's first frame, so the first sound is not late
+    // and the first frame does not wait for it. (A timer posted here would run before the
+    // windows' expose events, that is before anything is drawn.)
+    if (QWindow *board = sectionWindow(Section::Tafel)->windowHandle())
+        afterFirstFrame(board, [] {
+            if (auto *real = dynamic_cast<QtSoundService *>(soundService()))
+                real->warmUp();
+        });
     return app.exec();
 }
