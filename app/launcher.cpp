@@ -50,7 +50,7 @@ THauptform::THauptform(QWidget *parent)
 {
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QString::fromUtf8(caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
+    setWindowIcon(windowIconFor(true));
     setFont(tahoma(11));
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);

@@ -54,6 +54,13 @@ std::array<SectionWindow *, 7> &registry()
 
 } // namespace
 
+QIcon windowIconFor(bool applicationIcon)
+{
+    static const QIcon app(QStringLiteral(":/icons/app.png"));
+    static const QIcon section(QStringLiteral(":/icons/section.png"));
+    return applicationIcon ? app : section;
+}
+
 SectionWindow *sectionWindow(Section section)
 {
     return registry()[std::size_t(section)];
@@ -78,7 +85,7 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
     setObjectName(QString::fromLatin1(look.windowName));
     setWindowTitle(captionFor(look.title, look.captionGap));
     setAccessibleName(QString::fromUtf8(look.title));
-    setWindowIcon(QIcon(look.applicationIcon ? QStringLiteral(":/icons/app.png") : QStringLiteral(":/icons/section.png")));
+    setWindowIcon(windowIconFor(look.applicationIcon));
     setFont(tahoma(11));
     resize(ClientWidth, ClientHeight);
     move(DesignedTop, DesignedTop); // Left is replaced by the creation step

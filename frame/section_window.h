@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/panel.h"
 
+#include <QIcon>
 #include <QWidget>
 
 class QScrollArea;
@@ -98,6 +99,10 @@ private:
     int m_lastBankSound = 0;
     QString m_lastSoundFile;
 };
+
+// The program's icon (launcher and board) or the section icon: one shared icon each, so each
+// picture is decoded once however many windows show it.
+QIcon windowIconFor(bool applicationIcon);
 
 // One program-wide reference per window.
 SectionWindow *sectionWindow(Section section);
