@@ -2,6 +2,7 @@
 #include "app/error_box.h"
 #include "frame/start_trace.h"
 #include "content/maker.h"
+#include "controls/arrow_style.h"
 #include "controls/guard.h"
 #include "media/sound_service.h"
 #include "sections/board/tafel.h"
@@ -119,6 +120,7 @@ int runProgram(int argc, char **argv)
     app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
     app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
     AppTitle::set(QString::fromUtf8(Program::initialTitle));
+    app.setStyle(new ArrowStyle); // before the month calendar asks for its arrows
     installErrorBox();
     installStartTrace({QStringLiteral("Hauptform"), QStringLiteral("Form_Tafel")});
     soundService(); // decode the sound bank before the first click
