@@ -57,6 +57,21 @@ bool endsWhole(const QByteArray &bytes, const QByteArray &format)
     return end >= 1 && bytes.at(end - 1) == 0x3B;
 }
 
+// The format named by the file's first bytes, for the four kinds the program reads; empty for
+// anything else, which the reader then works out by asking every image plugin.
+QByteArray formatFromMagic(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    return {};
+}
+
 } // namespace
 
 SoundService *setSoundService(SoundService *service)
@@ -93,8 +108,11 @@ QImage DecodePicture(const QByteArray &bytes, const QString &path)
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer); // no format given: it is taken from the content
-    reader.setDecideFormatFromContent(true);
+    // The format is taken from the content: from the magic bytes where they name one, which
+    // loads only that decoder, otherwise by the reader's probing of every plugin.
+    const QByteArray magic = formatFromMagic(bytes);
+    QImageReader reader(&buffer, magic);
+    reader.setDecideFormatFromContent(magic.isEmpty());
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
