@@ -91,7 +91,8 @@ void THauptform::FormCreate()
     const QScreen *screen = QGuiApplication::primaryScreen();
     move(leftFor(screen ? screen->geometry().width() : 1024), Top);
     for (std::size_t i = 0; i < kButtons.size(); ++i)
-        m_buttons[i]->setGlyph(QStringLiteral(":/launcher/face%1.png").arg(kButtons[i].glyph));
+        m_buttons[i]->setGlyph(QStringLiteral(":/launcher/face%1.png").arg(kButtons[i].glyph),
+                               PictureButton::Decode::Ahead); // on screen from the start
     AppTitle::set(QString::fromUtf8(caption));
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, bgr(HintColor));

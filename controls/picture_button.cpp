@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QStylePainter>
 #include "content/colors.h"
+#include "controls/decode_ahead.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -31,15 +32,20 @@ namespace {
 // Reads its picture on the first paint; an icon made from a file name decodes it at once.
 class CarriedIconEngine : public QIconEngine {
 public:
-    CarriedIconEngine(const QString &resource, QSize size) : m_resource(resource), m_size(size) {}
+    CarriedIconEngine(const QString &resource, QSize size, std::shared_future<QImage> ahead)
+        : m_resource(resource), m_size(size), m_ahead(std::move(ahead))
+    {
+    }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        if (m_pixmap.isNull())
-            m_pixmap = QPixmap(m_resource);
+        if (m_pixmap.isNull()) {
+            m_pixmap = m_ahead.valid() ? QPixmap::fromImage(m_ahead.get()) : QPixmap(m_resource);
+            m_ahead = {};
+        }
         QPixmap out = size == m_pixmap.size() || m_pixmap.isNull()
                           ? m_pixmap
                           : m_pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -58,19 +64,21 @@ public:
 private:
     QString m_resource;
     QSize m_size;
+    std::shared_future<QImage> m_ahead;
     QPixmap m_pixmap;
 };
 
 } // namespace
 
-void PictureButton::setGlyph(const QString &resource)
+void PictureButton::setGlyph(const QString &resource, Decode when)
 {
     const QSize size = QImageReader(resource).size();
     if (!size.isValid()) {
         setGlyph(QImage(resource));
         return;
     }
-    setIcon(QIcon(new CarriedIconEngine(resource, size)));
+    setIcon(QIcon(new CarriedIconEngine(resource, size, when == Decode::Ahead ? decodeAhead(resource)
+                                                                              : std::shared_future<QImage>())));
     setIconSize(size);
 }
 
