@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
 #include <map>
@@ -101,25 +102,44 @@ Run once(const QString &program, const QString &folder, const QStringList &until
     return r;
 }
 
-// Client instructions from exec to the named window's full frame, or -1.
-double instructions(const QString &valgrind, const QString &program, const QString &folder, const QString &window)
+struct Count {
+    double all = -1; // every thread
+    double ui = -1;  // the user-interface thread alone: what the frame waits for
+};
+
+// Client instructions from exec to the named window's full frame.
+Count instructions(const QString &valgrind, const QString &program, const QString &folder, const QString &window)
 {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("cg"));
     QProcess p;
     p.setProgram(valgrind);
-    p.setArguments({QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=/dev/null"), program});
+    p.setArguments({QStringLiteral("--tool=callgrind"), QStringLiteral("--separate-threads=yes"),
+                    QStringLiteral("--callgrind-out-file=") + out, program});
     p.setWorkingDirectory(folder);
     p.setProcessEnvironment(traceEnv(window));
     p.start();
+    Count c;
     if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished(3000);
-        return -1;
+        return c;
     }
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     if (!err.contains(QStringLiteral("full-frame ") + window))
-        return -1;
+        return c;
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(err);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
+    if (m.hasMatch())
+        c.all = m.captured(1).toDouble();
+    QFile main(out + QStringLiteral("-01")); // the first thread is the one that runs main()
+    if (main.open(QIODevice::ReadOnly)) {
+        const QRegularExpressionMatch t =
+            QRegularExpression(QStringLiteral("^totals: (\\d+)"), QRegularExpression::MultilineOption)
+                .match(QString::fromLatin1(main.readAll()));
+        if (t.hasMatch())
+            c.ui = t.captured(1).toDouble();
+    }
+    return c;
 }
 
 void ratio(const char *name, double value, double floor, const char *target)
@@ -187,15 +207,20 @@ int main(int argc, char **argv)
         std::printf("instructions to the full frames: valgrind not installed, skipped\n");
         return 0;
     }
-    const double fi = instructions(valgrind, floorProg, folder, bare);
-    const double bi = instructions(valgrind, prog, folder, board);
-    const double li = instructions(valgrind, prog, folder, launcher);
-    if (fi <= 0 || bi <= 0 || li <= 0) {
+    const Count fi = instructions(valgrind, floorProg, folder, bare);
+    const Count bi = instructions(valgrind, prog, folder, board);
+    const Count li = instructions(valgrind, prog, folder, launcher);
+    if (fi.all <= 0 || bi.all <= 0 || li.all <= 0 || fi.ui <= 0 || bi.ui <= 0 || li.ui <= 0) {
         std::printf("instructions to the full frames: a callgrind run did not reach its frame\n");
         return 0;
     }
-    std::printf("%-38s %8.1f M  %.2fx the floor\n", "instructions to board fully drawn", bi / 1e6, bi / fi);
-    std::printf("%-38s %8.1f M  %.2fx the floor\n", "instructions to launcher fully drawn", li / 1e6, li / fi);
-    std::printf("%-38s %8.1f M\n", "instructions, floor fully drawn", fi / 1e6);
+    const auto line = [&](const char *name, const Count &c) {
+        std::printf("%-38s UI thread %7.1f M (%.2fx the floor), all threads %7.1f M (%.2fx)\n", name, c.ui / 1e6,
+                    c.ui / fi.ui, c.all / 1e6, c.all / fi.all);
+    };
+    line("instructions to board fully drawn", bi);
+    line("instructions to launcher fully drawn", li);
+    std::printf("%-38s UI thread %7.1f M, all threads %7.1f M\n", "instructions, floor fully drawn", fi.ui / 1e6,
+                fi.all / 1e6);
     return 0;
 }
