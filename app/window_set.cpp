@@ -26,6 +26,15 @@ QStringList &order()
     return names;
 }
 
+// A window shown at start is mapped at once, but drawn only when its expose event is handled.
+// Handling what the window system has sent so far after each step of start-up draws the launcher
+// and the board as soon as they are on screen, instead of leaving them black until the event
+// loop starts. Input waits for the loop.
+void drawWhatIsShown()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 template <class W>
 std::unique_ptr<SectionWindow> makeSection(Section id)
 {
@@ -96,12 +105,17 @@ WindowSet::WindowSet()
     m_launcher->show();
 
     m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel));
     sectionWindow(Section::Tafel)->showSection(); // designed visible
     m_sections.push_back(makeSection<TForm_Cap>(Section::Cap));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Info>(Section::Info));
 }
 
