@@ -99,6 +99,9 @@ QStringList WindowSet::creationOrder()
 WindowSet::WindowSet()
 {
     order().clear();
+    // Two creation steps load a picture from disk; it is read and decoded meanwhile.
+    TForm_VAXT::readAhead();
+    TForm_ElYazma::readAhead();
     m_launcher = std::make_unique<THauptform>();
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThreadPool>
+#include <future>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -72,6 +76,43 @@ QByteArray formatFromMagic(const QByteArray &bytes)
     return {};
 }
 
+// Opens, reads whole, closes and decodes; throws PictureError naming path.
+QImage readPicture(const QString &path, const QString &real)
+{
+    QByteArray bytes;
+    {
+        QFile file(real);
+        const QFileInfo info(real);
+        // Only plain files are opened: a folder has nothing to show, and a pipe or device
+        // left in the folder would block the window on open.
+        QString why;
+        if (real.isEmpty() || !info.exists())
+            why = QStringLiteral("File not found.");
+        else if (info.isDir())
+            why = QStringLiteral("It is a folder.");
+        else if (!info.isFile())
+            why = QStringLiteral("It is not a file.");
+        else if (!file.open(QIODevice::ReadOnly))
+            why = file.errorString();
+        if (!why.isEmpty())
+            throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
+        bytes = file.readAll();
+    } // closed before decoding
+    return DecodePicture(bytes, path);
+}
+
+struct ReadAhead {
+    QString real;
+    std::shared_future<QImage> image;
+};
+
+// Touched on the user-interface thread only; the pool thread sees just its own task.
+std::map<QString, ReadAhead> &readsAhead()
+{
+    static std::map<QString, ReadAhead> reads;
+    return reads;
+}
+
 } // namespace
 
 SoundService *setSoundService(SoundService *service)
@@ -125,29 +166,24 @@ QImage DecodePicture(const QByteArray &bytes, const QString &path)
     return image;
 }
 
+void ReadPictureAhead(const QString &path)
+{
+    const QString real = AssetResolver::resolve(path);
+    auto task = std::make_shared<std::packaged_task<QImage()>>([path, real] { return readPicture(path, real); });
+    readsAhead()[path] = ReadAhead{real, task->get_future().share()};
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
 void LoadPictureFile(const QString &path, PictureBox *box)
 {
     const QString real = AssetResolver::resolve(path);
-    QByteArray bytes;
-    {
-        QFile file(real);
-        const QFileInfo info(real);
-        // Only plain files are opened: a folder has nothing to show, and a pipe or device
-        // left in the folder would block the window on open.
-        QString why;
-        if (real.isEmpty() || !info.exists())
-            why = QStringLiteral("File not found.");
-        else if (info.isDir())
-            why = QStringLiteral("It is a folder.");
-        else if (!info.isFile())
-            why = QStringLiteral("It is not a file.");
-        else if (!file.open(QIODevice::ReadOnly))
-            why = file.errorString();
-        if (!why.isEmpty())
-            throw PictureError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, why));
-        bytes = file.readAll();
-    } // closed before decoding
-    const QImage image = DecodePicture(bytes, path);
+    std::shared_future<QImage> ahead;
+    if (auto it = readsAhead().find(path); it != readsAhead().end()) {
+        if (it->second.real == real)
+            ahead = it->second.image;
+        readsAhead().erase(it);
+    }
+    const QImage image = ahead.valid() ? ahead.get() : readPicture(path, real);
     box->setPicture(image);
 }
 

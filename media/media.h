@@ -20,6 +20,10 @@ void PlaySoundFile(const QString &path);
 // Reads the file whole, closes it, decodes it by its content and replaces the box's picture,
 // keeping the box's display settings. Throws PictureError; the box then keeps its picture.
 void LoadPictureFile(const QString &path, PictureBox *box);
+// Starts reading and decoding a picture file on a pool thread, for a creation step that loads it
+// later: LoadPictureFile of the same path then takes the result, or throws its failure, in the
+// step that asked for it. Where the path leads elsewhere by then, the file is read anew.
+void ReadPictureAhead(const QString &path);
 // Decodes picture bytes by their content; throws PictureError naming path.
 QImage DecodePicture(const QByteArray &bytes, const QString &path);
 // Shows the PDF inside the pane; a missing one shows the pane's not-found page. Reports nothing.

@@ -97,6 +97,11 @@ private slots:
         QVERIFY2(qAbs(got.red() - color.red()) < 20 && qAbs(got.green() - color.green()) < 20 && qAbs(got.blue() - color.blue()) < 20,
                  qPrintable(got.name()));
         QVERIFY(box.stretch() && box.center()); // the box keeps its own settings
+        // Read ahead on a pool thread, the load gives the same picture.
+        ReadPictureAhead(path);
+        PictureBox ahead(nullptr, QStringLiteral("ahead"));
+        LoadPictureFile(path, &ahead);
+        QCOMPARE(ahead.picture(), box.picture());
     }
 
     void failedLoadsKeepThePictureAndNameTheFile_data()
@@ -135,6 +140,14 @@ private slots:
             QFAIL("no failure");
         } catch (const PictureError &e) {
             QVERIFY2(e.reason().contains(QStringLiteral("IMAGE\\BAD.JPG")), qPrintable(e.reason()));
+            // Read ahead, the failure comes in the load that asks for the picture, with the same reason.
+            ReadPictureAhead(QStringLiteral("IMAGE\\BAD.JPG"));
+            try {
+                LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG"), &box);
+                QFAIL("no failure after reading ahead");
+            } catch (const PictureError &again) {
+                QCOMPARE(again.reason(), e.reason());
+            }
         }
         QCOMPARE(box.picture(), before);
         QCOMPARE(openFileCount(), files);
