@@ -11,6 +11,7 @@
 #include "tests/support/section_fixture.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -438,9 +439,10 @@ private slots:
         takeOverDrawing(99);
         QVERIFY(drawUntilOneShows());
         m_window->closeSection();
-        // Hidden: no ticks, and the layer's memory is given back.
+        // Hidden: no ticks, and the layer's memory and the window's screen buffer are given back.
         QVERIFY(!timer()->isActive());
         QVERIFY(m_window->figureLayer().isNull());
+        QCOMPARE(m_window->backingStore()->size(), QSize(1, 1));
         m_window->Timer1Timer();
         QVERIFY(showActive());
         QCoreApplication::processEvents();
