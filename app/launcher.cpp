@@ -68,7 +68,7 @@ THauptform::THauptform(QWidget *parent)
 {
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QString::fromUtf8(caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
+    setWindowIcon(windowIconFor(true));
     setFont(tahoma(11));
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
@@ -111,7 +111,8 @@ void THauptform::FormCreate()
     const QScreen *screen = QGuiApplication::primaryScreen();
     move(leftFor(screen ? screen->geometry().width() : 1024), Top);
     for (std::size_t i = 0; i < kButtons.size(); ++i)
-        m_buttons[i]->setGlyph(QStringLiteral(":/launcher/face%1.png").arg(kButtons[i].glyph));
+        m_buttons[i]->setGlyph(QStringLiteral(":/launcher/face%1.png").arg(kButtons[i].glyph),
+                               PictureButton::Decode::Ahead); // on screen from the start
     AppTitle::set(QString::fromUtf8(caption));
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, bgr(HintColor));

@@ -3,6 +3,7 @@
 #include "frame/screen_fit.h"
 #include "frame/start_trace.h"
 #include "content/maker.h"
+#include "controls/arrow_style.h"
 #include "controls/guard.h"
 #include "media/sound_service.h"
 #include "sections/board/tafel.h"
@@ -15,6 +16,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +31,15 @@ QStringList &order()
 {
     static QStringList names;
     return names;
+}
+
+// A window shown at start is mapped at once, but drawn only when its expose event is handled.
+// Handling what the window system has sent so far after each step of start-up draws the launcher
+// and the board as soon as they are on screen, instead of leaving them black until the event
+// loop starts. Input waits for the loop.
+void drawWhatIsShown()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 template <class W>
@@ -52,6 +64,38 @@ public:
     }
 };
 
+// Runs the step once the window's first exposed frame has been drawn.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWindow *window, std::function<void()> step) : QObject(window), m_step(std::move(step))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest)
+            && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            // Queued: the frame is drawn by this very event, after the filter.
+            QTimer::singleShot(0, this, [this] {
+                guarded(m_step);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+void afterFirstFrame(QWindow *window, std::function<void()> step)
+{
+    new AfterFirstFrame(window, std::move(step));
+}
+
 } // namespace
 
 QStringList WindowSet::creationOrder()
@@ -62,18 +106,26 @@ QStringList WindowSet::creationOrder()
 WindowSet::WindowSet()
 {
     order().clear();
+    // Two creation steps load a picture from disk; it is read and decoded meanwhile.
+    TForm_VAXT::readAhead();
+    TForm_ElYazma::readAhead();
     m_launcher = std::make_unique<THauptform>();
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
     m_launcher->show();
 
     m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel));
     sectionWindow(Section::Tafel)->showSection(); // designed visible
     m_sections.push_back(makeSection<TForm_Cap>(Section::Cap));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke));
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Info>(Section::Info));
 }
 
@@ -99,8 +151,9 @@ int runProgram(int argc, char **argv)
         app.setApplicationName(QStringLiteral("qarvel")); // no display name: captions stay exactly as built
         app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
         AppTitle::set(QString::fromUtf8(Program::initialTitle));
+        app.setStyle(new ArrowStyle); // before the month calendar asks for its arrows
         installErrorBox();
-        installStartTrace(QStringLiteral("Form_Tafel"));
+        installStartTrace({QStringLiteral("Hauptform"), QStringLiteral("Form_Tafel")});
         // The sound output is made before the windows (the bank is decoded before the first
         // click) and ends after them, before the application object: its sinks and streams
         // must go while Qt's sound engine is still whole.
@@ -112,8 +165,11 @@ int runProgram(int argc, char **argv)
             // windows follow screen changes and the real frames from now on.
             THauptform *launcher = windows.launcher();
             ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
-            // Open the sound output once, after the first paint, so the first sound is not late.
-            QTimer::singleShot(0, &sound, [&sound] { sound.warmUp(); });
+            // Open the sound output once, after the board's first frame, so the first sound is not
+            // late and the first frame does not wait for it. (A timer posted here would run before
+            // the windows' expose events, that is before anything is drawn.)
+            if (QWindow *board = sectionWindow(Section::Tafel)->windowHandle())
+                afterFirstFrame(board, [&sound] { sound.warmUp(); });
             rc = app.exec();
         }
         setSoundService(previous);

@@ -11,20 +11,28 @@ QString doubleSizeName(const QString &resource)
     return stem + QStringLiteral("@2x.png");
 }
 
-QImage readCarried(const QString &resource)
+QString carriedFile(const QString &resource, qreal *ratio)
 {
+    *ratio = 1.0;
     // The highest ratio of all screens: a window may move to the sharper one.
     if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
         const QString twice = doubleSizeName(resource);
         if (QFile::exists(twice)) {
-            QImage picture(twice);
-            if (!picture.isNull()) {
-                picture.setDevicePixelRatio(2.0);
-                return picture;
-            }
+            *ratio = 2.0;
+            return twice;
         }
     }
-    return QImage(resource);
+    return resource;
+}
+
+QImage readCarried(const QString &resource)
+{
+    qreal ratio = 1.0;
+    QImage picture(carriedFile(resource, &ratio));
+    if (picture.isNull() && ratio > 1.0)
+        return QImage(resource); // a damaged double picture: the designed one still shows
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QSize designedSize(const QImage &picture)

@@ -8,5 +8,8 @@
 // one there, marked with its pixel ratio, so it paints in the designed size but sharp.
 QString doubleSizeName(const QString &resource);
 QImage readCarried(const QString &resource);
+// The file readCarried reads, and the pixel ratio it gives the picture. Asks the screens, so it
+// belongs to the user-interface thread; the file may then be decoded anywhere.
+QString carriedFile(const QString &resource, qreal *ratio);
 // The size a picture takes on screen, whatever its pixel ratio.
 QSize designedSize(const QImage &picture);

@@ -1,5 +1,6 @@
 #include "controls/picture_box.h"
 #include "controls/carried.h"
+#include "controls/decode_ahead.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -9,21 +10,25 @@ PictureBox::PictureBox(QWidget *parent, const QString &name) : MouseControl(pare
 void PictureBox::setPicture(const QImage &picture)
 {
     m_pending.clear();
+    m_ahead = {};
     m_picture = picture;
     if (m_autoSize && !m_picture.isNull())
         resize(designedSize(m_picture));
     update();
 }
 
-void PictureBox::setCarriedPicture(const QString &resource)
+void PictureBox::setCarriedPicture(const QString &resource, Decode when)
 {
     m_picture = QImage();
+    m_ahead = {};
     m_pending = resource;
     m_pendingSize = QImageReader(resource).size();
     if (!m_pendingSize.isValid()) { // no size in the header: decode now
         setPicture(readCarried(resource));
         return;
     }
+    if (when == Decode::Ahead)
+        m_ahead = decodeAhead(resource);
     if (m_autoSize)
         resize(m_pendingSize);
     update();
@@ -32,7 +37,8 @@ void PictureBox::setCarriedPicture(const QString &resource)
 const QImage &PictureBox::picture() const
 {
     if (!m_pending.isEmpty()) {
-        m_picture = readCarried(m_pending);
+        m_picture = m_ahead.valid() ? m_ahead.get() : readCarried(m_pending);
+        m_ahead = {};
         m_pending.clear();
     }
     return m_picture;
@@ -46,6 +52,7 @@ QSize PictureBox::pictureSize() const
 void PictureBox::clearPicture()
 {
     m_pending.clear();
+    m_ahead = {};
     m_picture = QImage();
     update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/mouse_control.h"
 #include <QImage>
+#include <future>
 
 // A picture box: shows one picture with the box's own display settings, which a new picture keeps.
 // Default: the picture at its own size from the top-left corner (a lower box cuts it off at the bottom).
@@ -12,8 +13,10 @@ public:
     void setPicture(const QImage &picture);
     // A picture carried inside the program (":/board/ImageA.gif"). It is decoded when first
     // drawn or asked for, so the hidden windows built at start-up cost no decoding; its size is
-    // read from the header at once.
-    void setCarriedPicture(const QString &resource);
+    // read from the header at once. Ahead: decoded at once on a pool thread instead, for a
+    // window that is on screen from the start, so its first paint need not decode.
+    enum class Decode { WhenDrawn, Ahead };
+    void setCarriedPicture(const QString &resource, Decode when = Decode::WhenDrawn);
     const QImage &picture() const;
     void clearPicture();
     // Stretch: fill the box, proportions not kept. Proportional: largest size that fits, proportions kept.
@@ -37,6 +40,7 @@ private:
 
     mutable QImage m_picture;
     mutable QString m_pending;
+    mutable std::shared_future<QImage> m_ahead;
     QSize m_pendingSize;
     bool m_stretch = false;
     bool m_proportional = false;

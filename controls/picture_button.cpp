@@ -9,6 +9,7 @@
 #include <QStyleOption>
 #include <QStylePainter>
 #include "content/colors.h"
+#include "controls/decode_ahead.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -32,7 +33,10 @@ namespace {
 // Reads its picture on the first paint; an icon made from a file name decodes it at once.
 class CarriedIconEngine : public QIconEngine {
 public:
-    CarriedIconEngine(const QString &resource, QSize size) : m_resource(resource), m_size(size) {}
+    CarriedIconEngine(const QString &resource, QSize size, std::shared_future<QImage> ahead)
+        : m_resource(resource), m_size(size), m_ahead(std::move(ahead))
+    {
+    }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device()->devicePixelRatio();
@@ -42,8 +46,9 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
         if (m_pixmap.isNull()) {
-            QImage picture = readCarried(m_resource);
-            picture.setDevicePixelRatio(1.0);
+            QImage picture = m_ahead.valid() ? m_ahead.get() : readCarried(m_resource);
+            m_ahead = {};
+            picture.setDevicePixelRatio(1.0); // the icon itself gives the pixmap its ratio
             m_pixmap = QPixmap::fromImage(std::move(picture));
         }
         QPixmap out = size == m_pixmap.size() || m_pixmap.isNull()
@@ -64,19 +69,21 @@ public:
 private:
     QString m_resource;
     QSize m_size;
+    std::shared_future<QImage> m_ahead;
     QPixmap m_pixmap;
 };
 
 } // namespace
 
-void PictureButton::setGlyph(const QString &resource)
+void PictureButton::setGlyph(const QString &resource, Decode when)
 {
     const QSize size = QImageReader(resource).size();
     if (!size.isValid()) {
         setGlyph(QImage(resource));
         return;
     }
-    setIcon(QIcon(new CarriedIconEngine(resource, size)));
+    setIcon(QIcon(new CarriedIconEngine(resource, size, when == Decode::Ahead ? decodeAhead(resource)
+                                                                              : std::shared_future<QImage>())));
     setIconSize(size);
 }
 

@@ -13,8 +13,10 @@ public:
     PictureButton(QWidget *parent, const QString &name);
 
     void setGlyph(const QImage &glyph);
-    // A face carried inside the program, read only when the button is first drawn.
-    void setGlyph(const QString &resource);
+    // A face carried inside the program, read only when the button is first drawn, or (ahead)
+    // decoded at once on a pool thread for a window that is on screen from the start.
+    enum class Decode { WhenDrawn, Ahead };
+    void setGlyph(const QString &resource, Decode when = Decode::WhenDrawn);
     // Caption text with font and colour (number, month and letter buttons). A left-aligned
     // caption starts at the button's left edge with no margin: such captions bring their own
     // leading blanks, which line month numbers and weekday names up in a column.

@@ -7,6 +7,7 @@
 #include "content/colors.h"
 #include "media/media.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -55,6 +56,13 @@ std::array<SectionWindow *, SectionCount> &registry()
 
 } // namespace
 
+QIcon windowIconFor(bool applicationIcon)
+{
+    static const QIcon app(QStringLiteral(":/icons/app.png"));
+    static const QIcon section(QStringLiteral(":/icons/section.png"));
+    return applicationIcon ? app : section;
+}
+
 SectionWindow *sectionWindow(Section section)
 {
     return registry()[std::size_t(section)];
@@ -80,7 +88,7 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
     setWindowTitle(captionFor(look.title, look.captionGap));
     setAccessibleName(QString::fromUtf8(look.title));
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setWindowIcon(QIcon(look.applicationIcon ? QStringLiteral(":/icons/app.png") : QStringLiteral(":/icons/section.png")));
+    setWindowIcon(windowIconFor(look.applicationIcon));
     setFont(tahoma(11));
     resize(ClientWidth, ClientHeight);
     move(DesignedTop, DesignedTop); // Left is replaced by the creation step
@@ -235,6 +243,17 @@ void SectionWindow::changeEvent(QEvent *e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized))
         m_shownState = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void SectionWindow::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    // A hidden window needs no screen buffer: the smallest one stands in until the next showing,
+    // which sizes it to the window again and repaints it whole. Six of the seven are hidden at
+    // any time, and a maximised one holds a screen's worth.
+    if (!e->spontaneous() && isWindow())
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(1, 1));
 }
 
 void SectionWindow::playBankSound(int number)

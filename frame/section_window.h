@@ -2,6 +2,7 @@
 #include "content/colors.h"
 #include "controls/panel.h"
 
+#include <QIcon>
 #include <QWidget>
 
 class QScrollArea;
@@ -89,6 +90,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void placePanel();
 
@@ -113,6 +115,10 @@ private:
     int m_lastBankSound = 0;
     QString m_lastSoundFile;
 };
+
+// The program's icon (launcher and board) or the section icon: one shared icon each, so each
+// picture is decoded once however many windows show it.
+QIcon windowIconFor(bool applicationIcon);
 
 // One program-wide reference per window.
 SectionWindow *sectionWindow(Section section);

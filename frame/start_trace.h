@@ -1,7 +1,13 @@
 #pragma once
-#include <QString>
+#include <QStringList>
 
-// For the start-up benchmark: with QARVEL_TRACE_START set, the first paint that reaches the
-// named window (or any widget inside it) prints "first-paint <ms since the epoch>" on stderr.
-// Without the variable nothing is installed.
-void installStartTrace(const QString &windowName);
+// For the start-up benchmark. With QARVEL_TRACE_START set, each named window prints on stderr,
+// in microseconds since the epoch:
+//   "shown <name> <us>"        when it is shown (mapped),
+//   "first-paint <name> <us>"  when its first paint event arrives,
+//   "full-frame <name> <us>"   once a frame has reached the screen in which every visible
+//                              innermost widget of the window has painted (the board's tiles,
+//                              the launcher's buttons).
+// With QARVEL_TRACE_EXIT=<name> as well, the process ends right after that window's full frame,
+// so an instruction count covers exactly the way to it. Without the variables nothing is installed.
+void installStartTrace(const QStringList &windowNames);

@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThreadPool>
+#include <future>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -56,6 +60,33 @@ bool endsWhole(const QByteArray &bytes, const QByteArray &format)
     while (end > limit && (bytes.at(end - 1) == '\0' || bytes.at(end - 1) == '\n' || bytes.at(end - 1) == '\r'))
         --end;
     return end >= 1 && bytes.at(end - 1) == 0x3B;
+}
+
+// The format named by the file's first bytes, for the four kinds the program reads; empty for
+// anything else, which the reader then works out by asking every image plugin.
+QByteArray formatFromMagic(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return "gif";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    return {};
+}
+
+struct ReadAhead {
+    QString real;
+    std::shared_future<QImage> image;
+};
+
+// Touched on the user-interface thread only; the pool thread sees just its own task.
+std::map<QString, ReadAhead> &readsAhead()
+{
+    static std::map<QString, ReadAhead> reads;
+    return reads;
 }
 
 } // namespace
@@ -128,8 +159,11 @@ QImage decode(const QByteArray &bytes, const QString &path, const QString &real)
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer); // no format given: it is taken from the content
-    reader.setDecideFormatFromContent(true);
+    // The format is taken from the content: from the magic bytes where they name one, which
+    // loads only that decoder, otherwise by the reader's probing of every plugin.
+    const QByteArray magic = formatFromMagic(bytes);
+    QImageReader reader(&buffer, magic);
+    reader.setDecideFormatFromContent(magic.isEmpty());
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())
@@ -148,9 +182,11 @@ QImage decodePicture(const QByteArray &bytes, const QString &path)
     return decode(bytes, path, QString());
 }
 
-QImage LoadPictureFile(const QString &path)
+namespace {
+
+// Opens, reads whole, closes and decodes; throws PictureError naming path and where it was looked for.
+QImage readPicture(const QString &path, const QString &real)
 {
-    const QString real = AssetResolver::resolve(path);
     QByteArray bytes;
     {
         QFile file(real);
@@ -168,6 +204,28 @@ QImage LoadPictureFile(const QString &path)
         bytes = file.readAll();
     } // closed before decoding
     return decode(bytes, path, real);
+}
+
+} // namespace
+
+void ReadPictureAhead(const QString &path)
+{
+    const QString real = AssetResolver::resolve(path);
+    auto task = std::make_shared<std::packaged_task<QImage()>>([path, real] { return readPicture(path, real); });
+    readsAhead()[path] = ReadAhead{real, task->get_future().share()};
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
+QImage LoadPictureFile(const QString &path)
+{
+    const QString real = AssetResolver::resolve(path);
+    std::shared_future<QImage> ahead;
+    if (auto it = readsAhead().find(path); it != readsAhead().end()) {
+        if (it->second.real == real)
+            ahead = it->second.image;
+        readsAhead().erase(it);
+    }
+    return ahead.valid() ? ahead.get() : readPicture(path, real);
 }
 
 AssetFile findAsset(const QString &tablePath)

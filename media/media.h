@@ -18,6 +18,10 @@ void PlaySoundFile(const QString &path);
 // Reads the file whole, closes it and decodes it by its content. Throws PictureError, so a
 // caller that sets a picture box with the result leaves the box as it was.
 QImage LoadPictureFile(const QString &path);
+// Starts reading and decoding a picture file on a pool thread, for a creation step that loads it
+// later: LoadPictureFile of the same path then takes the result, or throws its failure, in the
+// step that asked for it. Where the path leads elsewhere by then, the file is read anew.
+void ReadPictureAhead(const QString &path);
 // Decodes picture bytes by their content; throws PictureError naming path.
 QImage decodePicture(const QByteArray &bytes, const QString &path);
 // A table path resolved once: where it leads, and whether a file is there (a folder is none).

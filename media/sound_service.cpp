@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QResource>
 
 #include <cerrno>
 #include <cstring>
@@ -79,8 +80,18 @@ QtSoundService::QtSoundService(QObject *parent)
               start(*m_alertWave);
       })
 {
-    for (int n = SoundBank::first; n <= SoundBank::last; ++n)
-        m_bank[std::size_t(n)] = readResourceWave(SoundBank::resourcePath(n));
+    // The bank is stored uncompressed in the program, so its samples are played from where
+    // they lie; only a compressed entry is unpacked.
+    for (int n = SoundBank::first; n <= SoundBank::last; ++n) {
+        const QResource entry(SoundBank::resourcePath(n));
+        if (!entry.isValid())
+            continue;
+        if (entry.compressionAlgorithm() == QResource::NoCompression)
+            m_bank[std::size_t(n)] = parseWaveInPlace(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(entry.data()), qsizetype(entry.size())));
+        else
+            m_bank[std::size_t(n)] = parseWave(entry.uncompressedData());
+    }
     m_feeder.setInterval(20);
     connect(&m_feeder, &QTimer::timeout, this, [this] {
         if (m_sink)

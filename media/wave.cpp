@@ -7,7 +7,8 @@ quint32 u32(const char *p) { return qFromLittleEndian<quint32>(reinterpret_cast<
 quint16 u16(const char *p) { return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(p)); }
 }
 
-std::optional<WaveData> parseWave(const QByteArray &bytes)
+namespace {
+std::optional<WaveData> parse(const QByteArray &bytes, bool inPlace)
 {
     const char *d = bytes.constData();
     const qsizetype n = bytes.size();
@@ -42,11 +43,22 @@ std::optional<WaveData> parseWave(const QByteArray &bytes)
             len -= len % frame;
             if (len <= 0)
                 return std::nullopt;
-            return WaveData{*format, bytes.mid(body, len)};
+            return WaveData{*format, inPlace ? QByteArray::fromRawData(d + body, len) : bytes.mid(body, len)};
         }
         if (qsizetype(size) > available)
             return std::nullopt;
         at = body + qsizetype(size) + (size & 1);
     }
     return std::nullopt;
+}
+} // namespace
+
+std::optional<WaveData> parseWave(const QByteArray &bytes)
+{
+    return parse(bytes, false);
+}
+
+std::optional<WaveData> parseWaveInPlace(const QByteArray &bytes)
+{
+    return parse(bytes, true);
 }

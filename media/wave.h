@@ -11,3 +11,6 @@ struct WaveData {
 
 // Accepts uncompressed PCM with 8 or 16 bits; anything else (or a damaged file) gives nothing.
 std::optional<WaveData> parseWave(const QByteArray &bytes);
+// The same, but the samples point into bytes instead of being copied: for data that lives as
+// long as the program (the sound bank in the program's resources).
+std::optional<WaveData> parseWaveInPlace(const QByteArray &bytes);

@@ -23,7 +23,8 @@ test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils
   locales
   espeak-ng
   fonts-noto-color-emoji fonts-sil-andika
-  xfwm4 x11-xserver-utils"
+  xfwm4 x11-xserver-utils
+  valgrind"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;

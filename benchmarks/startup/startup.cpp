@@ -1,20 +1,32 @@
-// Starts the program and the bare window in turn, each many times, and prints the time from
-// exec to first paint and the resident memory 2 s after start, with their ratios.
-//   bench_startup <qarvel> <program folder> <bare window> [runs]
+// Starts the program and the floor (a window of the same size with 32 labels in the program's
+// font) in turn, each many times, and prints beside each other:
+//  - exec to the frame in which the board's tiles are all drawn, and to the launcher's first
+//    full frame, against the floor's first full frame;
+//  - how long each window is on screen before that frame (the time it shows no content);
+//  - the resident memory 2 s after start;
+//  - with valgrind present, the instructions (callgrind) up to each of those frames, which hold
+//    still on a shared, noisy machine where times do not.
+//   bench_startup <qarvel> <program folder> <floor> [runs]   (0 runs: the instruction counts only)
 #include "common.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
+#include <chrono>
+#include <map>
 
 namespace {
 
-struct Run {
-    double ms = -1;
-    double rssMb = -1;
-};
+long long nowUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 double rssOf(qint64 pid)
 {
@@ -27,34 +39,112 @@ double rssOf(qint64 pid)
     return -1;
 }
 
-Run once(const QString &program, const QString &folder)
+// "<event> <window>" -> ms after exec, from the trace lines.
+using Marks = std::map<QString, double>;
+
+struct Run {
+    Marks marks;
+    double rssMb = -1;
+    bool has(const QString &k) const { return marks.count(k) != 0; }
+    double at(const QString &k) const { return marks.at(k); }
+};
+
+void parse(const QByteArray &err, long long t0, Marks &marks)
+{
+    for (const QByteArray &line : err.split('\n')) {
+        const QList<QByteArray> w = line.trimmed().split(' ');
+        if (w.size() == 3 && (w[0] == "shown" || w[0] == "first-paint" || w[0] == "full-frame"))
+            marks[QString::fromLatin1(w[0] + ' ' + w[1])] = double(w[2].toLongLong() - t0) / 1000.0;
+    }
+}
+
+QProcessEnvironment traceEnv(const QString &exitAfter = {})
+{
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QARVEL_TRACE_START"), QStringLiteral("1"));
+    if (!exitAfter.isEmpty())
+        env.insert(QStringLiteral("QARVEL_TRACE_EXIT"), exitAfter);
+    return env;
+}
+
+// One start; done when every window in `until` has had its full frame.
+Run once(const QString &program, const QString &folder, const QStringList &until)
 {
     QProcess p;
     p.setProgram(program);
     p.setWorkingDirectory(folder);
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QARVEL_TRACE_START"), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(traceEnv());
     Run r;
-    const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
+    const long long t0 = nowUs();
     p.start();
     if (!p.waitForStarted(5000))
         return r;
     QByteArray err;
-    while (r.ms < 0 && QDateTime::currentMSecsSinceEpoch() - t0 < 15000) {
-        p.waitForReadyRead(50);
+    const auto done = [&] {
+        for (const QString &w : until)
+            if (!r.has(QStringLiteral("full-frame ") + w))
+                return false;
+        return true;
+    };
+    while (!done() && nowUs() - t0 < 15'000'000) {
+        p.waitForReadyRead(20);
         err += p.readAllStandardError();
-        const int at = err.indexOf("first-paint ");
-        if (at >= 0 && err.indexOf('\n', at) > at)
-            r.ms = double(err.mid(at + 12, err.indexOf('\n', at) - at - 12).trimmed().toLongLong() - t0);
+        parse(err, t0, r.marks);
     }
-    const qint64 wait = 2000 - (QDateTime::currentMSecsSinceEpoch() - t0);
+    const long long wait = 2'000'000 - (nowUs() - t0);
     if (wait > 0)
-        QThread::msleep(ulong(wait));
+        QThread::usleep(ulong(wait));
     r.rssMb = rssOf(p.processId());
     p.kill();
     p.waitForFinished(3000);
+    if (!done())
+        r.marks.clear();
     return r;
+}
+
+struct Count {
+    double all = -1; // every thread
+    double ui = -1;  // the user-interface thread alone: what the frame waits for
+};
+
+// Client instructions from exec to the named window's full frame.
+Count instructions(const QString &valgrind, const QString &program, const QString &folder, const QString &window)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("cg"));
+    QProcess p;
+    p.setProgram(valgrind);
+    p.setArguments({QStringLiteral("--tool=callgrind"), QStringLiteral("--separate-threads=yes"),
+                    QStringLiteral("--callgrind-out-file=") + out, program});
+    p.setWorkingDirectory(folder);
+    p.setProcessEnvironment(traceEnv(window));
+    p.start();
+    Count c;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished(3000);
+        return c;
+    }
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (!err.contains(QStringLiteral("full-frame ") + window))
+        return c;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(err);
+    if (m.hasMatch())
+        c.all = m.captured(1).toDouble();
+    QFile main(out + QStringLiteral("-01")); // the first thread is the one that runs main()
+    if (main.open(QIODevice::ReadOnly)) {
+        const QRegularExpressionMatch t =
+            QRegularExpression(QStringLiteral("^totals: (\\d+)"), QRegularExpression::MultilineOption)
+                .match(QString::fromLatin1(main.readAll()));
+        if (t.hasMatch())
+            c.ui = t.captured(1).toDouble();
+    }
+    return c;
+}
+
+void ratio(const char *name, double value, double floor, const char *target)
+{
+    std::printf("%-38s %.2fx   target: %s\n", name, value / floor, target);
 }
 
 } // namespace
@@ -64,30 +154,73 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() < 4) {
-        std::fprintf(stderr, "usage: bench_startup <qarvel> <program folder> <bare window> [runs]\n");
+        std::fprintf(stderr, "usage: bench_startup <qarvel> <program folder> <floor> [runs]\n");
         return 2;
     }
+    const QString prog = a[1], folder = a[2], floorProg = a[3];
     const int runs = a.value(4, QStringLiteral("10")).toInt();
-    std::vector<double> qt, qm, bt, bm;
-    once(a[1], a[2]); // warm the file cache for both, as a second start by a parent would be
-    once(a[3], a[2]);
+    const QString board = QStringLiteral("Form_Tafel"), launcher = QStringLiteral("Hauptform"),
+                  bare = QStringLiteral("Bare");
+    const QStringList both{launcher, board};
+    std::vector<double> boardFull, launcherFull, boardFirst, boardBlack, launcherBlack, qm, floorFull, floorBlack, fm;
+    if (runs > 0)
+        once(prog, folder, both); // warm the file cache for both, as a second start by a parent would be
+    once(floorProg, folder, {bare});
     for (int i = 0; i < runs; ++i) {
-        const Run q = once(a[1], a[2]);
-        const Run b = once(a[3], a[2]);
-        if (q.ms >= 0 && b.ms >= 0) {
-            qt.push_back(q.ms), qm.push_back(q.rssMb);
-            bt.push_back(b.ms), bm.push_back(b.rssMb);
-        }
+        const Run q = once(prog, folder, both);
+        const Run f = once(floorProg, folder, {bare});
+        if (q.marks.empty() || f.marks.empty())
+            continue;
+        const auto k = [](const char *what, const QString &w) { return QString::fromLatin1(what) + ' ' + w; };
+        boardFull.push_back(q.at(k("full-frame", board)));
+        launcherFull.push_back(q.at(k("full-frame", launcher)));
+        boardFirst.push_back(q.at(k("first-paint", board)));
+        boardBlack.push_back(q.at(k("full-frame", board)) - q.at(k("shown", board)));
+        launcherBlack.push_back(q.at(k("full-frame", launcher)) - q.at(k("shown", launcher)));
+        qm.push_back(q.rssMb);
+        floorFull.push_back(f.at(k("full-frame", bare)));
+        floorBlack.push_back(f.at(k("full-frame", bare)) - f.at(k("shown", bare)));
+        fm.push_back(f.rssMb);
     }
-    if (qt.empty()) {
-        std::printf("startup: no run reached a first paint (is DISPLAY set?)\n");
+    if (runs > 0 && boardFull.empty()) {
+        std::printf("startup: no run reached a full frame (is DISPLAY set?)\n");
         return 1;
     }
-    bench::row("cold start, program (exec to paint)", qt, "ms", "see ratio");
-    bench::row("cold start, bare window", bt, "ms", "-");
-    bench::row("RSS 2 s after start, program", qm, "MB", "see ratio");
-    bench::row("RSS 2 s after start, bare window", bm, "MB", "-");
-    std::printf("%-38s %.2fx   target: at most 1.5x\n", "start time ratio (medians)", bench::median(qt) / bench::median(bt));
-    std::printf("%-38s %.2fx   target: at most 2x\n", "RSS ratio (medians)", bench::median(qm) / bench::median(bm));
+    if (runs > 0) {
+        const double floorMs = bench::median(floorFull), floorMb = bench::median(fm);
+        bench::row("start to board fully drawn", boardFull, "ms", "at most 1.3x the floor");
+        bench::row("start to launcher fully drawn", launcherFull, "ms", "at most 1.2x the floor");
+        bench::row("start to board's first paint event", boardFirst, "ms", "-");
+        bench::row("floor: start to fully drawn", floorFull, "ms", "-");
+        bench::row("board on screen before its content", boardBlack, "ms", "no black window");
+        bench::row("launcher on screen before its content", launcherBlack, "ms", "no black window");
+        bench::row("floor on screen before its content", floorBlack, "ms", "-");
+        bench::row("RSS 2 s after start, program", qm, "MB", "at most 1.7x the floor");
+        bench::row("RSS 2 s after start, floor", fm, "MB", "-");
+        ratio("board fully drawn / floor (medians)", bench::median(boardFull), floorMs, "at most 1.3x");
+        ratio("launcher fully drawn / floor (medians)", bench::median(launcherFull), floorMs, "at most 1.2x");
+        ratio("RSS / floor (medians)", bench::median(qm), floorMb, "at most 1.7x");
+    }
+
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        std::printf("instructions to the full frames: valgrind not installed, skipped\n");
+        return 0;
+    }
+    const Count fi = instructions(valgrind, floorProg, folder, bare);
+    const Count bi = instructions(valgrind, prog, folder, board);
+    const Count li = instructions(valgrind, prog, folder, launcher);
+    if (fi.all <= 0 || bi.all <= 0 || li.all <= 0 || fi.ui <= 0 || bi.ui <= 0 || li.ui <= 0) {
+        std::printf("instructions to the full frames: a callgrind run did not reach its frame\n");
+        return 0;
+    }
+    const auto line = [&](const char *name, const Count &c) {
+        std::printf("%-38s UI thread %7.1f M (%.2fx the floor), all threads %7.1f M (%.2fx)\n", name, c.ui / 1e6,
+                    c.ui / fi.ui, c.all / 1e6, c.all / fi.all);
+    };
+    line("instructions to board fully drawn", bi);
+    line("instructions to launcher fully drawn", li);
+    std::printf("%-38s UI thread %7.1f M, all threads %7.1f M\n", "instructions, floor fully drawn", fi.ui / 1e6,
+                fi.all / 1e6);
     return 0;
 }

@@ -82,7 +82,9 @@ void TForm_Tafel::buildTiles()
         tile.picture->setProportional(true);
         tile.picture->setCenter(true);
         tile.picture->setCursor(Qt::PointingHandCursor);
-        tile.picture->setCarriedPicture(tilePictureResource(letter.code));
+        // The board is on screen from the start: its pictures are decoded while the windows after
+        // it are built.
+        tile.picture->setCarriedPicture(tilePictureResource(letter.code), PictureBox::Decode::Ahead);
         tile.picture->setAccessibleName(pair);
         tile.picture->setAccessibleDescription(QStringLiteral("Sözü dinlə"));
         if (std::strcmp(letter.code, kHintCode) == 0)

@@ -133,6 +133,11 @@ PictureButton *TForm_ElYazma::makeButton(const ButtonRow &row)
     return b;
 }
 
+void TForm_ElYazma::readAhead()
+{
+    ReadPictureAhead(QString::fromLatin1(kStartPicture));
+}
+
 void TForm_ElYazma::FormCreate()
 {
     // Every widget already paints through Qt's backing store, so the three panels are

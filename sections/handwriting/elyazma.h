@@ -17,6 +17,8 @@ class TForm_ElYazma : public SectionWindow {
 public:
     static const SectionLook look;
     explicit TForm_ElYazma(QWidget *parent = nullptr);
+    // Starts reading the picture the creation step loads from disk, so that step need not wait.
+    static void readAhead();
 
 protected:
     void FormCreate() override;

@@ -184,12 +184,13 @@ void TForm_Info::buildControls()
     for (int k = 0; k < int(m_imageList.size()); ++k)
         m_imageList[k] = QImage(QStringLiteral(":/info/list%1.png").arg(k));
 
-    // Running from creation, slowly until the window is first activated.
+    // Slowly until the window is first activated. It runs only while the window is shown: a
+    // figure drawn on a hidden window is never seen, and each activation reseeds the generator,
+    // so the ticks left out change nothing on screen.
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(LayoutInterval);
     connect(m_timer, &QTimer::timeout, this, guard([this] { Timer1Timer(); }));
-    m_timer->start();
 
     connect(qApp, &QGuiApplication::focusWindowChanged, this, guard([this](QWindow *w) { focusWindowChanged(w); }));
 }
@@ -233,6 +234,7 @@ void TForm_Info::showEvent(QShowEvent *e)
     SectionWindow::showEvent(e);
     // A window coming back paints its background afresh; figures drawn while hidden never showed.
     wipeFigures();
+    m_timer->start();
 }
 
 void TForm_Info::hideEvent(QHideEvent *e)
@@ -240,6 +242,9 @@ void TForm_Info::hideEvent(QHideEvent *e)
     SectionWindow::hideEvent(e);
     // Shown again, it becomes the active window anew.
     m_programActive = false;
+    m_timer->stop();
+    // The showing wipes the figures anyway; the layer (a screen's worth once maximised) goes now.
+    m_layer = QImage();
 }
 
 void TForm_Info::FormResize()
@@ -250,7 +255,7 @@ void TForm_Info::FormResize()
 
 void TForm_Info::Timer1Timer()
 {
-    // The numbers are drawn in this order on every tick, also while the window is hidden.
+    // The numbers are drawn in this order on every tick.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
     Figure f;

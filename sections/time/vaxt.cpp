@@ -261,6 +261,11 @@ void TForm_VAXT::buildControls()
     m_timer2->start();
 }
 
+void TForm_VAXT::readAhead()
+{
+    ReadPictureAhead(QString::fromLatin1(kStartPicture));
+}
+
 void TForm_VAXT::FormCreate()
 {
     TimeSource &time = Vaxt::timeSource();

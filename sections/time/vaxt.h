@@ -21,6 +21,8 @@ class TForm_VAXT : public SectionWindow {
 public:
     static const SectionLook look;
     explicit TForm_VAXT(QWidget *parent = nullptr);
+    // Starts reading the picture the creation step loads from disk, so that step need not wait.
+    static void readAhead();
 
 protected:
     void FormCreate() override;

@@ -11,6 +11,7 @@
 #include "tests/support/section_fixture.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -321,8 +322,8 @@ private slots:
     void activationMaximisesAndSpeedsUpTheTimer()
     {
         QFETCH(QString, before);
-        // From creation the timer runs slowly.
-        QVERIFY(timer()->isActive());
+        // From creation the timer is set slowly, and waits for the window to be shown.
+        QVERIFY(!timer()->isActive());
         QCOMPARE(timer()->interval(), int(TForm_Info::LayoutInterval));
         QVERIFY(showActive());
         QTRY_VERIFY(m_window->isMaximized());
@@ -342,8 +343,10 @@ private slots:
                 return;
             }
             // The child goes to the launcher, then comes back.
-            if (before == QStringLiteral("restore-hide"))
+            if (before == QStringLiteral("restore-hide")) {
                 m_window->closeSection();
+                QVERIFY(!timer()->isActive());
+            }
             other.show();
             other.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&other));
@@ -435,6 +438,10 @@ private slots:
         takeOverDrawing(99);
         QVERIFY(drawUntilOneShows());
         m_window->closeSection();
+        // Hidden: no ticks, and the layer's memory and the window's screen buffer are given back.
+        QVERIFY(!timer()->isActive());
+        QVERIFY(m_window->figureLayer().isNull());
+        QCOMPARE(m_window->backingStore()->size(), QSize(1, 1));
         m_window->Timer1Timer();
         QVERIFY(showActive());
         QCoreApplication::processEvents();

@@ -106,6 +106,11 @@ private slots:
         QVERIFY2(qAbs(got.red() - color.red()) < 20 && qAbs(got.green() - color.green()) < 20 && qAbs(got.blue() - color.blue()) < 20,
                  qPrintable(got.name()));
         QVERIFY(box.stretch() && box.center()); // the box keeps its own settings
+        // Read ahead on a pool thread, the load gives the same picture.
+        ReadPictureAhead(path);
+        PictureBox ahead(nullptr, QStringLiteral("ahead"));
+        ahead.setPicture(LoadPictureFile(path));
+        QCOMPARE(ahead.picture(), box.picture());
     }
 
     void failedLoadsKeepThePictureAndNameTheFile_data()
@@ -159,6 +164,14 @@ private slots:
             const QString reason = e.reason();
             QVERIFY2(reason.startsWith(az + where + QStringLiteral("\n\n")), qPrintable(reason));
             QVERIFY2(reason.indexOf(en + where) > reason.indexOf(where), qPrintable(reason));
+            // Read ahead, the failure comes in the load that asks for the picture, with the same reason.
+            ReadPictureAhead(QStringLiteral("IMAGE\\BAD.JPG"));
+            try {
+                box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG")));
+                QFAIL("no failure after reading ahead");
+            } catch (const PictureError &again) {
+                QCOMPARE(again.reason(), e.reason());
+            }
         }
         QCOMPARE(box.picture(), before);
         QCOMPARE(openFileCount(), files);
@@ -290,7 +303,17 @@ private slots:
     void waveParsing()
     {
         QFETCH(QByteArray, bytes);
-        QTEST(parseWave(bytes).has_value(), "ok");
+        QFETCH(bool, ok);
+        QCOMPARE(parseWave(bytes).has_value(), ok);
+        // In place: the same verdict and samples, read where they lie instead of copied.
+        const auto copied = parseWave(bytes), inPlace = parseWaveInPlace(bytes);
+        QCOMPARE(inPlace.has_value(), ok);
+        if (ok) {
+            QCOMPARE(inPlace->pcm, copied->pcm);
+            QCOMPARE(inPlace->format, copied->format);
+            QVERIFY(inPlace->pcm.constData() >= bytes.constData()
+                    && inPlace->pcm.constData() + inPlace->pcm.size() <= bytes.constData() + bytes.size());
+        }
     }
 
     void soundBank_data()

@@ -1,0 +1,13 @@
+#pragma once
+#include <QProxyStyle>
+
+// The platform's style with Qt's own left and right arrows (the month calendar's buttons).
+// They are what the icon-theme lookup falls back to on every desktop this program meets, and
+// the lookup reads the theme's index and searches its folders first, which start-up pays for.
+class ArrowStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
