@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds a release tree and prints every benchmark's figures beside its target.
 # Starts its own X server and sound server, as the end-to-end tests do.
 set -euo pipefail

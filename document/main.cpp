@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document process beside qarvel: it opens and draws the sheets the panes show, answering
 // on its pipes. The pane ends it when a document takes too long; it also ends with the pane.
 #include "document/engine.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The frames the document pane and its document process exchange over the process's pipes.
 // Every frame is a 32-bit little-endian length followed by that many bytes of QDataStream data;

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with "dpkg-buildpackage -us -uc -b" from a copy of this tree.
 # dpkg-buildpackage writes the package beside the tree it builds, in its parent folder; building
 # a copy in a folder of its own keeps that, and the build's leftovers in debian/, out of the way.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian, whatever the build, the program and the tests need and is missing.
 # Usage: scripts/deps.sh [build|test]   (default: test, which is a superset)
 set -eu

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs every test: the unit suites (offscreen) and the
 # end-to-end scripts (they start their own Xvfb and PulseAudio), then the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for a bounded time,

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the content generators.
 #   tools/run.sh <name>...          redraws into the tree: board handwriting info numbers sheets time, or all
 #   tools/run.sh --check [<build>]  redraws everything into a scratch folder and compares it with the

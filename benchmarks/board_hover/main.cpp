@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time of one hover step on the alphabet board: from the move event over a tile to the end
 // of its handler, the key picture read from disk and decoded included (nothing is cached).
 // Run it from the program folder (build/Qarvel20) so the real key pictures are measured, or give

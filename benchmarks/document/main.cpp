@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures for the document pane, printed beside their targets; run from the program folder.
 #include "common.h"
 #include "controls/document_host.h"

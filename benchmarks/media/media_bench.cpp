@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures for the media layer, each beside its target. Run from the program folder
 // (build/Qarvel20), so the real pictures and sheets are measured.
 #include "tests/support/probes.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Switching sections from the launcher: the button click until the new window has been
 // shown and its pending events (layout, paint) are handled. Also the resident memory after
 // every section has been visited once, and what a second round and the rest add to it. Last,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Click to the first sound data at the server, at the sound server that benchmarks/run.sh
 // starts (a null sink). The play call is timed until the sink has taken the first block from
 // the samples and written it to the server. Beside it, in the same interleaved run, the same

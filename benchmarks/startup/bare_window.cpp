@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: what Qt itself costs for a window like the board. The same size, and 32 labels
 // with the letters in the program's font, so the font database is loaded and text is drawn as
 // on the board; nothing else.

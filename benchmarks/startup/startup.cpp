@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program and the floor (a window of the same size with 32 labels in the program's
 // font) in turn, each many times, and prints beside each other:
 //  - exec to the frame in which the board's tiles are all drawn, and to the launcher's first

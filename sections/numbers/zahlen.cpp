@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sections/numbers/zahlen.h"
 #include "content/colors.h"
 #include "controls/fonts.h"

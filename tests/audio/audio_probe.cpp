@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays through the real sound service so a recording of the sound server can judge it.
 //   audio_probe length N             prints the bank entry's length in seconds
 //   audio_probe bank N               plays bank entry N

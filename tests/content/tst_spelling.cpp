@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "content/catalogue.h"
 #include "sections/info/color_board.h"
 #include "sections/numbers/number_table.h"

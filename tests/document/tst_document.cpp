@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document pane against files that would hold a PDF engine for minutes, and its printing.
 #include "controls/document_host.h"
 #include "controls/document_pane.h"

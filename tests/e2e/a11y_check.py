@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program's accessibility tree over AT-SPI, as a screen reader does, and
 checks that every control a child can use has a name and a description, and that the names say
 what the issue of each control is: tiles their letters and key word, windows their titles.

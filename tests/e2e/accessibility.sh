@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a screen reader meets it: over AT-SPI, every window and every control a child
 # can use has a name and a description (tests/e2e/a11y_check.py says which).
 source "$(dirname "$0")/lib.sh"

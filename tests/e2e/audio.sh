@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real sound service at a null sink: a bank sound is heard, a new sound cuts off the one
 # playing, and a missing file gives the carried alert sound, which is heard whole.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under X and PulseAudio: the pointer on the E tile marks it crimson with a
 # white letter and shows the key picture in the left pane; a click on the A letter and one on
 # the A picture are heard; a held button shows the loudspeaker.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program against the four damaged documents of the generator (tests/support): each as
 # a letter sheet in the print sheets and as the rhyme, the window still answers while the
 # document process is stuck, the pane shows its not-found page, and the next sheet opens. Then

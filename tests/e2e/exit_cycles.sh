@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-to-end cycles with a sound server: the program is started and ended again and again,
 # by Escape, by the launcher's close box and by the switch-off button, right after start,
 # during a sound and after a pause. Every run must end by itself with exit code 0; a crash

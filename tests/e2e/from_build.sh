@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as ./scripts/run.sh starts it, in build/Qarvel20 with nothing at /Qarvel20: the rooted
 # sheet paths find build/Qarvel20/PDF (the folder holding the program's folder serves as the root),
 # so the B sheet and the rhyme show. Then started from a folder without WAVE and IMAGE (a home

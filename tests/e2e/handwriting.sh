@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under X and PulseAudio: the launcher opens handwriting, pressing a letter
 # shows the loudspeaker, the click is heard and puts the letter's picture in place of A's, and
 # the print button switches to the print sheets.

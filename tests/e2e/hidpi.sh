@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # At a device pixel ratio of 2 (QT_SCALE_FACTOR=2 on a 3840 x 2160 screen) the carried pictures
 # are drawn from their double-size files: tile A's picture and the A B C launcher face on screen
 # match their @2x renderings, and match them far better than the designed-size pictures blown up.

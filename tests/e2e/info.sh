@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The info window under X: opened from the launcher it maximises, a colour square repaints the
 # background around the panel, figures pile up there and never on the panel, the links reach the
 # desktop's opener; then the rhyme button shows the rhyme sheet.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package on this machine, as a parent would use it: build it the Debian way
 # (dpkg-buildpackage, through packaging/build_deb.sh), check it with lintian, install it with
 # apt-get, start the program as a normal user from its desktop entry (Exec, in Path) under X, use

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Letters from the keyboard as the layout in force types them, on the real X server: a key marks
 # its tile, shows its pane and words and speaks the letter, exactly as the pointer on the tile
 # does; the same key on another layout types another character, and keys that type no letter of

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared pieces of the end-to-end tests: a private X server with a window manager, a private
 # PulseAudio with a null sink whose monitor is recorded, the real program, and probes.
 # Source it, then call e2e_start; everything started is stopped on exit.

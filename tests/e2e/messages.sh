@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a parent reads, in the real program under LANG=C: the number word box with 0 and its button
 # filled as chosen, the error box for a digit picture that is missing, and the time section's
 # calendar, which stays Azerbaijani with Monday first whatever the locale.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A curious child at the keyboard and mouse: bounded random input over every window of the real
 # program (pointer moves, presses of every mouse button, double clicks, drags, keys, the
 # launcher's section buttons, close boxes, window moves and resizes). Throughout, the program

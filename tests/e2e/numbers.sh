@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The numbers section under X: a click on 7 is heard, a click on 23 uncovers exactly the birds of
 # the first two columns and three of the third, 1000 tiles the whole window with the counter,
 # and a click on the window brings the panel back.

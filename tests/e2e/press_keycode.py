@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Presses physical keys by their X key codes through XTest, so the keyboard layout in force
 decides the character, as on a real keyboard. Usage: press_keycode.py [shift+]CODE ..."""
 import ctypes

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under X: from the launcher to handwriting, its print button opens the print
 # sheets, the B sheet shows in the pane with its status line, Ctrl+P prints it twice to PDF files
 # in the documents folder, and "əlyazma" switches back.

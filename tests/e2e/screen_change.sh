@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The screen changes under the running program: a panel takes the top 400 pixels of the 1920x1080
 # screen (the test X server cannot change its resolution; a change of the available area takes
 # the same path). The windows are fitted to what is left, and get their designed sizes back when

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under X: two windows at start, centred by the real frames, inside a small
 # screen, hints while the board is active, minimise and restore, a held Escape, no command line,
 # and Escape in the launcher ends it. E2E_SCREEN and E2E_WM pick the screen and window manager.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program's sound where a family meets it: started before any sound server runs, it is
 # silent, and once a server comes up the next click is heard, with no restart. A key-word
 # sound that is missing gives the carried alert sound, heard at the sink.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sound server faults: with no server the program works in silence; a server killed while a
 # sound plays and started again is found again, and sounds are heard once more.
 source "$(dirname "$0")/lib.sh"

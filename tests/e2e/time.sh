@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The time section in the real program: opened from the launcher, the March button is heard and
 # shows its picture, the clock line ticks, the clock button opens the panel of clock faces and a
 # face is marked under the pointer. With QARVEL_SCREENSHOT_DIR set, leaves a screenshot there (time.png).

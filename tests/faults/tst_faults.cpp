@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every file the program reads from disk, damaged in every way a family computer manages:
 // the outcome is the one the program promises, and the next good action works again.
 #include "tests/support/probes.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a sheet in the document process's engine: pages or a refusal, never a crash.
 #include "document/engine.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes through the picture decode step: a picture or a PictureError, never a crash.
 #include "media/media.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text as a table path: the resolver never leaves its two roots and never crashes.
 #include "content/asset_paths.h"
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz harnesses with clang (libFuzzer + ASan + UBSan) and runs each for a bounded
 # time on a seed corpus of our own assets. FUZZ_SECONDS (default 60) per harness.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The tree reads from the bottom up: content and document, controls, media, frame, sections, app.
 # A file may include its own layer or one below it, never one above.
 set -u

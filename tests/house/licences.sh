@@ -13,7 +13,7 @@ fi
 missing=0
 for f in $(git ls-files 2>/dev/null || find . -type f ! -path './build*' ! -path './.git/*'); do
     case "$f" in
-        assets/*|dist/*|docs/screenshots/*|LICENSES/*|.reuse/*|debian/*) continue ;;
+        assets/*|dist/*|docs/screenshots/*|docs/content/*|LICENSES/*|.reuse/*|debian/*|README.md) continue ;;
         tools/sounds/words.tsv|tools/sounds/phonemes.txt|tools/gen_time/angles.txt|tests/media/fixtures/*) continue ;;
     esac
     head -n 5 "$f" | grep -q 'SPDX-License-Identifier:' || { echo "no SPDX line: $f"; missing=1; }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A link hands its address on at most once every 5 s: the gate's rule on a clock of its own,
 // and the info window's links clicked as a child would.
 #include "content/maker.h"

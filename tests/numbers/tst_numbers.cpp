@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sections/numbers/zahlen.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # "cmake --install" into a DESTDIR lays out what a desktop needs: the program folder at /Qarvel20
 # with everything of dist/Qarvel20, a launcher on PATH, the menu entry pointing at both, the icons
 # the entry names, and AppStream data naming the entry.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Small helpers shared by the packaging checks.
 fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
 # Width and height of a PNG from its header: "w h", or nothing for a file that is not a PNG.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every screenshot the AppStream data names is a PNG in docs/screenshots/ of the repository.
 # Usage: screenshots.sh <metainfo.xml> <docs/screenshots>
 set -euo pipefail

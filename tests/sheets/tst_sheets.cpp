@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 36 print sheets, each page rendered the way a print system would (poppler's pdftoppm) and
 // measured: nothing in the printer's unprintable edge, the letter inside its header card, and
 // tracing rows that are one dotted line along the handwriting model's centre line. And the

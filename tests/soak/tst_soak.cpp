@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hours of a child at the mouse, in one run: every section through its real widgets, with the
 // real pictures and sheets. Nothing may be reported, nothing may crash, no file may stay open,
 // and memory may not keep growing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound output's own decisions: where it looks for a sound server before it wakes Qt's
 // engine, and the alert sound it carries.
 #include "tests/support/probes.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The loudness meter behind level.py and the sound checker, and the checker's verdicts.
 
 Reference points from BS.1770: a 997 Hz sine in one channel at amplitude A measures

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the voice is told to say, and what it said (phonemes.txt, written by make_sounds.sh).
 
 A wrong letter name, a ğ spoken as a long vowel or a stress on the wrong syllable teaches

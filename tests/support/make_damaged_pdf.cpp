@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_damaged_pdf <self-listing|deep|many-pages|heavy-page> <file>: one damaged document from
 // the generator, for the end-to-end scripts.
 #include "tests/support/damaged_pdf.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The picture of each key word, one drawing shared by the board's key pictures and tiles, the
 // print sheets and any other picture that shows the same thing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every generator needs: stopping with a reason, the fonts, and writing pictures in the
 // formats the program reads. Every writer checks what it wrote and stops the generator when a

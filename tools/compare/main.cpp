@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Compares what the generators have just made with what is checked in, as the program sees it:
 // pictures decoded to pixels, sheets rendered page by page, anything else byte by byte. Every
 // file under <made> must have a checked-in twin under <checked-in> at the same path that is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The alert that a missing key-word sound gives: two soft bell-like notes going up (E5, A5),
 // quiet and short, so it says "nothing here" without startling a child.
 // Writes a plain 44-byte-header RIFF WAVE, 44.1 kHz mono 16 bit; the same bytes every run.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Rebuilds the alert sound that the program carries (assets/alert/alert.wav).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)

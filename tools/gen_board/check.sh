@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the pictures gen_board makes against what the program expects of them: names, pixel sizes,
 # formats (progressive JPEG, single-frame GIF89a, 8-bit RGBA PNG) and that no two are the same.
 # Usage: check.sh [<root>]   (exit code 1 and one line per fault when something is wrong)

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A contact sheet of every board and shared picture, for looking at them all at once.
 # Usage: contact.sh [<out.png>]   (default /tmp/board_contact.png)
 set -eu

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the alphabet board's pictures and the program's shared pictures:
 //   <root>/dist/Qarvel20/IMAGE/<key picture>   32 key pictures, progressive JPEG 447 x 313
 //   <root>/assets/board/Image<CODE>.<ext>      32 tile pictures

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the handwriting section's pictures:
 //   <image dir>/<CODE>.JPG     the 32 handwriting pictures, capital and small letter in joined
 //                              school cursive on the slanted rules of a first-grade notebook, with

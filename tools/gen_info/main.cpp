@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the pictures of the info section (flamingo, the two keyboards, the freeware badge,
 // the children with letters, the carpet ornament, the three button faces) and the rhyme
 // sheet about the fox.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the pictures of the numbers section: the hundred-board with its birds, the ten
 // numbered covers, the chart of signs and shapes, the thousand tile and the ten digit
 // pictures: <root>/assets/numbers/* and <root>/dist/Qarvel20/IMAGE/0.gif … 9.gif.

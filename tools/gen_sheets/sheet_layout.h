@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the practice rows of the letter sheets go. The generator draws by it and the sheet
 // tests measure the printed pages against it, so both agree on every copy of every row.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the time section's pictures (<image dir> is <root>/dist/Qarvel20/IMAGE, <assets dir> is
 // <root>/assets/time):
 //   <image dir>/AY.jpg                       the year as a wheel of four seasons and twelve months

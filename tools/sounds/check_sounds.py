@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks every sound listed in words.tsv and prints one line per file.
 
 Fails (exit 1, reasons listed) when a file is missing or stray, is not the plain

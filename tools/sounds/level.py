@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Brings one spoken sound to the common loudness and writes it as a plain WAVE file.
 
 Reads raw 32-bit float little-endian PCM (interleaved, full scale 1.0), applies the one

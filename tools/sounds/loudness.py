@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Integrated loudness after ITU-R BS.1770-4 (the measure EBU R128 uses), in LUFS.
 
 K-weighting (a high shelf of about +4 dB above 1.5 kHz, then a high-pass near 38 Hz)

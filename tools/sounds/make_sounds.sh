@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Speaks every sound of words.tsv with espeak-ng's Azerbaijani voice and writes the
 # sound bank (assets/sounds/NN.wav), the key-word sounds (dist/Qarvel20/WAVE/*.wav) and
 # phonemes.txt, then runs the checker on them.

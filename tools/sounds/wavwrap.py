@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Wrap raw signed 16-bit little-endian PCM in the plain 44-byte RIFF WAVE header.
 
 sox writes extra chunks and an extensible header for some layouts; the player

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handwriting model: joined school cursive as first-grade copybooks teach it, one table of
 // centre-line strokes for every capital and small letter of the alphabet. The handwriting
 // pictures and the practice sheets both draw from it, so the child practises one form.
