@@ -11,7 +11,7 @@ what=${1:-test}
 build="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-pdf-dev
   libqt6pdfwidgets6 libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl1-mesa-dev
   gstreamer1.0-plugins-base"
-run="fonts-dejavu-core fonts-dejavu-extra xdg-utils"
+run="fonts-dejavu-core fonts-dejavu-extra xdg-utils cups-client"
 # A sound server, unless PipeWire's PulseAudio service already serves the same socket: both at
 # once fight over it, and the desktop's sound would break.
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
@@ -20,7 +20,6 @@ if installed pipewire-pulse; then
 else
   run="$run pulseaudio"
 fi
-  cups-client"
 test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils sox
   poppler-utils clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file procps
   x11-xkb-utils python3 libxtst6 at-spi2-core dbus-x11 python3-pyatspi gir1.2-atspi-2.0
