@@ -4,12 +4,18 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds a release tree and prints every benchmark's figures beside its target.
+# Builds a release tree (or takes QARVEL_BENCH_BUILD) and prints every benchmark's figures beside its target.
 # Starts its own X server and sound server, as the end-to-end tests do.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${QARVEL_BENCH_BUILD:-$root/build-release}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# QARVEL_BENCH_BUILD names a tree built already (the test command's own): it is brought up to
+# date as it is configured, not turned into a release tree.
+if [ -n "${QARVEL_BENCH_BUILD:-}" ]; then
+  build=$QARVEL_BENCH_BUILD
+else
+  build=$root/build-release
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 cmake --build "$build" -j"$(nproc)" >/dev/null
 source "$root/tests/e2e/lib.sh"
 e2e_start

@@ -23,13 +23,17 @@ QARVEL_BUILD_DIR="$root/build-asan" QARVEL_BUILD_TYPE=Debug "$root/scripts/build
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd "$root/build-asan" && ctest --output-on-failure -j2)
+# The long end-to-end runs look for rare faults of behaviour, which the first pass covers in
+# full; under the sanitizers a shorter run still walks every path (and keeps a 2-core machine
+# within its time).
+(cd "$root/build-asan" && MONKEY_SECONDS=${MONKEY_SECONDS:-40} EXIT_CYCLES=${EXIT_CYCLES:-24} ctest --output-on-failure -j2)
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 echo "== fuzzing, ${FUZZ_SECONDS:-60}s per harness"
 "$root/tests/fuzz/run.sh"
 
 # Figures only: the benchmarks print beside their targets and judge nothing (the machines are
-# shared), but one that cannot run at all fails here.
+# shared), but one that cannot run at all fails here. They run on the first build, an optimised
+# one, rather than a third tree (`benchmarks/run.sh` alone makes a release tree).
 echo "== benchmarks"
-"$root/benchmarks/run.sh"
+QARVEL_BENCH_BUILD="${QARVEL_BUILD_DIR:-$root/build}" "$root/benchmarks/run.sh"
