@@ -16,9 +16,9 @@ public:
     static constexpr int HintHidePause = 2147483647;
     static void install();
     // Escape presses and releases as the windows see them; a press is fresh unless the key is
-    // held (a repeat, marked or not). Exposed for tests.
-    static bool isFreshEscape(bool autoRepeat);
-    static void escapeReleased(bool autoRepeat);
+    // held (a repeat, marked or not). Timestamps are the window system's, in ms; 0 is unknown.
+    static bool isFreshEscape(bool autoRepeat, quint64 timestamp = 0);
+    static void escapeReleased(bool autoRepeat, quint64 timestamp = 0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

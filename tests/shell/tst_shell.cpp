@@ -29,9 +29,10 @@ QStringList visibleSections()
     return names;
 }
 
-void sendEscape(QWidget *target, QEvent::Type type, bool autoRepeat)
+void sendEscape(QWidget *target, QEvent::Type type, bool autoRepeat, quint64 timestamp = 0)
 {
     QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"), autoRepeat);
+    key.setTimestamp(timestamp);
     QApplication::sendEvent(target, &key);
 }
 
@@ -215,24 +216,32 @@ private slots:
         }
     }
 
-    // The press that hides a section, then its repeats in the launcher: marked as repeats, or
-    // unmarked but with no release between. Only a fresh stroke ends the program.
+    // The press that hides a section, then its repeats in the launcher: marked as repeats,
+    // unmarked with no release between, or, as a busy machine gets them, unmarked release and
+    // press pairs at one server time. Only a fresh stroke ends the program.
     void heldEscapeNeverEndsTheProgram_data()
     {
         QTest::addColumn<bool>("marked");
-        QTest::newRow("marked repeat") << true;
-        QTest::newRow("unmarked repeat") << false;
+        QTest::addColumn<bool>("releases");
+        QTest::newRow("marked repeat") << true << false;
+        QTest::newRow("unmarked repeat") << false << false;
+        QTest::newRow("unmarked release and press pairs") << false << true;
     }
     void heldEscapeNeverEndsTheProgram()
     {
         QFETCH(bool, marked);
+        QFETCH(bool, releases);
         THauptform *l = m_windows->launcher();
         SectionWindow *board = sectionWindow(Section::Tafel);
         board->showSection();
-        sendEscape(board, QEvent::KeyPress, false);
+        sendEscape(board, QEvent::KeyPress, false, 1000);
         QVERIFY(!board->isVisible());
-        for (int i = 0; i < 5; ++i)
-            sendEscape(l->button(2), QEvent::KeyPress, marked);
+        for (int i = 0; i < 5; ++i) {
+            const quint64 at = 1660 + 40 * i;
+            if (releases)
+                sendEscape(l->button(2), QEvent::KeyRelease, marked, at);
+            sendEscape(l->button(2), QEvent::KeyPress, marked, at);
+        }
         QVERIFY(!(l->windowState() & Qt::WindowMinimized));
         QVERIFY(l->isVisible());
         sendEscape(l, QEvent::KeyRelease, false);
