@@ -36,22 +36,27 @@ cycle() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
+    # The window system may refuse a step on a busy machine (an activation that times out, a
+    # window not viewable yet); that ends neither the cycle nor the worker: the exit code decides.
     if [ -n "$launcher" ] && [ -n "$board" ]; then
         case $when in
             in-sound)
                 local bx by bw bh
                 read -r bx by bw bh < <(e2e_geometry "$board")
                 # A letter tile in the board's top row: a click speaks the letter.
-                e2e_click_at $((bx + 60 + (n % 8) * 100)) $((by + 60))
+                e2e_click_at $((bx + 60 + (n % 8) * 100)) $((by + 60)) 2>/dev/null || true
                 sleep 0.0$((n % 10)) ;;
             after-pause) sleep 0.$((3 + n % 5)) ;;
         esac
         case $way in
-            escape) xdotool windowactivate --sync "$launcher" key Escape 2>/dev/null ;;
-            closebox) close_box_click "$launcher" ;;
+            escape) for _ in 1 2 3; do
+                        xdotool windowactivate --sync "$launcher" key Escape 2>/dev/null && break
+                        sleep 0.2
+                    done ;;
+            closebox) close_box_click "$launcher" 2>/dev/null || true ;;
             power) local lx ly lw lh
                    read -r lx ly lw lh < <(e2e_geometry "$launcher")
-                   e2e_click_at $((lx + 2 + 656 + 50)) $((ly + 3 + 6 + 50)) ;;
+                   e2e_click_at $((lx + 2 + 656 + 50)) $((ly + 3 + 6 + 50)) 2>/dev/null || true ;;
         esac
     fi
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
@@ -67,7 +72,11 @@ worker() {
     local w=$1 n out="$E2E_TMP/worker$1.out"
     E2E_TMP="$E2E_TMP/w$w"; mkdir -p "$E2E_TMP"
     E2E_PIDS=()
-    trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done' EXIT
+    # A server or window manager that has already gone must not fail the worker (errexit holds in
+    # the trap too).
+    trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+    set -E
+    trap 'echo "[e2e] worker $w: \"$BASH_COMMAND\" failed with $? at line $LINENO" >&2' ERR
     e2e_start_x 2>/dev/null
     for ((n = w; n < cycles; n += workers)); do
         cycle "$n" "$E2E_TMP/run$n.log"

@@ -28,7 +28,7 @@ source "$(dirname "$0")/lib.sh"
 stick="$E2E_TMP/stick"
 mkdir -p "$stick"
 mount -t tmpfs -o size=512m qarvel-stick "$stick" || e2e_fail "cannot mount the stick file system"
-trap 'umount -l "$stick" 2>/dev/null; e2e_cleanup' EXIT
+trap 'umount -l "$stick" 2>/dev/null || true; e2e_cleanup' EXIT
 cp -r "$QARVEL_PROGRAM_DIR" "$stick/Qarvel20"
 export QARVEL_RUN_DIR="$stick/Qarvel20"
 
