@@ -73,8 +73,11 @@ DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=2} "$src/packaging/build_deb.sh"
 # Every error and warning is either mended or overridden with its reason (debian/*.lintian-overrides).
 lintian --fail-on error,warning "$PKG_DIR/qarvel_2.0_${arch}.changes" >"$E2E_TMP/lintian.log" 2>&1 \
     || { cat "$E2E_TMP/lintian.log" >&2; e2e_fail "lintian finds errors or warnings"; }
+# The listing goes to a file first: grep -q leaves early, and under pipefail the cut-off tar
+# would count as a missing file.
+dpkg-deb -c "$PKG_DIR/$deb" >"$E2E_TMP/contents"
 for f in /usr/share/doc/qarvel/copyright /usr/share/doc/qarvel/changelog.gz /usr/share/man/man6/qarvel.6.gz; do
-    dpkg-deb -c "$PKG_DIR/$deb" | grep -q " \.$f\$" || e2e_fail "the package lacks $f"
+    grep -q " \.$f\$" "$E2E_TMP/contents" || e2e_fail "the package lacks $f"
 done
 depends=$(dpkg-deb -f "$PKG_DIR/$deb" Depends)
 e2e_log "Depends: $depends"
