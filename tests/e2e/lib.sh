@@ -62,6 +62,26 @@ e2e_run_program() {
     ( cd "${QARVEL_RUN_DIR:-$QARVEL_PROGRAM_DIR}" && exec "${QARVEL_BIN_OVERRIDE:-./qarvel}" ${QARVEL_ARGS:-} ) >"$E2E_TMP/qarvel.log" 2>&1 &
     QARVEL_PID=$!
     e2e_wait_window "Form_Tafel" 'ABC lövhə' 20
+    e2e_wait_settled 'ABC lövhə'
+    e2e_wait_settled 'QARVEL uşaqlar'
+}
+
+# Waits until a window stays where it is: the program centres its windows again once the window
+# manager reports their real frames, which a loaded machine does late.
+e2e_wait_settled() {
+    local id last="" now same=0
+    for _ in $(seq 50); do
+        id=$(e2e_window_id "$1" || true)
+        now=$([ -n "$id" ] && e2e_geometry "$id" || true)
+        if [ -n "$id" ] && [ "$now" = "$last" ]; then
+            same=$((same + 1))
+            [ "$same" -ge 2 ] && return 0
+        else
+            same=0
+        fi
+        last=$now
+        sleep 0.15
+    done
 }
 
 # Escape in the launcher must end the program with exit code 0.
