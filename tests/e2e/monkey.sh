@@ -126,6 +126,15 @@ launcher_button() { # index 0..5
     e2e_click_at $((lx + 2 + ${LEFTS[$1]} + 50)) $((ly + 3 + 6 + 50))
 }
 
+shown_within_2s() {
+    launcher_button "$1"
+    for _ in $(seq 40); do
+        [ -n "$(e2e_window_id "${SHOWS[$1]}")" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 # The program answers: a launcher button shows its section within 2 s.
 answers() {
     local i n
@@ -134,13 +143,15 @@ answers() {
         i=$(rnd 6)
         [ -z "$(e2e_window_id "${SHOWS[$i]}")" ] && break
     done
-    launcher_button "$i"
-    for n in $(seq 40); do
-        [ -n "$(e2e_window_id "${SHOWS[$i]}")" ] && return 0
-        sleep 0.05
-    done
+    shown_within_2s "$i" && return 0
+    # A modal dialog that the last step opened may have been mapped only after the look for
+    # dialogs (a busy machine maps late); it holds the launcher, as it should. Closed, the
+    # button must answer.
+    check_dialogs
+    shown_within_2s "$i" && return 0
     alive
     e2e_screenshot "$E2E_TMP/no-answer.png"
+    cp "$E2E_TMP/no-answer.png" /tmp/qarvel-monkey-no-answer.png 2>/dev/null || true
     e2e_fail "no answer: ${SHOWS[$i]} not shown within 2 s of its button (seed $seed, step $step)"
 }
 
