@@ -75,7 +75,15 @@ wait_maximised() { # window yes|no
     done
     return 1
 }
-wait_maximised "$info" yes || e2e_fail "info window not maximised when opened"
+# The window maximises when it becomes the active window. A busy window manager may leave the
+# focus where it was; then the child's click on the window activates it, and that must maximise.
+if ! wait_maximised "$info" yes; then
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$info" ] \
+        && e2e_fail "info window active but not maximised when opened"
+    e2e_log "the window manager did not focus the info window; activating it"
+    xdotool windowactivate --sync "$info" 2>/dev/null || true
+    wait_maximised "$info" yes || e2e_fail "info window not maximised once active"
+fi
 sleep 0.5
 read -r wx wy ww wh < <(e2e_geometry "$info")
 e2e_log "info window at $wx,$wy ${ww}x$wh"
