@@ -42,10 +42,11 @@ settled_board() {
         cp "$E2E_TMP/again.png" "$1"
     done
 }
-# How far the board is from a picture, waiting up to 3 s for it to get there.
+# How far the board is from a picture, waiting up to 6 s for it to get there (a sanitizer build
+# on two busy cores answers late).
 board_differs_from() {
     local n
-    for _ in $(seq 20); do
+    for _ in $(seq 40); do
         shot_board "$E2E_TMP/now.png"
         n=$(differs "$E2E_TMP/now.png" "$1")
         [ "$n" = 0 ] && break
