@@ -73,6 +73,12 @@ class AfterFirstFrame : public QObject {
 public:
     AfterFirstFrame(QWindow *window, std::function<void()> step) : QObject(window), m_step(std::move(step))
     {
+        // Start-up draws each window as soon as it is mapped, so the first frame may be on
+        // screen already; waiting for an expose then would wait for the next repaint.
+        if (window->isExposed()) {
+            runSoon();
+            return;
+        }
         window->installEventFilter(this);
     }
 
@@ -83,15 +89,20 @@ protected:
             && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             // Queued: the frame is drawn by this very event, after the filter.
-            QTimer::singleShot(0, this, [this] {
-                guarded(m_step);
-                deleteLater();
-            });
+            runSoon();
         }
         return false;
     }
 
 private:
+    void runSoon()
+    {
+        QTimer::singleShot(0, this, [this] {
+            guarded(m_step);
+            deleteLater();
+        });
+    }
+
     std::function<void()> m_step;
 };
 
