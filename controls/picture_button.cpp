@@ -127,10 +127,27 @@ bool PictureButton::showsDownLook() const
     return m_downFill && (isDown() || isChecked());
 }
 
+bool PictureButton::drawsFaceItself() const
+{
+    return toolButtonStyle() == Qt::ToolButtonIconOnly && !icon().isNull();
+}
+
+void PictureButton::drawFace(QPainter &p) const
+{
+    QRect face(QPoint(0, 0), iconSize());
+    face.moveCenter(rect().center());
+    if (isDown() || isChecked())
+        face.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
+    icon().paint(&p, face, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                 isChecked() ? QIcon::On : QIcon::Off);
+}
+
 void PictureButton::paintEvent(QPaintEvent *e)
 {
     const bool chosen = showsDownLook();
-    if (!m_leftCaption && !chosen) {
+    const bool ownFace = drawsFaceItself();
+    if (!m_leftCaption && !chosen && !ownFace) {
         QToolButton::paintEvent(e);
         return;
     }
@@ -143,7 +160,11 @@ void PictureButton::paintEvent(QPaintEvent *e)
     const QString caption = opt.text;
     if (!pictureOnly)
         opt.text.clear(); // the face alone
+    if (ownFace)
+        opt.icon = QIcon(); // the bevel alone; the face follows at its own size
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    if (ownFace)
+        drawFace(p);
     if (chosen) {
         const QColor fill = bgr(*m_downFill);
         if (pictureOnly) {

@@ -45,6 +45,12 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    // A face is drawn at its own size, centred, as a speed button draws its glyph; one larger than
+    // its button shows its middle (the tool faces are drawn for that). The style would ask for it
+    // a few pixels smaller, inside its margins, and resample it.
+    bool drawsFaceItself() const;
+    void drawFace(QPainter &p) const;
+
     bool m_leftCaption = false;
     std::optional<BgrColor> m_downFill;
     std::optional<BgrColor> m_downCaption;

@@ -228,6 +228,34 @@ private slots:
             QCOMPARE(QColor(shot.pixel(46, 25)), QColor(0, 200, 0));
     }
 
+    // A face is drawn at its own size, centred: a picture with one-pixel detail comes out pixel
+    // for pixel, not resampled into the style's margins; one larger than its button shows its middle.
+    void faceDrawnAtItsOwnSize_data()
+    {
+        QTest::addColumn<QSize>("button");
+        QTest::newRow("face as large as its button") << QSize(96, 96);
+        QTest::newRow("face inside a larger button") << QSize(100, 100);
+        QTest::newRow("a wide face on a taller button") << QSize(92, 68);
+        QTest::newRow("a face larger than its button") << QSize(64, 64);
+    }
+    void faceDrawnAtItsOwnSize()
+    {
+        QFETCH(QSize, button);
+        const QSize faceSize = button.width() == 92 ? QSize(92, 50) : QSize(96, 96);
+        QImage face(faceSize, QImage::Format_RGB32);
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                face.setPixel(x, y, (x + y) % 2 ? qRgb(200, 0, 40) : qRgb(255, 255, 255));
+        PictureButton b(nullptr, QStringLiteral("b"));
+        b.setFlat(true);
+        b.setGlyph(face);
+        b.resize(button);
+        const QImage shot = b.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at((button.width() - faceSize.width()) / 2, (button.height() - faceSize.height()) / 2);
+        const QRect shown = QRect(at, faceSize) & b.rect();
+        QCOMPARE(shot.copy(shown), face.copy(shown.translated(-at)));
+    }
+
     // The edges are drawn on the panel's own last pixel column and row, where QRect's right()
     // and bottom() already lie; a sunken border is dark at the top left and light at the bottom
     // right.
