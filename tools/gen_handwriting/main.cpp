@@ -8,9 +8,11 @@
 //                              a numbered dot and arrow where each stroke starts (900 x 335,
 //                              progressive JPEG);
 //   <image dir>/Qramatika.JPG  vowels (back and front) and consonants (900 x 335);
-//   <asset dir>/list1_*.png, list2_*.png, list3_*.png   the button faces (96 x 96, transparent).
+//   <asset dir>/list1_*.png, list2_*.png, list3_*.png   the button faces (96 x 96, transparent),
+//                              each also at double size (list1_0@2x.png, 192 x 192).
 // Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir>
 // The letters' strokes come from tools/strokes, which the print sheets share.
+#include "common/toolkit.h"
 #include "content/catalogue.h"
 #include <QDir>
 #include <QFont>
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -465,16 +468,19 @@ QImage grammarPicture()
 // ---------------------------------------------------------------------------------------------
 // Button faces
 
-QImage emptyFace()
+// ratio 2 gives the same face at double size, drawn by the same code through the image's pixel
+// ratio, for screens of a device pixel ratio of 2.
+QImage emptyFace(qreal ratio)
 {
-    QImage img(kFace, kFace, QImage::Format_ARGB32_Premultiplied);
+    QImage img(qRound(kFace * ratio), qRound(kFace * ratio), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(ratio);
     img.fill(Qt::transparent);
     return img;
 }
 
-QImage letterFace(const Letter &l)
+QImage letterFace(const Letter &l, qreal ratio)
 {
-    QImage img = emptyFace();
+    QImage img = emptyFace(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -513,9 +519,9 @@ QImage letterFace(const Letter &l)
 }
 
 QImage headerFace(const QString &word, const QColor &ink, const QColor &fill, const QColor &edge,
-                  const QStringList &sample)
+                  const QStringList &sample, qreal ratio)
 {
-    QImage img = emptyFace();
+    QImage img = emptyFace(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -540,9 +546,9 @@ QImage headerFace(const QString &word, const QColor &ink, const QColor &fill, co
 }
 
 // The tool faces sit on 92 x 68 buttons: the drawing keeps to the middle band of the picture.
-QImage grammarFace()
+QImage grammarFace(qreal ratio)
 {
-    QImage img = emptyFace();
+    QImage img = emptyFace(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -573,9 +579,9 @@ QImage grammarFace()
     return img;
 }
 
-QImage printerFace()
+QImage printerFace(qreal ratio)
 {
-    QImage img = emptyFace();
+    QImage img = emptyFace(ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -632,18 +638,27 @@ int main(int argc, char **argv)
         saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")));
     saveJpeg(grammarPicture(), images.filePath(QStringLiteral("Qramatika.JPG")));
 
+    // Every face at its designed size and at double size beside it ("name@2x.png").
+    const auto saveFace = [&](const std::function<QImage(qreal)> &draw, const QString &name) {
+        savePng(draw(1), assets.filePath(name));
+        savePng(draw(2), gen::doubleSizePath(assets.filePath(name)));
+    };
     for (size_t i = 0; i < kVowelFaces.size(); ++i)
-        savePng(letterFace(letter(kVowelFaces[i])), assets.filePath(QStringLiteral("list1_%1.png").arg(i)));
-    savePng(headerFace(QString::fromUtf8("saitlər"), kCrimson, QColor(255, 250, 235), QColor(235, 120, 140),
-                       {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o")}),
-            assets.filePath(QStringLiteral("list1_9.png")));
+        saveFace([&](qreal r) { return letterFace(letter(kVowelFaces[i]), r); },
+                 QStringLiteral("list1_%1.png").arg(i));
+    saveFace([](qreal r) {
+        return headerFace(QString::fromUtf8("saitlər"), kCrimson, QColor(255, 250, 235), QColor(235, 120, 140),
+                          {QStringLiteral("a"), QStringLiteral("e"), QStringLiteral("o")}, r);
+    }, QStringLiteral("list1_9.png"));
     for (size_t i = 0; i < kConsonantFaces.size(); ++i)
-        savePng(letterFace(letter(kConsonantFaces[i])), assets.filePath(QStringLiteral("list2_%1.png").arg(i)));
-    savePng(headerFace(QString::fromUtf8("samitlər"), kDarkBlue, QColor(255, 250, 235), QColor(110, 140, 200),
-                       {QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("m")}),
-            assets.filePath(QStringLiteral("list2_23.png")));
-    savePng(grammarFace(), assets.filePath(QStringLiteral("list3_0.png")));
-    savePng(printerFace(), assets.filePath(QStringLiteral("list3_1.png")));
+        saveFace([&](qreal r) { return letterFace(letter(kConsonantFaces[i]), r); },
+                 QStringLiteral("list2_%1.png").arg(i));
+    saveFace([](qreal r) {
+        return headerFace(QString::fromUtf8("samitlər"), kDarkBlue, QColor(255, 250, 235), QColor(110, 140, 200),
+                          {QStringLiteral("b"), QStringLiteral("d"), QStringLiteral("m")}, r);
+    }, QStringLiteral("list2_23.png"));
+    saveFace(grammarFace, QStringLiteral("list3_0.png"));
+    saveFace(printerFace, QStringLiteral("list3_1.png"));
 
     return 0;
 }

@@ -4,7 +4,8 @@
 
 // Draws the print sheets section's documents and button faces:
 //   <pdf dir>/<code>.pdf for the 32 letters, DuzOtur.pdf, AZ_Elifba.pdf, Bos.pdf (A4 portrait)
-//   <faces dir>/DuzOtur.png, AZ_Elifba_Ox.png, SpeedButtonBos.png, ELyazma.png (92 × 50, alpha)
+//   <faces dir>/DuzOtur.png, AZ_Elifba_Ox.png, SpeedButtonBos.png, ELyazma.png (92 × 50, alpha),
+//   each also at double size (DuzOtur@2x.png, 184 × 100)
 // Usage: gen_sheets <pdf dir> <faces dir>
 #include "common/emoji.h"
 #include "common/key_art.h"
@@ -765,20 +766,25 @@ QImage faceCanvas(const QColor &background)
 }
 
 // Scales down and writes the caption at its final size, so it stays crisp.
+// Each face at its designed size and at double size beside it ("name@2x.png"), the caption drawn
+// through the image's pixel ratio, for screens of a device pixel ratio of 2.
 bool finishFace(const QImage &big, const QString &caption, const QString &path)
 {
-    QImage face = big.scaled(kFaceW, kFaceH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_ARGB32);
-    QPainter p(&face);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(40, 50, 100));
-    p.drawText(QRectF(0, kFaceH - 15, kFaceW, 13), Qt::AlignCenter, caption);
-    p.end();
-    gen::savePng(face, path);
+    for (const int ratio : {1, 2}) {
+        QImage face = big.scaled(kFaceW * ratio, kFaceH * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_ARGB32);
+        face.setDevicePixelRatio(ratio);
+        QPainter p(&face);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(40, 50, 100));
+        p.drawText(QRectF(0, kFaceH - 15, kFaceW, 13), Qt::AlignCenter, caption);
+        p.end();
+        gen::savePng(face, ratio == 1 ? path : gen::doubleSizePath(path));
+    }
     return true;
 }
 
