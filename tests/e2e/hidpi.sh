@@ -5,8 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # At a device pixel ratio of 2 (QT_SCALE_FACTOR=2 on a 3840 x 2160 screen) the carried pictures
-# are drawn from their double-size files: tile A's picture and the A B C launcher face on screen
-# match their @2x renderings, and match them far better than the designed-size pictures blown up.
+# are drawn from their double-size files: tile A's picture, the A B C launcher face and the A a
+# handwriting face on screen match their @2x renderings, and match them far better than the
+# designed-size pictures blown up.
 E2E_SCREEN=3840x2160x24
 source "$(dirname "$0")/lib.sh"
 e2e_start
@@ -47,5 +48,19 @@ x=$((lx + 24)) y=$((ly + 22))
 sharp=$(rmse "$E2E_TMP/screen.png" 192 192 $x $y "$(flat "$assets/launcher/face0@2x.png" 'rgb(0,128,0)' "" f2.png)")
 blown=$(rmse "$E2E_TMP/screen.png" 192 192 $x $y "$(flat "$assets/launcher/face0.png" 'rgb(0,128,0)' Triangle f1.png)")
 check "launcher face A B C" "$sharp" "$blown"
+
+# Handwriting: the A a button face, 96 x 96 at 6, 102 in the vowels' panel at 0, 335, on the
+# panel's blue.
+e2e_launcher_click 116
+e2e_wait_window handwriting "Əlyazma" 10
+sleep 0.5
+e2e_move_to 5 2150
+sleep 0.3
+e2e_screenshot "$E2E_TMP/handwriting.png"
+read -r hx hy hw hh < <(e2e_geometry "$(e2e_window_id "Əlyazma")")
+x=$((hx + 2 * 6)) y=$((hy + 2 * (335 + 102)))
+sharp=$(rmse "$E2E_TMP/handwriting.png" 192 192 $x $y "$(flat "$assets/handwriting/list1_0@2x.png" 'rgb(50,80,140)' "" h2.png)")
+blown=$(rmse "$E2E_TMP/handwriting.png" 192 192 $x $y "$(flat "$assets/handwriting/list1_0.png" 'rgb(50,80,140)' Triangle h1.png)")
+check "handwriting face A a" "$sharp" "$blown"
 e2e_quit_by_escape
 e2e_log "ok"
