@@ -84,6 +84,7 @@ de 47 21 ö, on the key where the Azerbaijani layout has ı
 de 48 - ä is no letter of this alphabet
 de 20 - ß neither
 az 10 - a digit on the board"
+moved=0
 while read -r layout key want what; do
     setxkbmap "$layout" || e2e_fail "setxkbmap $layout"
     [ "$want" = - ] || hover_shot "$want"
@@ -98,9 +99,11 @@ while read -r layout key want what; do
     else
         n=$(board_differs_from "$E2E_TMP/hover_$want.png" "$E2E_TMP/typed.png")
         [ "$n" = 0 ] || { cp "$E2E_TMP/typed.png" /tmp/qarvel-keys-typed.png; e2e_fail "$layout $key ($what): the board differs from the pointer on tile $want in $n pixels"; }
-        # The pointer takes over again: moving it away leaves the board at rest.
-        e2e_move_to $((rest_x + 1)) "$rest_y"
-        e2e_move_to "$rest_x" "$rest_y"
+        # The pointer takes over again: moving it away leaves the board at rest. It must end
+        # somewhere new: a busy machine folds the moves into one, and a move to where the
+        # pointer already was is no move at all.
+        moved=$((moved % 2 + 1))
+        e2e_move_to $((rest_x + moved)) "$rest_y"
         n=$(board_differs_from "$E2E_TMP/left_$want.png" "$E2E_TMP/after.png")
         [ "$n" = 0 ] || e2e_fail "$layout $key ($what): after the pointer moves, the board differs from the pointer leaving the tile ($n pixels)"
     fi

@@ -146,6 +146,12 @@ e2e_record_start() {
     parec --latency-msec=10 -d testsink.monitor --format=s16le --rate=44100 --channels=1 >"$E2E_REC" 2>/dev/null &
     E2E_REC_PID=$!
     sleep 0.3
+    # A busy machine connects the recorder late; a sound played before that goes unheard.
+    local _
+    for _ in $(seq 50); do
+        [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && break
+        sleep 0.05
+    done
 }
 e2e_record_stop() { sleep "${1:-1.5}"; kill "$E2E_REC_PID" 2>/dev/null || true; wait "$E2E_REC_PID" 2>/dev/null || true; }
 # Maximum amplitude of the recording (0..1).

@@ -277,9 +277,11 @@ e2e_log "at the end: $fds1 open files (after the warm-up $fds0), $threads1 threa
 [ "$threads1" -le $((threads0 + 1)) ] || e2e_fail "threads grew from $threads0 to $threads1 (seed $seed)"
 [ "$pooled1" -le "$(nproc)" ] || e2e_fail "$pooled1 pool threads on $(nproc) cores"
 
+e2e_wait_settled 'ABC lövhə'
 e2e_record_start
 letter_a
 e2e_record_stop 3
+[ "$(awk -v p="$(e2e_record_peak)" 'BEGIN{print (p > 0.05)}')" = 1 ] || e2e_screenshot /tmp/qarvel-monkey-end.png
 e2e_assert_heard "the A letter after the monkey"
 
 # Each link hands its address on at most once every 5 s, however often it was clicked.
