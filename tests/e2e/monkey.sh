@@ -185,6 +185,9 @@ press_keys() {
         # Escape in the launcher is the child's way out, not the monkey's.
         if [ "$k" = Escape ] && { [ "$active" = "$LAUNCHER" ] || [ -z "$active" ]; }; then continue; fi
         xdotool key "$k" 2>/dev/null || true
+        # The Escape may have hidden its section, and the launcher takes the focus once the
+        # window manager has caught up: no more keys until it has.
+        if [ "$k" = Escape ]; then sleep 0.5; break; fi
     done
 }
 
@@ -221,6 +224,7 @@ act() {
         if [ "$w" != "$LAUNCHER" ]; then
             read -r _ right top _ < <(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g') || true
             e2e_click_at $((GX + GW + ${right:-4} - 12)) $((GY - ${top:-20} / 2)) || true
+            sleep 0.5 # the focus goes on to the launcher, as after an Escape
         fi
     fi
 }
