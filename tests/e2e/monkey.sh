@@ -198,6 +198,14 @@ act() {
     read -r GX GY GW GH < <(e2e_geometry "$w" 2>/dev/null) || return 0
     [ "${GW:-0}" -gt 1 ] && [ "${GH:-0}" -gt 1 ] || return 0
     r=$(rnd 100)
+    # A click goes to whatever is on top at its point; windows are moved over one another, and
+    # the launcher's close box or switch-off must not take a click meant for a section below
+    # it. The window is raised first, as a child's first click would raise it.
+    if [ "$r" -ge 30 ] && [ "$r" -lt 71 ] || [ "$r" -ge 96 ]; then
+        xdotool windowactivate --sync "$w" 2>/dev/null || return 0
+        read -r GX GY GW GH < <(e2e_geometry "$w" 2>/dev/null) || return 0
+        [ "${GW:-0}" -gt 1 ] && [ "${GH:-0}" -gt 1 ] || return 0
+    fi
     if [ "$r" -lt 30 ]; then                       # the pointer wanders
         for _ in $(seq $((3 + $(rnd 12)))); do
             read -r x y < <(point_in "$w"); xdotool mousemove "$x" "$y" 2>/dev/null || true
