@@ -19,8 +19,9 @@ e2e_start_sound
 close_box_click() {
     local id=$1 x y w h left right top bottom
     read -r x y w h < <(e2e_geometry "$id")
-    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    e2e_click_at $((x + w + right - 12)) $((y - top / 2))
+    # Until the window manager has framed the window, its designed frame.
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g') || true
+    e2e_click_at $((x + w + ${right:-3} - 12)) $((y - ${top:-26} / 2))
 }
 
 # One cycle; prints "<way> <when> <exit code>".

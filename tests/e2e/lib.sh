@@ -40,6 +40,8 @@ e2e_start_x() {
     esac
     E2E_PIDS+=($!)
     for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    # Ready once it says what it supports: xdotool refuses to activate windows before that.
+    for _ in $(seq 50); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.1; done
     sleep 0.5
     e2e_log "X on $DISPLAY"
 }

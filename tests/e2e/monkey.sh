@@ -230,7 +230,7 @@ act() {
         [ "$w" = "$LAUNCHER" ] || xdotool windowsize "$w" $((300 + $(rnd 1500))) $((200 + $(rnd 800))) 2>/dev/null || true
     else                                           # a section's close box
         if [ "$w" != "$LAUNCHER" ]; then
-            read -r _ right top _ < <(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,//g') || true
+            read -r _ right top _ < <(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g') || true
             e2e_click_at $((GX + GW + ${right:-4} - 12)) $((GY - ${top:-20} / 2)) || true
             sleep 0.5 # the focus goes on to the launcher, as after an Escape
         fi

@@ -18,8 +18,16 @@ sleep 1.5
 # Outer rectangle of a window from its client and the frame the window manager reports: "x y w h".
 frame_of() {
     local id=$1 x y w h l r t b
+    local extents=""
+    # A window manager that has just (re)mapped the window may not have framed it yet.
+    for _ in $(seq 50); do
+        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' || true)
+        [ -n "$extents" ] && break
+        sleep 0.1
+    done
+    [ -n "$extents" ] || e2e_fail "window $id has no frame extents"
     read -r x y w h < <(e2e_geometry "$id")
-    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r l r t b < <(echo "$extents" | sed 's/.*= //; s/,//g')
     echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
 }
 inside_screen() {
