@@ -82,7 +82,14 @@ if ! wait_maximised "$info" yes; then
         && e2e_fail "info window active but not maximised when opened"
     e2e_log "the window manager did not focus the info window; activating it"
     xdotool windowactivate --sync "$info" 2>/dev/null || true
-    wait_maximised "$info" yes || e2e_fail "info window not maximised once active"
+    if ! wait_maximised "$info" yes; then
+        # Activated once more from another window of the program, as the child would.
+        e2e_log "not maximised after the first activation; once more from the launcher"
+        xdotool windowactivate --sync "$(e2e_window_id 'QARVEL uşaqlar')" 2>/dev/null || true
+        sleep 0.5
+        xdotool windowactivate --sync "$info" 2>/dev/null || true
+        wait_maximised "$info" yes || e2e_fail "info window not maximised once active"
+    fi
 fi
 sleep 0.5
 read -r wx wy ww wh < <(e2e_geometry "$info")
