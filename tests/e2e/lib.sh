@@ -41,7 +41,13 @@ e2e_start_x() {
     E2E_PIDS+=($!)
     for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
     # Ready once it says what it supports: xdotool refuses to activate windows before that.
-    for _ in $(seq 50); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.1; done
+    # (read whole first: grep -q leaving early would make the pipe fail under pipefail)
+    local supported
+    for _ in $(seq 50); do
+        supported=$(xprop -root _NET_SUPPORTED 2>/dev/null || true)
+        [[ $supported == *_NET_ACTIVE_WINDOW* ]] && break
+        sleep 0.1
+    done
     sleep 0.5
     e2e_log "X on $DISPLAY"
 }
