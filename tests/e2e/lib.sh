@@ -48,6 +48,31 @@ e2e_start_x() {
         [[ $supported == *_NET_ACTIVE_WINDOW* ]] && break
         sleep 0.1
     done
+    # A window manager that is up but frames nothing has been seen on a busy machine: a probe
+    # window must get its frame, or the window manager is started once more.
+    local try probe framed=""
+    for try in 1 2; do
+        xlogo -geometry 20x20+0+0 >/dev/null 2>&1 &
+        probe=$!
+        for _ in $(seq 30); do
+            framed=$(xdotool search --class xlogo 2>/dev/null | while read -r w; do
+                xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' || true; done || true)
+            [ -n "$framed" ] && break
+            sleep 0.1
+        done
+        kill "$probe" 2>/dev/null || true
+        wait "$probe" 2>/dev/null || true
+        [ -n "$framed" ] && break
+        e2e_log "the window manager frames nothing; starting it again"
+        kill "${E2E_PIDS[-1]}" 2>/dev/null || true
+        sleep 0.3
+        case "${E2E_WM:-openbox}" in
+            xfwm4) xfwm4 --compositor=off --sm-client-disable >>"$E2E_TMP/wm.log" 2>&1 & ;;
+            *) openbox >>"$E2E_TMP/wm.log" 2>&1 & ;;
+        esac
+        E2E_PIDS+=($!)
+        sleep 1
+    done
     sleep 0.5
     e2e_log "X on $DISPLAY"
 }
