@@ -7,7 +7,7 @@
 // tracing rows that are one dotted line along the handwriting model's centre line. And the
 // handwriting pictures, which write from the same model: nothing of a letter is cut off.
 #include "sheet_layout.h"
-#include "strokes.h"
+#include "content/strokes.h"
 
 #include "tests/support/fixtures.h"
 

@@ -26,7 +26,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include "strokes.h"
+#include "content/strokes.h"
 
 #include <algorithm>
 #include <array>

@@ -26,7 +26,7 @@
 #include <QTextStream>
 
 #include "sheet_layout.h"
-#include "strokes.h"
+#include "content/strokes.h"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 // tests measure the printed pages against it, so both agree on every copy of every row.
 #pragma once
 
-#include "strokes.h"
+#include "content/strokes.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "strokes.h"
+#include "content/strokes.h"
 
 #include <QHash>
 #include <QtMath>
