@@ -11,7 +11,8 @@
 //   <asset dir>/list1_*.png, list2_*.png, list3_*.png   the button faces (96 x 96, transparent),
 //                              each also at double size (list1_0@2x.png, 192 x 192).
 // Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir>
-// The letters' strokes come from tools/strokes, which the print sheets share.
+// The letters' strokes and their place in the picture come from content/, which the print
+// sheets and the handwriting section's tracing share.
 #include "common/toolkit.h"
 #include "content/catalogue.h"
 #include <QDir>
@@ -26,7 +27,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include "content/strokes.h"
+#include "content/handwriting_picture.h"
 
 #include <algorithm>
 #include <array>
@@ -38,8 +39,8 @@
 
 namespace {
 
-constexpr int kPictureW = 900;
-constexpr int kPictureH = 335;
+constexpr int kPictureW = strokes::kPictureWidth;
+constexpr int kPictureH = strokes::kPictureHeight;
 constexpr int kFace = 96;
 
 struct Letter {
@@ -190,31 +191,21 @@ struct PlacedGlyph {
 };
 
 // The written letter as ink (the stroked centre line) and its marks, both in picture pixels.
-PlacedGlyph placeGlyph(const QString &letter, QPointF pen, qreal xHeight, qreal penWidth)
+PlacedGlyph placeGlyph(const QString &letter, const QTransform &t, qreal penWidth)
 {
     PlacedGlyph out;
-    const QTransform t = strokes::placement(pen, xHeight);
-    QPainterPathStroker stroker;
-    stroker.setWidth(penWidth);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
+    out.ink = strokes::pictureInk(letter, t, penWidth);
     int number = 0;
     for (const strokes::Stroke &s : strokes::glyph(letter).written()) {
         Mark m;
         m.number = ++number;
         m.dot = t.map(s.start());
-        if (s.dot()) {
-            QPainterPath spot;
-            spot.addEllipse(m.dot, penWidth * 0.75, penWidth * 0.75);
-            out.ink.addPath(spot);
-        } else {
-            out.ink.addPath(stroker.createStroke(t.map(s.path)));
+        if (!s.dot()) {
             const QPointF d = t.map(s.start() + s.direction()) - m.dot;
             m.dir = d / std::hypot(d.x(), d.y());
         }
         out.marks.push_back(m);
     }
-    out.ink.setFillRule(Qt::WindingFill);
     return out;
 }
 
@@ -288,9 +279,7 @@ void drawMarks(QPainter &p, const PlacedGlyph &g, qreal unit)
     }
 }
 
-struct Rules {
-    qreal capLine, midLine, baseLine, descLine;
-};
+using Rules = strokes::PictureRules;
 
 void drawNotebook(QPainter &p, const Rules &r, qreal slant)
 {
@@ -312,50 +301,19 @@ void drawNotebook(QPainter &p, const Rules &r, qreal slant)
     p.drawLine(QPointF(46, 0), QPointF(46, kPictureH));
 }
 
-// The rules every letter sits on. The descender line and the marks above the capitals (the
-// breve of Ğ with its start dot, the dots of İ Ö Ü) all stay inside the picture.
-struct PageGeometry {
-    Rules rules;
-    qreal xHeight;
-    qreal unit; // the size of the marks
-};
-
-PageGeometry pageGeometry()
-{
-    constexpr qreal xHeight = 84;
-    constexpr qreal base = 232;
-    const qreal u = xHeight / strokes::kXHeight;
-    static_assert(base - strokes::kMarkTop * xHeight / strokes::kXHeight > 20, "the marks above capitals fit");
-    static_assert(base + (strokes::kDescender + 0.8) * xHeight / strokes::kXHeight < kPictureH, "the descenders fit");
-    Rules r{base - 2 * xHeight, base - xHeight, base, base + strokes::kDescender * u};
-    return {r, xHeight, xHeight * 2 / 21.0};
-}
-
 QImage handwritingPicture(const Letter &l)
 {
-    const PageGeometry g = pageGeometry();
+    const QString cap = QString::fromUtf8(l.capital);
+    const QString small = QString::fromUtf8(l.small);
+    const strokes::PictureLayout g = strokes::pictureLayout(cap, small);
     QImage img(kPictureW, kPictureH, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawNotebook(p, g.rules, strokes::kSlant);
 
-    // Capital and small letter side by side, the pair centred by its ink.
-    const qreal penWidth = g.xHeight * 0.11;
-    const QString cap = QString::fromUtf8(l.capital);
-    const QString small = QString::fromUtf8(l.small);
-    const PlacedGlyph capAt0 = placeGlyph(cap, QPointF(0, g.rules.baseLine), g.xHeight, penWidth);
-    const PlacedGlyph smallAt0 = placeGlyph(small, QPointF(0, g.rules.baseLine), g.xHeight, penWidth);
-    const QRectF capBox = capAt0.ink.boundingRect();
-    const QRectF smallBox = smallAt0.ink.boundingRect();
-    const qreal gap = 130;
-    const qreal inkWidth = capBox.width() + gap + smallBox.width();
-    const qreal left = 46 + (kPictureW - 46 - inkWidth) / 2;
-    const QPointF capPen(left - capBox.left(), g.rules.baseLine);
-    const QPointF smallPen(left + capBox.width() + gap - smallBox.left(), g.rules.baseLine);
-
     const QColor ink = l.vowel ? kCrimson : kDarkBlue;
-    for (const auto &[letter, pen] : {std::pair{cap, capPen}, std::pair{small, smallPen}}) {
-        const PlacedGlyph placed = placeGlyph(letter, pen, g.xHeight, penWidth);
+    for (const auto &[letter, t] : {std::pair{cap, g.capital()}, std::pair{small, g.small()}}) {
+        const PlacedGlyph placed = placeGlyph(letter, t, g.penWidth);
         p.fillPath(placed.ink, ink);
         drawMarks(p, placed, g.unit);
     }
