@@ -10,6 +10,9 @@ constexpr const char *webAddress = "www.qarvel.example";        // caption and l
 constexpr const char *webUrl = "https://www.qarvel.example";    // what the web link opens
 constexpr const char *mail = "info@qarvel.example";
 constexpr const char *secondWeb = "https://www.qarvel.example/naxis";
+// What the mail link puts in a new mail.
+constexpr const char *mailSubject = "Sizin mövzunuz";
+constexpr const char *mailBody = "Your Message Text \r\nSizin movzunuz";
 }
 
 namespace Program {

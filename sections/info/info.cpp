@@ -59,8 +59,6 @@ constexpr Box kOrnamentBox{1, 1, 281, 497};
 constexpr BgrColor kPanelColor = Colors::DarkBlue;
 constexpr BgrColor kLinkColor = Colors::Blue;
 constexpr BgrColor kLinkHoverColor = Colors::White;
-constexpr const char *kMailSubject = "Sizin movzunuz";
-constexpr const char *kMailBody = "Your Message Text \r\nSizin movzunuz";
 
 PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const char *resource, const char *hint)
 {
@@ -96,8 +94,8 @@ PictureButton *faceButton(QWidget *parent, const char *name, const Box &b, const
 QUrl mailTarget()
 {
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("subject"), QString::fromUtf8(kMailSubject));
-    query.addQueryItem(QStringLiteral("Body"), QString::fromUtf8(kMailBody));
+    query.addQueryItem(QStringLiteral("subject"), QString::fromUtf8(Maker::mailSubject));
+    query.addQueryItem(QStringLiteral("Body"), QString::fromUtf8(Maker::mailBody));
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(QString::fromUtf8(Maker::mail));

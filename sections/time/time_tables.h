@@ -15,6 +15,9 @@ inline constexpr const char *kYearInMonths = "1 il = 12 ay";
 inline constexpr const char *kYearInWeeks = "1 il = 52 həftə";
 inline constexpr const char *kYearInSeasons = "1 il = 4 fəsil";
 
+// What the text line reads before the first click.
+inline constexpr const char *kStartText = "1 il";
+
 struct CalendarRow {
     int number;
     const char *button;  // objectName of the button
@@ -27,10 +30,10 @@ struct CalendarRow {
 
 // clang-format off
 inline constexpr std::array<CalendarRow, 4> kSeasons{{
-    {1, "SBJZ1", "Yaz",   "1.Fəsil", " 1. fəsil  Yaz",   54, "image\\yaz.jpg"},
-    {2, "SBJZ2", "Yay",   "2.Fəsil", " 2. fəsil  Yay",   55, "image\\YAY.JPG"},
-    {3, "SBJZ3", "Payız", "3.Fəsil", " 3. fəsil  Payız", 56, "image\\payiz.jpg"},
-    {4, "SBJZ4", "Qış",   "4.Fəsil", " 4. fəsil  Qış",   57, "image\\Qis.jpg"},
+    {1, "SBJZ1", "Yaz",   "1. fəsil", " 1. fəsil  Yaz",   54, "image\\yaz.jpg"},
+    {2, "SBJZ2", "Yay",   "2. fəsil", " 2. fəsil  Yay",   55, "image\\YAY.JPG"},
+    {3, "SBJZ3", "Payız", "3. fəsil", " 3. fəsil  Payız", 56, "image\\payiz.jpg"},
+    {4, "SBJZ4", "Qış",   "4. fəsil", " 4. fəsil  Qış",   57, "image\\Qis.jpg"},
 }};
 
 inline constexpr std::array<CalendarRow, 12> kMonths{{

@@ -71,7 +71,6 @@ constexpr int kCalendarDay = 16;
 constexpr int kClockLineSize = 19;
 constexpr int kClockLineMargin = 2;
 
-constexpr const char *kStartText = "1 İl";
 constexpr const char *kStartPicture = "image\\AY.jpg";
 constexpr const char *kClockPicture = "image\\SAATLAR.jpg";
 constexpr const char *kLayoutDate = "00.00.00";
@@ -275,7 +274,7 @@ void TForm_VAXT::FormCreate()
     TimeSource &time = Vaxt::timeSource();
     setClockLine(m_labelDatum, Vaxt::dateLine(time.now().date(), time.region()));
     m_richEdit->clear();
-    m_richEdit->setText(utf8(kStartText));
+    m_richEdit->setText(utf8(Vaxt::kStartText));
     m_image1->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
 }
 

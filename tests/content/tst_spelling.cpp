@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "content/catalogue.h"
+#include "content/maker.h"
 #include "sections/info/color_board.h"
 #include "sections/numbers/number_table.h"
 #include "sections/time/time_tables.h"
@@ -52,6 +53,11 @@ private slots:
         QTest::newRow("white") << colorName("ShapeWhite") << "ağ rəng" << "ağ reng";
         QTest::newRow("weeks in a year") << QString::fromUtf8(Vaxt::kYearInWeeks) << "1 il = 52 həftə" << "1 i = 52 hefte";
         QTest::newRow("seasons in a year") << QString::fromUtf8(Vaxt::kYearInSeasons) << "1 il = 4 fəsil" << "1 il = 4 fesil";
+        QTest::newRow("time start text") << QString::fromUtf8(Vaxt::kStartText) << "1 il" << "İl";
+        for (const auto &season : Vaxt::kSeasons)
+            QTest::addRow("season %d hint", season.number)
+                << QString::fromUtf8(season.hint) << QStringLiteral("%1. fəsil").arg(season.number) << "Fəsil";
+        QTest::newRow("mail subject") << QString::fromUtf8(Maker::mailSubject) << "Sizin mövzunuz" << "movzunuz";
         QTest::newRow("Ç word list") << letter("CC", true) << "çadır - çıraq - çöl - çöp - çiçək - çoban" << "çırağ";
         QTest::newRow("V key word") << letter("V", false) << "divar" << "duvar";
     }

@@ -149,7 +149,7 @@ for _ in $(seq 50); do [ -s "$opened" ] && break; sleep 0.1; done
 [ -s "$opened" ] || e2e_fail "the mail link handed nothing to the desktop"
 e2e_click_at $((px + 30 + 225 + 20)) $((py + 20 + 300 + 7))
 for _ in $(seq 50); do [ "$(wc -l <"$opened")" -ge 2 ] && break; sleep 0.1; done
-mail_want='mailto:info@qarvel.example?subject=Sizin%20movzunuz&Body=Your%20Message%20Text%20%0D%0ASizin%20movzunuz'
+mail_want='mailto:info@qarvel.example?subject=Sizin%20m%C3%B6vzunuz&Body=Your%20Message%20Text%20%0D%0ASizin%20movzunuz'
 mail_got=$(sed -n 1p "$opened")
 [ "$mail_got" = "$mail_want" ] || e2e_fail "mail link handed [$mail_got]"
 web_got=$(sed -n 2p "$opened")
@@ -160,7 +160,7 @@ query=${mail_got#*\?}
 subject=$(urldecode "$(printf '%s' "$query" | tr '&' '\n' | sed -n 's/^subject=//p')")
 body=$(urldecode "$(printf '%s' "$query" | tr '&' '\n' | sed -n 's/^Body=//p')"; printf x)
 body=${body%x}
-[ "$subject" = "Sizin movzunuz" ] || e2e_fail "mail subject decodes to [$subject]"
+[ "$subject" = "Sizin mövzunuz" ] || e2e_fail "mail subject decodes to [$subject]"
 [ "$body" = $'Your Message Text \r\nSizin movzunuz' ] || e2e_fail "mail body decodes to [$(printf '%q' "$body")]"
 e2e_log "links: $mail_got and $web_got"
 

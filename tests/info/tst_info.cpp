@@ -278,7 +278,7 @@ private slots:
         QTest::newRow("web") << QStringLiteral("LabelDalvoEU") << QStringLiteral("www.qarvel.example")
                              << QByteArray("https://www.qarvel.example");
         QTest::newRow("mail") << QStringLiteral("LabelEmail") << QStringLiteral("info@qarvel.example")
-                              << QByteArray("mailto:info@qarvel.example?subject=Sizin%20movzunuz"
+                              << QByteArray("mailto:info@qarvel.example?subject=Sizin%20m%C3%B6vzunuz"
                                             "&Body=Your%20Message%20Text%20%0D%0ASizin%20movzunuz");
     }
     void linksOpenTheirTargets()
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(target.scheme(), QStringLiteral("mailto"));
         QCOMPARE(target.path(), QString::fromLatin1(Maker::mail));
         const QUrlQuery query(target);
-        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Sizin movzunuz"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Sizin mövzunuz"));
         QCOMPARE(query.queryItemValue(QStringLiteral("Body"), QUrl::FullyDecoded),
                  QStringLiteral("Your Message Text \r\nSizin movzunuz"));
         // What the desktop is handed holds no raw blank or line break.

@@ -95,10 +95,10 @@ struct ButtonRow {
     bool picture;
 };
 const ButtonRow kButtons[] = {
-    {"SBJZ1", "Yaz", "1.Fəsil", " 1. fəsil  Yaz", 54, true},
-    {"SBJZ2", "Yay", "2.Fəsil", " 2. fəsil  Yay", 55, true},
-    {"SBJZ3", "Payız", "3.Fəsil", " 3. fəsil  Payız", 56, true},
-    {"SBJZ4", "Qış", "4.Fəsil", " 4. fəsil  Qış", 57, true},
+    {"SBJZ1", "Yaz", "1. fəsil", " 1. fəsil  Yaz", 54, true},
+    {"SBJZ2", "Yay", "2. fəsil", " 2. fəsil  Yay", 55, true},
+    {"SBJZ3", "Payız", "3. fəsil", " 3. fəsil  Payız", 56, true},
+    {"SBJZ4", "Qış", "4. fəsil", " 4. fəsil  Qış", 57, true},
     {"SBM1", " 1.   Yanvar", "1. ay   31 gün", " 1. ay  Yanvar (31 gün) ", 58, true},
     {"SBM2", " 2.   Fevral", "2. ay   29/28 gün", " 2. ay  Fevral (29/28 gün) ", 59, true},
     {"SBM3", " 3.   Mart", "3. ay   31 gün", " 3. ay  Mart (31 gün) ", 60, true},
@@ -229,7 +229,7 @@ private slots:
     void startsAsCreated()
     {
         showWindow();
-        QCOMPARE(line()->text(), QStringLiteral("1 İl"));
+        QCOMPARE(line()->text(), QStringLiteral("1 il"));
         QCOMPARE(pane(), picture(QStringLiteral("start")));
         QCOMPARE(label("LabelDatum")->text(), QStringLiteral("31.12.2026"));
         QCOMPARE(label("LabelZeit")->text(), QStringLiteral("00.00.00"));
@@ -535,7 +535,7 @@ private slots:
         if (!sounds.isEmpty())
             QVERIFY(!shownAtSound);
         else
-            QCOMPARE(line()->text(), QStringLiteral("1 İl"));
+            QCOMPARE(line()->text(), QStringLiteral("1 il"));
         QCOMPARE(b->isChecked(), down);
     }
 
@@ -861,7 +861,7 @@ private slots:
         QCOMPARE(calendar()->today(), QDate(2027, 1, 1));
         QCOMPARE(calendar()->selectedDate(), QDate(2013, 9, 16));
         QVERIFY(m_window->isHidden());
-        QCOMPARE(line()->text(), QStringLiteral("1 İl"));
+        QCOMPARE(line()->text(), QStringLiteral("1 il"));
     }
 
     void missingClockPictureReportsOnEveryClick()
@@ -924,7 +924,7 @@ private slots:
         QVERIFY2(m_errors->reasons.first().contains(QStringLiteral("AY.jpg"), Qt::CaseInsensitive),
                  qPrintable(m_errors->reasons.first()));
         QCOMPARE(label("LabelDatum")->text(), QStringLiteral("31.12.2026"));
-        QCOMPARE(line()->text(), QStringLiteral("1 İl"));
+        QCOMPARE(line()->text(), QStringLiteral("1 il"));
         QVERIFY(box("Image1")->picture().isNull());
         QVERIFY(timer()->isActive());
         click(QStringLiteral("SBJZ2"));
