@@ -29,11 +29,15 @@ LETTER_NAMES = [
 ]
 
 # Every sound whose text the voice misreads, with the word it must say and the phonemes it
-# is given instead: ğ as the consonant Q, the stress on the last syllable, a velar k.
+# is given instead: ğ as the consonant Q, the stress on the last syllable, a velar k, the
+# qq of doqquz as one long g, and the months in -abr ending in a plain br.
 PHONEME_INPUTS = [
     ("assets/sounds/16.wav", "ka", "[[k'a]]"),
-    ("assets/sounds/67.wav", "oktyabr", "[[oktj'ab@-r]]"),
-    ("assets/sounds/69.wav", "dekabr", "[[dek'ab@-r]]"),
+    ("assets/sounds/42.wav", "doqquz", "[[dog:'uz]]"),
+    ("assets/sounds/66.wav", "sentyabr", "[[sentj'abr]]"),
+    ("assets/sounds/67.wav", "oktyabr", "[[oktj'abr]]"),
+    ("assets/sounds/68.wav", "noyabr", "[[noj'abr]]"),
+    ("assets/sounds/69.wav", "dekabr", "[[dek'abr]]"),
     ("assets/sounds/71.wav", "çərşənbə axşamı", "[[tS&RS&nb'& axSam'@]]"),
     ("assets/sounds/72.wav", "çərşənbə günü", "[[tS&RS&nb'& Jyn'y]]"),
     ("assets/sounds/73.wav", "cümə axşamı", "[[dZym'& axSam'@]]"),
@@ -52,9 +56,14 @@ PHONEME_INPUTS = [
 # The file names stay as the program asks for them; only the spoken word changes.
 RENAMED_WORDS = [("dist/Qarvel20/WAVE/DUVAR.wav", "divar")]
 
-# espeak-ng's Azerbaijani vowels; "@-" is the slur it puts into a consonant cluster (the
+# espeak-ng's Azerbaijani vowels; "@-" is the slur its rules put into a consonant cluster (the
 # b-r of oktyabr), not a syllable of its own.
 VOWELS = set("aeiouyW@&")
+
+
+def long_vowels(word_phonemes):
+    """The vowels marked long (":" after a vowel); a long consonant is a doubled one."""
+    return [a for a, b in zip(word_phonemes, word_phonemes[1:]) if b == ":" and a in VOWELS]
 
 
 def rows(name, first_cols):
@@ -130,8 +139,29 @@ class EverySound(unittest.TestCase):
     def test_g_breve_is_a_consonant_never_a_long_vowel(self):
         for path, (text, phonemes) in spoken()[0].items():
             with self.subTest(path=path, word=text, phonemes=phonemes):
-                self.assertNotIn(":", phonemes)
+                self.assertEqual(long_vowels(phonemes), [])
                 self.assertEqual(phonemes.count("Q"), text.count("ğ"))
+
+    def test_no_vowel_is_slurred_into_a_consonant_cluster(self):
+        # "sentyab@-r" puts a schwa into the b-r that the child would hear as a syllable.
+        for path, (text, phonemes) in spoken()[0].items():
+            with self.subTest(path=path, word=text, phonemes=phonemes):
+                self.assertNotIn("@-", phonemes)
+
+    def test_a_doubled_q_is_one_long_g(self):
+        # Read as two, the first q of "doqquz" comes out as the fricative x.
+        doubled = {p: ph for p, (text, ph) in spoken()[0].items() if "qq" in text}
+        self.assertTrue(doubled)
+        for path, phonemes in doubled.items():
+            with self.subTest(path=path, phonemes=phonemes):
+                self.assertIn("g:", phonemes)
+                self.assertNotIn("xg", phonemes)
+                self.assertNotIn("gg", phonemes)
+
+    def test_the_long_vowel_rule_sees_a_long_vowel(self):
+        # The voice's own reading of soğan before its fix, and the long g of doqquz.
+        self.assertEqual(long_vowels("so:'an"), ["o"])
+        self.assertEqual(long_vowels("dog:'uz"), [])
 
     def test_the_stress_rule_sees_a_wrong_stress(self):
         # The voice's own readings before the fixes, and a word without a stress mark.
