@@ -47,9 +47,9 @@ constexpr std::array<KeyEmoji, 32> kKeyEmoji{{
     {"X", "\U0001F413"},  // rooster
     {"II", "\U0001F349"},  // watermelon
     {"I", "\U0001F415"},  // dog
-    {"J", "\U0001F9E5"},  // coat
+    {"J", nullptr},  // a short zipped jacket, drawn by hand (the coat emoji is a long coat)
     {"K", "\U0001F98B"},  // butterfly
-    {"Q", "\U0001F43A"},  // wolf
+    {"Q", nullptr},  // a wolf howling at the moon, drawn by hand (the wolf emoji reads as a dog)
     {"L", "\U0001F337"},  // tulip
     {"M", "\U0001F332\U0001F333"},  // pine and leafy trees, laid out as a forest
     {"N", nullptr},  // pomegranate, drawn by hand
@@ -251,6 +251,299 @@ void drawTeaGlass(QPainter &p, const QRectF &a)
 
 namespace {
 
+// A grey wolf sitting on a rock, head thrown back, howling at a full moon: the pose and the moon
+// tell a wolf from a dog even where the picture is small.
+void drawWolf(QPainter &p, const QRectF &a)
+{
+    p.save();
+    p.translate(a.topLeft());
+    p.scale(a.width() / 1000.0, a.height() / 1000.0);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // the moon, with a soft glow and a few craters, and two stars
+    const QPointF moon(650, 330);
+    QRadialGradient glow(moon, 330);
+    glow.setColorAt(0.75, QColor(255, 240, 170, 120));
+    glow.setColorAt(1, QColor(255, 240, 170, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(moon, 330, 330);
+    QRadialGradient face(moon + QPointF(-70, -80), 300);
+    face.setColorAt(0, QColor(255, 252, 225));
+    face.setColorAt(1, QColor(250, 225, 140));
+    p.setBrush(face);
+    p.setPen(QPen(QColor(225, 185, 90), 8));
+    p.drawEllipse(moon, 260, 260);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(235, 205, 120, 150));
+    p.drawEllipse(QPointF(740, 250), 50, 42);
+    p.drawEllipse(QPointF(820, 400), 34, 30);
+    p.drawEllipse(QPointF(680, 470), 26, 22);
+    auto star = [&](QPointF c, qreal r) {
+        QPainterPath s;
+        for (int k = 0; k < 10; ++k) {
+            const qreal ang = -M_PI / 2 + k * M_PI / 5;
+            const qreal rr = k % 2 == 0 ? r : r * 0.45;
+            const QPointF pt = c + QPointF(rr * std::cos(ang), rr * std::sin(ang));
+            k == 0 ? s.moveTo(pt) : s.lineTo(pt);
+        }
+        s.closeSubpath();
+        p.setBrush(QColor(255, 215, 60));
+        p.setPen(QPen(QColor(210, 160, 30), 5));
+        p.drawPath(s);
+    };
+    star(QPointF(110, 120), 48);
+    star(QPointF(940, 640), 36);
+
+    const QColor outline(45, 48, 62);
+    // the bushy tail, behind the body, lying along the rock
+    QPainterPath tail;
+    tail.moveTo(760, 760);
+    tail.cubicTo(850, 720, 940, 790, 975, 880);
+    tail.cubicTo(990, 925, 960, 945, 915, 935);
+    tail.cubicTo(860, 925, 800, 905, 760, 890);
+    tail.closeSubpath();
+    QLinearGradient tg(720, 760, 950, 920);
+    tg.setColorAt(0, QColor(110, 115, 130));
+    tg.setColorAt(1, QColor(80, 84, 100));
+    p.setBrush(tg);
+    p.setPen(QPen(outline, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tail);
+
+    // the mouth's inside, seen between the open jaws
+    QPainterPath mouth;
+    mouth.moveTo(182, 118);
+    mouth.lineTo(300, 196);
+    mouth.lineTo(200, 214);
+    mouth.closeSubpath();
+    p.setBrush(QColor(150, 40, 60));
+    p.drawPath(mouth);
+
+    // a row of fur tufts from one point to the next, pointing out to the left of the way
+    auto shaggy = [](QPainterPath &path, QPointF to, int tufts, qreal depth) {
+        const QPointF from = path.currentPosition();
+        const QPointF d = (to - from) / tufts;
+        const qreal len = std::hypot(d.x(), d.y());
+        const QPointF out(d.y() / len * depth, -d.x() / len * depth);
+        for (int k = 0; k < tufts; ++k) {
+            const QPointF s = from + d * k;
+            path.lineTo(s + d * 0.55 + out);
+            path.lineTo(s + d);
+        }
+    };
+
+    // the body: a long muzzle raised to the sky, ears laid back, a shaggy ruff, a strong back
+    // down to the haunch, the front legs straight under the chest
+    QPainterPath body;
+    body.moveTo(172, 92);                                  // tip of the nose
+    body.cubicTo(230, 110, 290, 130, 335, 150);            // the long muzzle to the brow
+    body.cubicTo(360, 140, 380, 140, 398, 146);            // the forehead
+    body.lineTo(452, 40);                                  // the pointed ear, laid back
+    body.cubicTo(480, 100, 495, 150, 498, 190);
+    body.cubicTo(515, 205, 530, 225, 540, 250);            // the back of the head
+    shaggy(body, QPointF(600, 400), 4, 26);                // the ruff down the nape
+    body.cubicTo(680, 470, 770, 540, 815, 650);            // the back down to the hip
+    body.cubicTo(860, 760, 845, 850, 790, 882);            // the round haunch
+    body.cubicTo(815, 900, 795, 912, 740, 912);            // the hind paw
+    body.lineTo(470, 912);                                 // the front paws
+    body.cubicTo(400, 914, 340, 914, 340, 893);
+    body.cubicTo(340, 872, 372, 866, 400, 864);
+    body.lineTo(402, 650);                                 // the front of the front legs
+    body.cubicTo(395, 600, 385, 560, 375, 520);
+    shaggy(body, QPointF(300, 300), 5, 28);                // the shaggy chest and throat
+    body.cubicTo(270, 265, 240, 240, 205, 222);            // under the lower jaw
+    body.lineTo(200, 212);                                 // the open mouth: lower jaw, corner, upper jaw
+    body.lineTo(300, 196);
+    body.lineTo(182, 118);
+    body.cubicTo(168, 112, 162, 98, 172, 92);
+    body.closeSubpath();
+    QLinearGradient bg(300, 100, 750, 900);
+    bg.setColorAt(0, QColor(150, 155, 170));
+    bg.setColorAt(0.55, QColor(112, 117, 134));
+    bg.setColorAt(1, QColor(85, 89, 106));
+    p.setBrush(bg);
+    p.drawPath(body);
+
+    // the pale throat and chest fur, inside the outline
+    p.save();
+    p.setClipPath(body);
+    QPainterPath chest;
+    chest.moveTo(190, 205);
+    chest.cubicTo(280, 230, 360, 280, 410, 360);
+    chest.cubicTo(440, 430, 455, 520, 455, 620);
+    chest.lineTo(300, 700);
+    chest.lineTo(160, 210);
+    chest.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 222, 228));
+    p.drawPath(chest);
+    // the pale underside of the muzzle
+    QPainterPath jaw;
+    jaw.moveTo(175, 100);
+    jaw.lineTo(300, 170);
+    jaw.lineTo(300, 230);
+    jaw.lineTo(170, 230);
+    jaw.closeSubpath();
+    p.drawPath(jaw);
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(outline, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(body);
+
+    // fur lines: the shoulder, the haunch, the gap between the front legs
+    p.setPen(QPen(outline, 9, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath lines;
+    lines.moveTo(640, 720);
+    lines.cubicTo(660, 630, 740, 610, 785, 670);
+    lines.moveTo(462, 912);
+    lines.lineTo(464, 720);
+    lines.moveTo(545, 480);
+    lines.cubicTo(560, 550, 555, 610, 538, 670);
+    p.drawPath(lines);
+    // the ear's inside
+    QPainterPath ear;
+    ear.moveTo(418, 150);
+    ear.lineTo(450, 78);
+    ear.cubicTo(466, 115, 474, 150, 474, 180);
+    ear.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 72, 88));
+    p.drawPath(ear);
+    // the closed eye, a slanted stroke, and the black nose
+    p.setPen(QPen(QColor(30, 30, 40), 12, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(318, 170), QPointF(358, 190));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(25, 25, 32));
+    p.drawEllipse(QPointF(176, 100), 22, 18);
+
+    // the rock under it
+    QPainterPath rock;
+    rock.moveTo(240, 905);
+    rock.cubicTo(300, 870, 700, 865, 880, 905);
+    rock.cubicTo(930, 920, 940, 990, 880, 995);
+    rock.lineTo(230, 995);
+    rock.cubicTo(180, 990, 185, 925, 240, 905);
+    rock.closeSubpath();
+    QLinearGradient rg(0, 880, 0, 995);
+    rg.setColorAt(0, QColor(165, 140, 115));
+    rg.setColorAt(1, QColor(120, 95, 75));
+    p.setBrush(rg);
+    p.setPen(QPen(QColor(90, 70, 55), 9));
+    p.drawPath(rock);
+    p.restore();
+}
+
+// A short jacket as children wear it: waist length, a zip down the middle with its pull, a stand-up
+// collar, knitted cuffs and waistband, two zipped pockets.
+void drawJacket(QPainter &p, const QRectF &a)
+{
+    p.save();
+    p.translate(a.topLeft());
+    p.scale(a.width() / 1000.0, a.height() / 1000.0);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QColor cloth(225, 55, 45), dark(160, 30, 30), rib(185, 38, 36), outline(110, 20, 25);
+    const QPen edge(outline, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+    // the sleeves, hanging a little away from the body
+    auto sleeve = [&](bool right) {
+        p.save();
+        if (right) {
+            p.translate(1000, 0);
+            p.scale(-1, 1);
+        }
+        QPainterPath s;
+        s.moveTo(300, 215);
+        s.cubicTo(230, 230, 195, 270, 180, 340);
+        s.lineTo(105, 700);
+        s.lineTo(235, 718);
+        s.lineTo(305, 400);
+        s.closeSubpath();
+        QLinearGradient g(100, 0, 320, 0);
+        g.setColorAt(0, dark);
+        g.setColorAt(1, cloth);
+        p.setBrush(g);
+        p.setPen(edge);
+        p.drawPath(s);
+        // the knitted cuff
+        QPainterPath cuff;
+        cuff.moveTo(105, 700);
+        cuff.lineTo(235, 718);
+        cuff.lineTo(224, 790);
+        cuff.lineTo(96, 772);
+        cuff.closeSubpath();
+        p.setBrush(rib);
+        p.drawPath(cuff);
+        p.setPen(QPen(outline, 5));
+        for (int k = 1; k < 7; ++k) {
+            const qreal t = k / 7.0;
+            p.drawLine(QPointF(105 + 130 * t, 700 + 18 * t), QPointF(96 + 128 * t, 772 + 18 * t));
+        }
+        p.restore();
+    };
+    sleeve(false);
+    sleeve(true);
+
+    // the body, short: it ends at the waistband
+    QPainterPath body;
+    body.moveTo(300, 215);
+    body.lineTo(420, 170);
+    body.lineTo(580, 170);
+    body.lineTo(700, 215);
+    body.lineTo(705, 720);
+    body.lineTo(295, 720);
+    body.closeSubpath();
+    QLinearGradient bg(295, 0, 705, 0);
+    bg.setColorAt(0, QColor(235, 75, 60));
+    bg.setColorAt(0.5, cloth);
+    bg.setColorAt(1, QColor(200, 42, 38));
+    p.setBrush(bg);
+    p.setPen(edge);
+    p.drawPath(body);
+
+    // the knitted waistband
+    QPainterPath band;
+    band.addRect(QRectF(290, 720, 420, 80));
+    p.setBrush(rib);
+    p.drawPath(band);
+    p.setPen(QPen(outline, 5));
+    for (int x = 320; x < 700; x += 30)
+        p.drawLine(QPointF(x, 726), QPointF(x, 794));
+
+    // the stand-up collar, open at the zip
+    QPainterPath collar;
+    collar.moveTo(420, 170);
+    collar.lineTo(410, 95);
+    collar.cubicTo(470, 80, 530, 80, 590, 95);
+    collar.lineTo(580, 170);
+    collar.cubicTo(530, 185, 470, 185, 420, 170);
+    collar.closeSubpath();
+    p.setBrush(rib);
+    p.setPen(edge);
+    p.drawPath(collar);
+
+    // two zipped pockets, slanting in towards the waist
+    p.setPen(QPen(QColor(60, 60, 70), 14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(345, 520), QPointF(395, 660));
+    p.drawLine(QPointF(655, 520), QPointF(605, 660));
+
+    // the zip: a metal track of teeth from the collar to the hem
+    p.setPen(QPen(QColor(70, 70, 80), 18, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(500, 90), QPointF(500, 800));
+    p.setPen(QPen(QColor(215, 215, 225), 5));
+    for (int y = 100; y < 795; y += 18)
+        p.drawLine(QPointF(y % 36 == 28 ? 491 : 500, y), QPointF(y % 36 == 28 ? 500 : 509, y));
+    // the pull, a little way down from the collar
+    QPainterPath pull;
+    pull.addRoundedRect(QRectF(478, 200, 44, 95), 16, 16);
+    p.setBrush(QColor(200, 200, 212));
+    p.setPen(QPen(QColor(70, 70, 85), 7));
+    p.drawPath(pull);
+    p.setBrush(QColor(70, 70, 85));
+    p.drawEllipse(QPointF(500, 270), 9, 9);
+    p.restore();
+}
+
 // The art of one key word, square, transparent around it.
 QImage drawKeyArt(const KeyEmoji &k)
 {
@@ -264,6 +557,10 @@ QImage drawKeyArt(const KeyEmoji &k)
         drawPomegranate(p, all);
     } else if (std::strcmp(k.code, "CC") == 0) {
         drawTeaGlass(p, all);
+    } else if (std::strcmp(k.code, "Q") == 0) {
+        drawWolf(p, all);
+    } else if (std::strcmp(k.code, "J") == 0) {
+        drawJacket(p, all);
     } else {
         const auto cps = QString::fromUtf8(k.emoji).toUcs4();
         if (cps.size() == 1) {

@@ -66,9 +66,9 @@ constexpr std::array<TileFormat, 32> kArt{{
     {"X", "gif"},  // rooster
     {"II", "jpg"},  // watermelon
     {"I", "png"},  // dog
-    {"J", "jpg"},  // coat
+    {"J", "jpg"},  // a short zipped jacket, drawn by hand
     {"K", "gif"},  // butterfly
-    {"Q", "gif"},  // wolf
+    {"Q", "gif"},  // a wolf howling at the moon, drawn by hand
     {"L", "gif"},  // tulip
     {"M", "gif"},  // pine and leafy trees, laid out as a forest
     {"N", "png"},  // pomegranate, drawn by hand
