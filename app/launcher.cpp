@@ -21,8 +21,14 @@
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
+#include <cstring>
 #include <QToolTip>
 #include <optional>
+
+#ifdef QARVEL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -63,6 +69,50 @@ constexpr std::array<LauncherButton, 7> kButtons{{
 static_assert(kButtons.size() == 7, "seven launcher buttons");
 
 constexpr BgrColor HintColor = Colors::HintYellow;
+
+// The frame offers closing and moving only. Qt asks for that in the Motif hints, and most window
+// managers leave minimise and maximise out for it. Openbox reads those hints only for resizing
+// and moving, and leaves minimise out only for a tool bar window; elsewhere a tool bar loses its
+// task bar entry, so the launcher says it is one only there. Set before the window is first
+// mapped, where the window manager reads it.
+void askForCloseAndMoveOnly([[maybe_unused]] QWidget *w)
+{
+#ifdef QARVEL_HAVE_XCB
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return; // another window system: it draws its own frames
+    xcb_connection_t *c = x11->connection();
+    const auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    // The running window manager's name, from the window it names itself on.
+    const auto property = [c](xcb_window_t on, xcb_atom_t name, xcb_atom_t type) {
+        QByteArray value;
+        xcb_get_property_reply_t *r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, on, name, type, 0, 64), nullptr);
+        if (r)
+            value = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        std::free(r);
+        return value;
+    };
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const QByteArray check = property(root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return;
+    xcb_window_t wm = 0;
+    std::memcpy(&wm, check.constData(), sizeof wm);
+    if (property(wm, atom("_NET_WM_NAME"), atom("UTF8_STRING")) != "Openbox")
+        return;
+    const xcb_atom_t types[] = {atom("_NET_WM_WINDOW_TYPE_TOOLBAR"), atom("_NET_WM_WINDOW_TYPE_NORMAL")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 2, types);
+    xcb_flush(c);
+#endif
+}
 
 } // namespace
 
@@ -124,6 +174,7 @@ void THauptform::FormCreate()
     QToolTip::setPalette(tip);
     AppEvents::install();
     nameControls(this);
+    askForCloseAndMoveOnly(this);
 }
 
 void THauptform::setContentScale(double scale)

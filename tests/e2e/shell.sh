@@ -83,6 +83,16 @@ got=$(xprop -id "$board" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')
 got=$(xprop -id "$board" WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')
 [ "$got" = "$want" ] || e2e_fail "board WM_NAME is [$got]"
 
+# The launcher's frame offers closing and moving; nothing that minimises, maximises or resizes it.
+actions=$(xprop -id "$launcher" _NET_WM_ALLOWED_ACTIONS)
+for a in CLOSE MOVE; do
+    [[ $actions == *_NET_WM_ACTION_$a* ]] || e2e_fail "the launcher cannot $a: $actions"
+done
+for a in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+    [[ $actions == *_NET_WM_ACTION_$a* ]] && e2e_fail "the launcher's frame offers $a: $actions"
+done
+e2e_log "launcher frame: close and move (${E2E_WM:-openbox})"
+
 # Hints while the board is the active window: rest on the switch-off button, pale yellow appears.
 xdotool windowactivate --sync "$board"
 e2e_move_to $((lx + (2 + 656 + 50) * lw / 764)) $((ly + 40 * lw / 764))
