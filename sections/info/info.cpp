@@ -5,6 +5,7 @@
 #include "sections/info/info.h"
 #include "content/colors.h"
 #include "content/maker.h"
+#include "controls/carried.h"
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
@@ -183,8 +184,9 @@ void TForm_Info::buildControls()
     m_ornament = pictureBox(m_ornamentPanel, "Image_Ornament", kOrnamentBox, ":/info/Image_Ornament.png",
                             Maker::secondWeb);
 
+    // At double size on a screen of pixel ratio 2, like every carried picture.
     for (int k = 0; k < int(m_imageList.size()); ++k)
-        m_imageList[k] = QImage(QStringLiteral(":/info/list%1.png").arg(k));
+        m_imageList[k] = readCarried(QStringLiteral(":/info/list%1.png").arg(k));
 
     // Slowly until the window is first activated. It runs only while the window is shown: a
     // figure drawn on a hidden window is never seen, and each activation reseeds the generator,

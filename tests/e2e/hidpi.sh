@@ -5,9 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # At a device pixel ratio of 2 (QT_SCALE_FACTOR=2 on a 3840 x 2160 screen) the carried pictures
-# are drawn from their double-size files: tile A's picture, the A B C launcher face and the A a
-# handwriting face on screen match their @2x renderings, and match them far better than the
-# designed-size pictures blown up.
+# are drawn from their double-size files: tile A's picture, the A B C launcher face, the A a
+# handwriting face and the info window's keyboard switch, badge, children and flamingo on screen
+# match their @2x renderings, and match them far better than the designed-size pictures blown up.
 E2E_SCREEN=3840x2160x24
 source "$(dirname "$0")/lib.sh"
 e2e_start
@@ -62,5 +62,28 @@ x=$((hx + 2 * 6)) y=$((hy + 2 * (335 + 102)))
 sharp=$(rmse "$E2E_TMP/handwriting.png" 192 192 $x $y "$(flat "$assets/handwriting/list1_0@2x.png" 'rgb(50,80,140)' "" h2.png)")
 blown=$(rmse "$E2E_TMP/handwriting.png" 192 192 $x $y "$(flat "$assets/handwriting/list1_0.png" 'rgb(50,80,140)' Triangle h1.png)")
 check "handwriting face A a" "$sharp" "$blown"
+
+# Info: in the panel at the client area's centre, on the panel's blue 50, 80, 140.
+e2e_launcher_click 548
+e2e_wait_window info "İnfo" 10
+e2e_wait_settled "İnfo"
+e2e_move_to 5 2150
+sleep 0.3
+e2e_screenshot "$E2E_TMP/info.png"
+read -r ix iy iw ih < <(e2e_geometry "$(e2e_window_id "İnfo")")
+ipx=$((ix + 2 * (iw / 4 - 450))) ipy=$((iy + 2 * (ih / 4 - 370)))
+info_check() { # what left top width height picture [stretched to, at double size]
+    local size=${7:-}
+    sharp=$(rmse "$E2E_TMP/info.png" $(($4 * 2)) $(($5 * 2)) $((ipx + 2 * $2)) $((ipy + 2 * $3)) \
+        "$(convert "$assets/info/$6@2x.png" ${size:+-resize $size!} -background 'rgb(50,80,140)' -flatten "$E2E_TMP/i2.png"; echo "$E2E_TMP/i2.png")")
+    blown=$(rmse "$E2E_TMP/info.png" $(($4 * 2)) $(($5 * 2)) $((ipx + 2 * $2)) $((ipy + 2 * $3)) \
+        "$(convert "$assets/info/$(cd "$assets/info" && ls "$6".*)" -filter Triangle -resize "${size:-200%}"${size:+!} \
+            -background 'rgb(50,80,140)' -flatten "$E2E_TMP/i1.png"; echo "$E2E_TMP/i1.png")")
+    check "$1" "$sharp" "$blown"
+}
+info_check "keyboard switch" 47 582 96 96 list1
+info_check "freeware badge" 100 200 226 88 Image3
+info_check "children" 40 356 346 153 Image1
+info_check "flamingo" 408 301 161 220 Image_Flaminqo 322x440
 e2e_quit_by_escape
 e2e_log "ok"

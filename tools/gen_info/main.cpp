@@ -29,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -68,12 +69,29 @@ void drawCentredText(QPainter &p, const QRectF &box, const QString &text, const 
     p.drawText(box, Qt::AlignCenter, text);
 }
 
+// A picture of w × h at a pixel ratio: the same drawing fills it at the designed size (1) and at
+// double size (2), for screens of a device pixel ratio of 2.
+QImage canvas(int w, int h, qreal ratio)
+{
+    QImage img = gen::transparentImage(qRound(w * ratio), qRound(h * ratio));
+    img.setDevicePixelRatio(ratio);
+    return img;
+}
+
+QImage opaqueCanvas(int w, int h, qreal ratio, const QColor &fill)
+{
+    QImage img(qRound(w * ratio), qRound(h * ratio), QImage::Format_RGB32);
+    img.setDevicePixelRatio(ratio);
+    img.fill(fill);
+    return img;
+}
+
 // ---------------------------------------------------------------------------------------
 // Flamingo, 161 × 240, standing on one leg in a little pond.
 
-QImage flamingo()
+QImage flamingo(qreal ratio)
 {
-    QImage img = gen::transparentImage(161, 240);
+    QImage img = canvas(161, 240, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor pink(248, 132, 168);
@@ -216,10 +234,9 @@ void drawKey(QPainter &p, const QRectF &r, bool modifier)
     p.drawRoundedRect(r, 6, 6);
 }
 
-QImage keyboard(const std::array<const char *, 3> &rows)
+QImage keyboard(const std::array<const char *, 3> &rows, qreal ratio)
 {
-    QImage img(496, 150, QImage::Format_RGB32);
-    img.fill(QColor(200, 210, 234));
+    QImage img = opaqueCanvas(496, 150, ratio, QColor(200, 210, 234));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -273,10 +290,9 @@ void drawStar(QPainter &p, QPointF c, qreal outer, qreal inner, int points, qrea
     p.drawPolygon(star);
 }
 
-QImage badge()
+QImage badge(qreal ratio)
 {
-    QImage img(226, 88, QImage::Format_RGB32);
-    img.fill(QColor(50, 80, 140)); // the panel behind it
+    QImage img = opaqueCanvas(226, 88, ratio, QColor(50, 80, 140)); // the panel behind it
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -330,9 +346,9 @@ void drawBlock(QPainter &p, const QRectF &r, const QColor &c, const QString &let
                     isVowel(letter) ? kVowel : kConsonant);
 }
 
-QImage children()
+QImage children(qreal ratio)
 {
-    QImage img = gen::transparentImage(346, 153);
+    QImage img = canvas(346, 153, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -357,8 +373,11 @@ QImage children()
                                      {"\U0001F9D2\U0001F3FD", 173, "Ə", QColor(255, 196, 60)},
                                      {"\U0001F466\U0001F3FC", 284, "B", QColor(100, 195, 120)}}};
     for (const Child &k : kids) {
-        const QImage face = gen::emoji(QString::fromUtf8(k.face)).scaled(78, 78, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawImage(QPointF(k.centre - face.width() / 2.0, 8), face);
+        // the face drawn from enough pixels for the ratio: the emoji font's own size at 1
+        QImage face = gen::emoji(QString::fromUtf8(k.face), ratio > 1 ? 218 : 109)
+                          .scaled(qRound(78 * ratio), qRound(78 * ratio), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        face.setDevicePixelRatio(ratio);
+        p.drawImage(QPointF(k.centre - face.deviceIndependentSize().width() / 2.0, 8), face);
         // hands in the colour of the child's cheek
         const QColor skin = commonColour(face, QRect(face.width() * 2 / 10, face.height() * 60 / 100,
                                                       face.width() * 6 / 10, face.height() * 15 / 100));
@@ -474,11 +493,11 @@ void gol(QPainter &p, QPointF c)
     }
 }
 
-QImage ornament()
+QImage ornament(qreal ratio)
 {
     const int w = 281;
     const int h = 497;
-    QImage img = gen::transparentImage(w, h);
+    QImage img = canvas(w, h, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -584,9 +603,9 @@ QImage ornament()
 // ---------------------------------------------------------------------------------------
 // Button faces, 96 × 96: a small keyboard under a big key with two letters.
 
-QImage keyboardFace(const QString &letters, const QColor &capColour)
+QImage keyboardFace(const QString &letters, const QColor &capColour, qreal ratio)
 {
-    QImage img = gen::transparentImage(96, 96);
+    QImage img = canvas(96, 96, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -621,9 +640,9 @@ QImage keyboardFace(const QString &letters, const QColor &capColour)
 
 // The program's logo: a bright tile with "Ə", kept inside the middle 64 × 64, which is all
 // that the logo button shows.
-QImage logo()
+QImage logo(qreal ratio)
 {
-    QImage img = gen::transparentImage(96, 96);
+    QImage img = canvas(96, 96, ratio);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF tile(19, 18, 58, 58);
@@ -757,15 +776,30 @@ int main(int argc, char **argv)
     const QDir assets(root + QStringLiteral("/assets/info"));
     gen::requireFonts({"Andika", "DejaVu Sans", "Noto Color Emoji"});
 
-    gen::savePng(flamingo(), assets.filePath("Image_Flaminqo.png"));
-    gen::saveGif(keyboard(kCapitalRows), assets.filePath("Image_Klaviatura_G.gif"));
-    gen::saveGif(keyboard(kSmallRows), assets.filePath("Image_Klaviatura_K.gif"));
-    gen::saveJpeg(badge(), assets.filePath("Image3.jpg"), 90);
-    gen::savePng(children(), assets.filePath("Image1.png"));
-    gen::savePng(ornament(), assets.filePath("Image_Ornament.png"));
-    gen::savePng(keyboardFace(QString::fromUtf8("aə"), QColor(70, 180, 110)), assets.filePath("list0.png"));
-    gen::savePng(keyboardFace(QString::fromUtf8("AƏ"), QColor(245, 130, 40)), assets.filePath("list1.png"));
-    gen::savePng(logo(), assets.filePath("list2.png"));
+    // Every picture at its designed size and at double size beside it ("name@2x.png"), which the
+    // program draws on screens of a device pixel ratio of 2.
+    const auto save = [&](const std::function<QImage(qreal)> &draw, const char *name,
+                          const std::function<void(const QImage &, const QString &)> &write) {
+        const QString path = assets.filePath(QString::fromLatin1(name));
+        write(draw(1), path);
+        const QString twice = assets.filePath(QFileInfo(path).completeBaseName() + QStringLiteral("@2x.png"));
+        if (draw(1).hasAlphaChannel())
+            gen::savePng(draw(2), twice);
+        else
+            gen::savePngRgb(draw(2), twice);
+    };
+    const auto png = [](const QImage &img, const QString &path) { gen::savePng(img, path); };
+    const auto gif = [](const QImage &img, const QString &path) { gen::saveGif(img, path); };
+    const auto jpeg = [](const QImage &img, const QString &path) { gen::saveJpeg(img, path, 90); };
+    save(flamingo, "Image_Flaminqo.png", png);
+    save([](qreal r) { return keyboard(kCapitalRows, r); }, "Image_Klaviatura_G.gif", gif);
+    save([](qreal r) { return keyboard(kSmallRows, r); }, "Image_Klaviatura_K.gif", gif);
+    save(badge, "Image3.jpg", jpeg);
+    save(children, "Image1.png", png);
+    save(ornament, "Image_Ornament.png", png);
+    save([](qreal r) { return keyboardFace(QString::fromUtf8("aə"), QColor(70, 180, 110), r); }, "list0.png", png);
+    save([](qreal r) { return keyboardFace(QString::fromUtf8("AƏ"), QColor(245, 130, 40), r); }, "list1.png", png);
+    save(logo, "list2.png", png);
     const QString sheet = root + QStringLiteral("/dist/Qarvel20/PDF/Tulku.pdf");
     gen::require(QDir().mkpath(QFileInfo(sheet).absolutePath()) && rhymeSheet(sheet), QStringLiteral("cannot write ") + sheet);
     return 0;
