@@ -78,10 +78,11 @@ constexpr BgrColor HintColor = Colors::HintYellow;
 void askForCloseAndMoveOnly([[maybe_unused]] QWidget *w)
 {
 #ifdef QARVEL_HAVE_XCB
+    // Only on X itself: the offscreen platform answers as an X application with no connection.
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t *c = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    if (!c)
         return; // another window system: it draws its own frames
-    xcb_connection_t *c = x11->connection();
     const auto atom = [c](const char *name) {
         xcb_intern_atom_reply_t *r =
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
