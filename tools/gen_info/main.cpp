@@ -5,7 +5,8 @@
 // Draws the pictures of the info section (flamingo, the two keyboards, the freeware badge,
 // the children with letters, the carpet ornament, the three button faces) and the rhyme
 // sheet about the fox.
-// Usage: gen_info <root>: writes <root>/assets/info/* and <root>/dist/Qarvel20/PDF/Tulku.pdf.
+// Usage: gen_info <root>: writes <root>/assets/info/* (each also as name@2x.png at double size)
+// and <root>/dist/Qarvel20/PDF/Tulku.pdf.
 #include "common/emoji.h"
 #include "common/toolkit.h"
 #include "content/catalogue.h"
