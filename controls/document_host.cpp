@@ -234,6 +234,11 @@ void DocumentHost::readAnswers()
             qint32 pages = 0;
             s >> pages >> answer.pageSizes;
             answer.ok = s.status() == QDataStream::Ok && pages > 0 && answer.pageSizes.size() == pages;
+        } else if (Kind(kind) == Kind::Failed) {
+            quint8 why = 0;
+            s >> why;
+            if (s.status() == QDataStream::Ok && why <= quint8(Reason::Missing))
+                answer.why = Reason(why);
         } else if (Kind(kind) == Kind::Page) {
             qint32 page = 0, width = 0, height = 0;
             QByteArray pixels;
@@ -257,6 +262,18 @@ void DocumentHost::giveUp(bool timedOut)
     // The next sheet goes to a process that is already up.
     if (!m_spare)
         m_spare = startProcess();
+    if (m_hasCurrent && m_current.done && !m_current.retried) {
+        // Once more, on the fresh process: only a document that fails twice is given up.
+        Job again = std::move(m_current);
+        m_current = Job();
+        m_hasCurrent = false;
+        m_watchdog->stop();
+        again.retried = true;
+        again.id = m_nextId++;
+        m_queue.push_front(std::move(again));
+        pump();
+        return;
+    }
     Answer answer;
     answer.timedOut = timedOut;
     if (m_hasCurrent)

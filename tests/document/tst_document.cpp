@@ -184,12 +184,12 @@ private slots:
         viewer.open();
         QTRY_VERIFY(pane->host()->processId() > 0);
         const qint64 runaway = pane->host()->processId();
-        const qint64 stall = longestStall([pane] { return pane->showsNotFound(); }, 6000);
+        const qint64 stall = longestStall([pane] { return pane->showsNotFound(); }, 9000);
         const qint64 gaveUpAfter = clock.elapsed();
         QVERIFY2(pane->showsNotFound(), qPrintable(QStringLiteral("still %1 after %2 ms").arg(pane->showsDocument() ? "showing" : "loading").arg(gaveUpAfter)));
         QVERIFY2(stall < 100, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
-        // Two seconds for the document, a little for a loaded machine.
-        QVERIFY2(gaveUpAfter < 3500, qPrintable(QStringLiteral("given up after %1 ms").arg(gaveUpAfter)));
+        // Two seconds for the document and two for its second try, a little for a loaded machine.
+        QVERIFY2(gaveUpAfter < 2 * DocumentHost::kBudgetMs + 1500, qPrintable(QStringLiteral("given up after %1 ms").arg(gaveUpAfter)));
         QVERIFY(pane->notFoundText().contains(QStringLiteral("zədələnib")));
         QVERIFY(pane->notFoundText().contains(QStringLiteral("Tulku.pdf")) || pane->notFoundText().contains(QStringLiteral("B.pdf")));
         QVERIFY(m_errors->reasons.isEmpty());
@@ -227,11 +227,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rhyme.pane()->view()->hasPictureFor(0), 1000);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(!sheets.pane()->showsNotFound()); // still at it: the rhyme did not wait for it
-        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 2 * DocumentHost::kBudgetMs + 2000);
     }
 
-    // A document process that dies on a document gives it up at once, not after the budget.
-    void aCrashedProcessGivesUpAtOnce()
+    // A healthy sheet whose process is lost while it opens or draws (the machine ended it for its
+    // memory, or stopped it) is sent once more, to a fresh process, and shows.
+    void aLostProcessIsRetried_data()
+    {
+        QTest::addColumn<bool>("drawing"); // lost while drawing the page, else while opening
+        QTest::addColumn<int>("signal");
+        QTest::newRow("killed while opening") << false << int(SIGKILL);
+        QTest::newRow("killed while drawing") << true << int(SIGKILL);
+        QTest::newRow("crashed while drawing") << true << int(SIGSEGV);
+        QTest::newRow("stopped while opening") << false << int(SIGSTOP);
+        QTest::newRow("stopped while drawing") << true << int(SIGSTOP);
+    }
+    void aLostProcessIsRetried()
+    {
+        QFETCH(bool, drawing);
+        QFETCH(int, signal);
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::goodSheet(QStringLiteral("B b")), true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTRY_VERIFY(pane.host()->processId() > 0);
+        QSignalSpy shown(&pane, &DocumentPane::documentShown);
+        QSignalSpy drawn(&pane, &DocumentPane::pageDrawn);
+        // Lost right after the page has been asked of the process (this runs after the pane's
+        // own answer to the same signal).
+        bool lost = false;
+        connect(pane.view(), &PageView::pageWanted, this, [&] {
+            if (!drawing || lost)
+                return;
+            lost = true;
+            QVERIFY(pane.host()->busyFor(&pane));
+            QVERIFY(::kill(pid_t(pane.host()->processId()), signal) == 0);
+        });
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        const qint64 first = pane.host()->processId();
+        if (!drawing)
+            QVERIFY(::kill(pid_t(first), signal) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 0 || pane.showsNotFound(), 2 * DocumentHost::kBudgetMs + 2000);
+        QVERIFY2(!pane.showsNotFound(), qPrintable(pane.notFoundText()));
+        QVERIFY(pane.showsDocument());
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(!drawing || lost);
+        QVERIFY(pane.host()->processId() != first);
+        QTRY_VERIFY(!processAlive(first)); // a stopped one is ended, not left behind
+        QVERIFY(m_errors->reasons.isEmpty());
+    }
+
+    // Only a document whose process is lost twice is called damaged, and at once the second time.
+    void aDocumentLostTwiceIsDamaged()
     {
         const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(Kind::HeavyPage), true);
         const QString next = m_assets->writeBytes(QLatin1String(kNextSheet), DamagedPdf::goodSheet(QStringLiteral("C c")), true);
@@ -242,9 +290,14 @@ private slots:
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         QTRY_VERIFY(pane.showsDocument());
         QTest::qWait(100); // drawing its page
+        const qint64 first = pane.host()->processId();
+        QVERIFY(::kill(pid_t(first), SIGSEGV) == 0);
+        QTRY_VERIFY(pane.host()->processId() != first && pane.host()->processId() > 0);
+        QTest::qWait(100); // drawing it again
+        QVERIFY(!pane.showsNotFound());
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(::kill(pid_t(pane.host()->processId()), SIGSEGV) == 0);
+        QVERIFY(::kill(pid_t(pane.host()->processId()), SIGKILL) == 0);
         QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound(), 1000);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(pane.notFoundText().contains(QStringLiteral("zədələnib")));

@@ -94,7 +94,7 @@ try_document() {
     [ "${changed%% *}" != 0 ] || e2e_fail "$what: the window did not answer a hover while the document was stuck"
     e2e_move_to $((pane_left + pane_width / 2)) $((pane_top + 300))
     shown=""
-    while [ $(($(ms) - start)) -lt 5000 ]; do
+    while [ $(($(ms) - start)) -lt 8000 ]; do
         e2e_screenshot "$E2E_TMP/page.png"
         if [ "$(ink_width "$E2E_TMP/page.png" "$middle")" -gt 100 ] \
             && awk -v c="$(coloured "$E2E_TMP/page.png" "$sheet_area")" 'BEGIN{exit !(c < 0.001)}'; then
@@ -102,7 +102,7 @@ try_document() {
         fi
         sleep 0.1
     done
-    [ -n "$shown" ] || e2e_fail "$what: no not-found page within 5 s"
+    [ -n "$shown" ] || e2e_fail "$what: no not-found page within 8 s (two tries of 2 s)"
     e2e_log "$what: window answered a hover; not-found page after $shown ms"
     # The next sheet opens at once.
     start=$(ms)
