@@ -8,6 +8,7 @@
 #include "controls/print_dialog.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -178,7 +179,7 @@ void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
     m_host->load(this, realPath, [this](const DocumentHost::Answer &answer) {
         m_loading = false;
         if (!answer.ok) {
-            showNotFound(Why::Damaged);
+            showNotFound(answer.why);
             return;
         }
         m_view->setFit(m_openingFit);
@@ -197,7 +198,7 @@ void DocumentPane::drawPage(int page, QSize size)
             // A page that cannot be drawn in time makes the whole file damaged for the child.
             m_host->cancel(this);
             m_view->clear();
-            showNotFound(Why::Damaged);
+            showNotFound(answer.why);
             return;
         }
         m_view->setPicture(answer.page, answer.image);
@@ -207,15 +208,24 @@ void DocumentPane::drawPage(int page, QSize size)
 
 void DocumentPane::showNotFound(Why why)
 {
-    // Azerbaijani for the parent at the child's side, then English.
-    const bool damaged = why == Why::Damaged;
-    const QString az = damaged ? QStringLiteral("Fayl zədələnib: açmaq olmur.") : QStringLiteral("Bu sənəd açılmadı:");
-    const QString en = damaged ? QStringLiteral("The file is damaged and could not be opened:")
-                               : QStringLiteral("This document could not be opened:");
-    m_notFound->setText(QStringLiteral("<h2>Sənəd tapılmadı</h2><p>%1</p><p><b>%3</b></p>"
-                                       "<h3>Document not found</h3><p>%2</p><p><b>%3</b></p>")
-                            .arg(az, en, m_shownPath.toHtmlEscaped()));
+    // Azerbaijani for the parent at the child's side, then English: what is really wrong.
+    struct Words {
+        const char *azTitle, *az, *enTitle, *en;
+    };
+    static const Words kMissing{"Sənəd tapılmadı", "Bu sənəd açılmadı:", "Document not found", "This document could not be opened:"};
+    static const Words kUnreadable{"Sənədi oxumaq olmur", "Bu faylı oxumağa icazə yoxdur:", "The document cannot be read",
+                                   "There is no permission to read this file:"};
+    static const Words kLocked{"Sənəd parolla bağlıdır", "Bu fayl parolla qorunur, parolsuz açılmır:",
+                               "The document is locked with a password", "This file is protected by a password and does not open without it:"};
+    static const Words kDamaged{"Sənəd zədələnib", "Fayl zədələnib: açmaq olmur.", "The document is damaged",
+                                "The file is damaged and could not be opened:"};
+    const Words &w = why == Why::Missing ? kMissing : why == Why::Unreadable ? kUnreadable : why == Why::Locked ? kLocked : kDamaged;
+    m_notFound->setText(QStringLiteral("<h2>%1</h2><p>%2</p><p><b>%5</b></p><h3>%3</h3><p>%4</p><p><b>%5</b></p>")
+                            .arg(QString::fromUtf8(w.azTitle), QString::fromUtf8(w.az), QString::fromUtf8(w.enTitle),
+                                 QString::fromUtf8(w.en), m_shownPath.toHtmlEscaped()));
     m_stack->setCurrentWidget(m_notFound);
+    // For whoever looks after the machine: the log says the same.
+    qWarning().noquote() << "document:" << w.enTitle << m_shownPath;
     emit notFoundShown();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "controls/page_view.h"
+#include "document/protocol.h"
 
 class DocumentHost;
 class QAction;
@@ -17,7 +18,8 @@ struct PrintChoice;
 // Shows a PDF inside a window, like a browser's PDF viewer: it scrolls, fits the page width or
 // the whole page, zooms, turns pages and prints. The document is opened and drawn by the
 // document process (DocumentHost), so a damaged file never holds the window: one that does not
-// open or draw in time shows the pane's own "not found" page, as a missing file does.
+// open or draw in time shows the pane's own message page, as a missing file does, saying what is
+// wrong: not there, not to be read, locked with a password, or damaged.
 class DocumentPane : public QWidget {
     Q_OBJECT
 public:
@@ -67,7 +69,7 @@ public slots:
     void fitWholePage();
 
 private:
-    enum class Why { Missing, Damaged };
+    using Why = DocumentWire::Reason;
     void showNotFound(Why why);
     void drawPage(int page, QSize size);
     QString fileName() const;

@@ -8,23 +8,46 @@
 #include <QPdfDocument>
 #include <QPainter>
 
+#include <QFile>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 DocumentEngine::DocumentEngine() : m_document(std::make_unique<QPdfDocument>()) {}
 DocumentEngine::~DocumentEngine() = default;
 
-bool DocumentEngine::load(const QString &path)
+bool DocumentEngine::load(const QString &path, DocumentWire::Reason *why)
 {
+    using DocumentWire::Reason;
+    auto fail = [why](Reason reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     if (m_pages > 0 && path == m_path)
         return true;
     close();
-    if (m_document->load(path) != QPdfDocument::Error::None)
-        return false;
+    // The engine calls every file it cannot open damaged; the system says first whether the file
+    // may be read at all.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return fail(error == EACCES || error == EPERM ? Reason::Unreadable
+                        : error == ENOENT || error == ENOTDIR ? Reason::Missing
+                                                              : Reason::Damaged);
+    }
+    ::close(fd);
+    switch (m_document->load(path)) {
+    case QPdfDocument::Error::None: break;
+    case QPdfDocument::Error::IncorrectPassword:
+    case QPdfDocument::Error::UnsupportedSecurityScheme: return fail(Reason::Locked);
+    default: return fail(Reason::Damaged);
+    }
     const int pages = m_document->pageCount();
     if (pages < 1 || pages > kMaxPages) {
         close();
-        return false;
+        return fail(Reason::Damaged);
     }
     m_pages = pages;
     m_path = path;
@@ -124,19 +147,21 @@ int runDocumentProcess(int in, int out)
             s >> path;
             // A load reads the file again: it may have changed since it was last opened.
             engine.close();
-            if (s.status() == QDataStream::Ok && engine.load(path))
+            Reason why = Reason::Damaged;
+            if (s.status() == QDataStream::Ok && engine.load(path, &why))
                 answer = encode(Kind::Loaded, id, qint32(engine.pageCount()), engine.pageSizes());
             else
-                answer = encode(Kind::Failed, id);
+                answer = encode(Kind::Failed, id, quint8(why));
         } else if (Kind(kind) == Kind::Render) {
             QString path;
             qint32 page = 0, width = 0, height = 0;
             s >> path >> page >> width >> height;
-            const QImage image = s.status() == QDataStream::Ok && engine.load(path)
+            Reason why = Reason::Damaged;
+            const QImage image = s.status() == QDataStream::Ok && engine.load(path, &why)
                 ? engine.render(page, QSize(width, height))
                 : QImage();
             if (image.isNull())
-                answer = encode(Kind::Failed, id);
+                answer = encode(Kind::Failed, id, quint8(why));
             else
                 answer = encode(Kind::Page, id, page, qint32(image.width()), qint32(image.height()), imageBytes(image));
         } else {

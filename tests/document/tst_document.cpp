@@ -34,7 +34,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <csignal>
+#include <unistd.h>
 #include <memory>
 
 using DamagedPdf::Kind;
@@ -303,6 +306,56 @@ private slots:
         QVERIFY(pane.notFoundText().contains(QStringLiteral("zədələnib")));
         pane.navigate(next, QStringLiteral("\\Qarvel20\\PDF\\C.pdf"));
         QTRY_VERIFY_WITH_TIMEOUT(pane.view()->hasPictureFor(0), 1000);
+    }
+
+    // The page says what is really wrong, in Azerbaijani and then in English.
+    void theMessageSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<bool>("unreadable");  // the file is there, but no one may read it
+        QTest::addColumn<QString>("az");
+        QTest::addColumn<QString>("en");
+        const QByteArray good = DamagedPdf::goodSheet(QStringLiteral("B b"));
+        QByteArray noise(4000, Qt::Uninitialized);
+        QRandomGenerator rng(26);
+        for (char &c : noise)
+            c = char(rng.bounded(256));
+        QTest::newRow("not there") << QByteArray() << false << "Sənəd tapılmadı" << "Document not found";
+        QTest::newRow("locked with a password") << DamagedPdf::lockedSheet("qarvel") << false << "Sənəd parolla bağlıdır"
+                                                << "The document is locked with a password";
+        QTest::newRow("no permission to read") << good << true << "Sənədi oxumaq olmur" << "The document cannot be read";
+        QTest::newRow("cut short") << good.left(200) << false << "Sənəd zədələnib" << "The document is damaged";
+        QTest::newRow("random bytes") << noise << false << "Sənəd zədələnib" << "The document is damaged";
+        QTest::newRow("random bytes after a PDF header") << "%PDF-1.7\n" + noise << false << "Sənəd zədələnib"
+                                                         << "The document is damaged";
+    }
+    void theMessageSaysWhatIsWrong()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, unreadable);
+        QFETCH(QString, az);
+        QFETCH(QString, en);
+        if (unreadable && ::geteuid() == 0)
+            QSKIP("root reads every file: this row needs a normal user (the end-to-end test runs it as one)");
+        const QString path = bytes.isEmpty() ? m_assets->driveRoot() + QStringLiteral("/Qarvel20/PDF/B.pdf")
+                                             : m_assets->writeBytes(QLatin1String(kLetterSheet), bytes, true);
+        if (unreadable)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound() || pane.showsDocument(), 2 * DocumentHost::kBudgetMs + 2000);
+        QVERIFY(pane.showsNotFound());
+        const QString text = pane.notFoundText();
+        QVERIFY2(text.contains(az) && text.contains(en), qPrintable(text));
+        QVERIFY2(text.indexOf(az) < text.indexOf(en), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("\\Qarvel20\\PDF\\B.pdf")), 2);
+        if (!bytes.isEmpty())
+            QVERIFY2(!text.contains(QStringLiteral("not found")), qPrintable(text));
+        if (unreadable)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // The frames on the pipe: whole ones are taken, a part waits, a length past the cap breaks.

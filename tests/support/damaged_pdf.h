@@ -21,6 +21,10 @@ enum class Kind {
 QByteArray make(Kind kind);
 QString name(Kind kind);
 
+// A one-page sheet locked with a password, encrypted as PDF writers do (RC4, 40 bits): the
+// engine cannot open it without the password.
+QByteArray lockedSheet(const QByteArray &userPassword);
+
 // A plain one-page A4 sheet with the given text on it, to show after a damaged one.
 QByteArray goodSheet(const QString &text);
 
