@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -158,6 +159,11 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
 
 DocumentPane::~DocumentPane()
 {
+    // A print job being handed over is let finish, for a moment, rather than cut off.
+    for (QProcess *lp : findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly)) {
+        lp->disconnect(this);
+        lp->waitForFinished(2000);
+    }
     // The process and its answers go before the pages they would be drawn on.
     delete m_host;
     m_host = nullptr;
@@ -248,18 +254,62 @@ QString DocumentPane::printDocument(const PrintChoice &choice)
 {
     if (!showsDocument())
         return QString();
-    const QString title = QFileInfo(fileName()).completeBaseName();
+    const QString name = fileName();
+    const QString title = QFileInfo(name).completeBaseName();
+    if (!m_printClock.isValid())
+        m_printClock.start();
+    const auto last = m_printedAt.constFind(m_realPath);
+    if (last != m_printedAt.cend() && m_printClock.elapsed() - *last < kPrintIntervalMs)
+        return QString();
     if (choice.printer.isEmpty()) {
-        QString why;
-        const QString written = DocumentPrint::copyToDocuments(m_realPath, fileName(), &why);
-        if (written.isEmpty())
-            throw HandlerFailure(QStringLiteral("Cannot write \"%1\" into the documents folder. %2").arg(fileName(), why));
+        QString why, tried;
+        const QString written = DocumentPrint::copyToDocuments(m_realPath, name, &why, &tried);
+        if (written.isEmpty()) {
+            const QString triedName = tried.isEmpty() ? name : QFileInfo(tried).fileName();
+            throw HandlerFailure(QStringLiteral("«%1» faylını Sənədlər qovluğuna yazmaq olmadı.\n"
+                                                "Cannot write \"%1\" into the documents folder.\n\n%2\n%3")
+                                     .arg(triedName, tried.isEmpty() ? DocumentPrint::documentsFolder() : tried, why));
+        }
+        m_printedAt.insert(m_realPath, m_printClock.elapsed());
+        emit printedToFile(QStringLiteral("%1 — Sənədlər qovluğu").arg(QFileInfo(written).fileName()));
         return written;
     }
-    if (!DocumentPrint::sendToPrinter(choice, title, m_realPath))
-        throw HandlerFailure(QStringLiteral("Cannot hand \"%1\" to the printer %2: no print system (lp) here.")
-                                 .arg(fileName(), choice.printer));
+    QProcess *lp = DocumentPrint::sendToPrinter(choice, title, m_realPath, this);
+    if (!lp)
+        throw HandlerFailure(QStringLiteral("«%1» %2 printerinə verilmədi: burada çap sistemi (lp) yoxdur.\n"
+                                            "Cannot hand \"%1\" to the printer %2: no print system (lp) here.")
+                                 .arg(name, choice.printer));
+    m_printedAt.insert(m_realPath, m_printClock.elapsed());
+    watchPrinter(lp, name, choice.printer);
     return QString();
+}
+
+void DocumentPane::watchPrinter(QProcess *lp, const QString &name, const QString &printer)
+{
+    // lp answers once the print server has the job, or has refused it: only then is it known.
+    auto done = [this, lp, name, printer] {
+        lp->disconnect(this);
+        lp->deleteLater();
+        const bool ok = lp->error() != QProcess::FailedToStart && lp->exitStatus() == QProcess::NormalExit && lp->exitCode() == 0;
+        if (ok)
+            return;
+        QString said = QString::fromLocal8Bit(lp->readAll()).trimmed();
+        if (said.size() > 2000)
+            said = said.left(2000) + QStringLiteral(" …");
+        if (said.isEmpty())
+            said = lp->exitStatus() == QProcess::NormalExit ? QStringLiteral("lp: exit status %1").arg(lp->exitCode())
+                                                            : lp->errorString();
+        guarded([&] {
+            throw HandlerFailure(QStringLiteral("«%1» %2 printerində çap olunmadı. Çap sistemi (lp) belə cavab verdi:\n"
+                                                "\"%1\" was not printed on %2. The print system (lp) said:\n\n%3")
+                                     .arg(name, printer, said));
+        });
+    };
+    connect(lp, &QProcess::finished, this, done);
+    connect(lp, &QProcess::errorOccurred, this, [done](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            done();
+    });
 }
 
 void DocumentPane::print()

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QElapsedTimer>
+#include <QHash>
 #include <QWidget>
 
 #include "controls/page_view.h"
@@ -11,6 +13,7 @@
 class DocumentHost;
 class QAction;
 class QLabel;
+class QProcess;
 class QStackedWidget;
 class QToolBar;
 struct PrintChoice;
@@ -48,15 +51,22 @@ public:
     QAction *printAction() const { return m_printAction; }
     DocumentHost *host() const { return m_host; }
 
+    // The same sheet is printed at most once in this time, counted from the last print handed
+    // on: thirty clicks of a child make one copy, not thirty.
+    static constexpr qint64 kPrintIntervalMs = 5000;
+
     // Hands the shown document to the print system as it is, or writes it under its own name
     // into the documents folder. Returns the file written (for a file), or an empty string.
-    // Throws HandlerFailure when it cannot.
+    // Throws HandlerFailure when it cannot; a print system that refuses the sheet later is
+    // reported in a box of its own.
     QString printDocument(const PrintChoice &choice);
 
 signals:
     void documentShown();      // opened; its pages follow
     void pageDrawn(int page);  // a page's picture arrived
     void notFoundShown();
+    // Printed to a file: where it went, for the window's status line ("B (3).pdf — Sənədlər qovluğu").
+    void printedToFile(const QString &note);
 
 public slots:
     // Opens the print dialog; Ctrl+P in the pane's window does the same.
@@ -73,6 +83,7 @@ private:
     void showNotFound(Why why);
     void drawPage(int page, QSize size);
     QString fileName() const;
+    void watchPrinter(QProcess *lp, const QString &fileName, const QString &printer);
 
     DocumentHost *m_host = nullptr;
     QToolBar *m_tools = nullptr;
@@ -85,4 +96,6 @@ private:
     QString m_realPath;
     bool m_loading = false;
     PageView::Fit m_openingFit = PageView::Fit::Width;
+    QHash<QString, qint64> m_printedAt; // sheet -> when it was last handed on, on m_printClock
+    QElapsedTimer m_printClock;
 };

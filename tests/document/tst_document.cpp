@@ -28,6 +28,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +39,9 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <cstring>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <memory>
 
@@ -474,22 +479,36 @@ private slots:
         QCOMPARE(DocumentPrint::freeName(dir.path(), QStringLiteral("B.pdf")), dir.filePath(expected));
     }
 
-    // A file is the sheet itself, vectors and text as they are, and never written over.
-    void printToFileTwiceKeepsBoth()
+    // A file is the sheet itself, vectors and text as they are, never written over, and the
+    // status line says where it went. The same sheet at once again is not printed again.
+    void printToFileKeepsEveryCopy()
     {
+        Viewer viewer(false);
         const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
-        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        QTRY_VERIFY(pane.showsDocument());
+        viewer.open();
+        DocumentPane *pane = viewer.pane();
+        QTRY_VERIFY(pane->showsDocument());
+        auto *status = findChildOrDie<QLabel>(viewer.window(), QStringLiteral("StatusBar1Panel0"));
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(documents.startsWith(m_home->path()));
         QDir(documents).removeRecursively();
-        const QString first = pane.printDocument(PrintChoice{});
-        const QString second = pane.printDocument(PrintChoice{});
+        const QString first = pane->printDocument(PrintChoice{});
         QCOMPARE(first, documents + QStringLiteral("/B.pdf"));
+        QCOMPARE(status->text(), QStringLiteral("   B.pdf — Sənədlər qovluğu"));
+        // A child's second click, at once: nothing more.
+        QCOMPARE(pane->printDocument(PrintChoice{}), QString());
+        QCOMPARE(QDir(documents).entryList(QDir::Files), QStringList{QStringLiteral("B.pdf")});
+        // Another pane has printed nothing yet: its copy goes beside the first.
+        DocumentPane other(nullptr, QStringLiteral("WebBrowser1"));
+        showDocument(other, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(other.showsDocument());
+        QSignalSpy note(&other, &DocumentPane::printedToFile);
+        const QString second = other.printDocument(PrintChoice{});
         QCOMPARE(second, documents + QStringLiteral("/B (2).pdf"));
+        QCOMPARE(note.value(0).value(0).toString(), QStringLiteral("B (2).pdf — Sənədlər qovluğu"));
         QCOMPARE(readAll(first), readAll(sheet));
         QCOMPARE(readAll(second), readAll(sheet));
+        QVERIFY(m_errors->reasons.isEmpty());
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QProcess text;
@@ -498,35 +517,151 @@ private slots:
         QVERIFY2(text.readAllStandardOutput().simplified().size() > 3, "no text in the printed file");
     }
 
-    // Paper: the PDF goes to lp as it is, with the printer, copies and pages asked for.
-    void printToPrinterHandsOverThePdf()
+    // A folder that takes no more (here: a file size cap, as a full disk) names the file that was
+    // tried and the system's reason, in both languages, and leaves no part of the file behind.
+    void printToAFolderThatTakesNoMore()
     {
-        const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
-        QTemporaryDir bin;
-        const QString got = bin.filePath(QStringLiteral("got"));
-        {
-            QFile lp(bin.filePath(QStringLiteral("lp")));
-            QVERIFY(lp.open(QIODevice::WriteOnly));
-            lp.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.args'\nfor a; do f=$a; done\ncp \"$f\" '%1.pdf'\nmv '%1.args' '%1'\n")
-                         .arg(got)
-                         .toUtf8());
-            lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", bin.path().toLocal8Bit() + ':' + m_oldPath);
+        m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         QTRY_VERIFY(pane.showsDocument());
-        QCOMPARE(pane.printDocument(PrintChoice{QStringLiteral("Sinif"), 2, 1, 1}), QString());
-        QTRY_VERIFY(QFile::exists(got));
-        QCOMPARE(QString::fromUtf8(readAll(got)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 (QStringList{"-d", "Sinif", "-n", "2", "-P", "1-1", "-t", "B", "--", sheet}));
-        QCOMPARE(readAll(got + QStringLiteral(".pdf")), readAll(sheet));
-
-        // No print system at all: the reason goes to the error box, nothing else happens.
-        qputenv("PATH", bin.path().toLocal8Bit() + "/none");
-        guarded([&] { pane.printDocument(PrintChoice{QStringLiteral("Sinif")}); });
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QVERIFY(QDir().mkpath(documents));
+        for (const char *taken : {"B.pdf", "B (2).pdf"})
+            QVERIFY(QFile(documents + QLatin1Char('/') + QLatin1String(taken)).open(QIODevice::WriteOnly));
+        QSignalSpy note(&pane, &DocumentPane::printedToFile);
+        rlimit old{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const rlimit small{1000, old.rlim_max};
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        guarded([&] { pane.printDocument(PrintChoice{}); });
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
         QCOMPARE(m_errors->reasons.size(), 1);
-        QVERIFY(m_errors->reasons.first().contains(QStringLiteral("B.pdf")));
+        const QString box = m_errors->reasons.first();
+        QVERIFY2(box.contains(QStringLiteral("«B (3).pdf»")) && box.contains(QStringLiteral("\"B (3).pdf\"")), qPrintable(box));
+        QVERIFY2(box.contains(documents + QStringLiteral("/B (3).pdf")), qPrintable(box));
+        QVERIFY2(box.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(box));
+        QVERIFY2(box.indexOf(QStringLiteral("yazmaq olmadı")) < box.indexOf(QStringLiteral("Cannot write")), qPrintable(box));
+        QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/B (3).pdf")));
+        QCOMPARE(note.count(), 0);
+        // What failed does not count as printed: once there is room, it is printed at once.
+        QCOMPARE(pane.printDocument(PrintChoice{}), documents + QStringLiteral("/B (3).pdf"));
+    }
+
+    // Paper: the PDF goes to lp as it is, with the printer, copies and pages asked for, and what
+    // lp says when it refuses comes up in a box.
+    void printToPrinter_data()
+    {
+        QTest::addColumn<QString>("lp");   // the stub's script after it has kept its arguments; empty: no lp
+        QTest::addColumn<QString>("said"); // what the box must hold; empty: no box
+        QTest::newRow("lp takes it") << "exit 0" << "";
+        QTest::newRow("lp refuses it") << "echo 'lp: The printer or class does not exist.' >&2; exit 1"
+                                       << "lp: The printer or class does not exist.";
+        QTest::newRow("lp fails silently") << "exit 3" << "exit status 3";
+        QTest::newRow("no lp") << "" << "(lp)";
+    }
+    void printToPrinter()
+    {
+        QFETCH(QString, lp);
+        QFETCH(QString, said);
+        const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
+        QTemporaryDir bin;
+        const QString got = bin.filePath(QStringLiteral("got"));
+        if (!lp.isEmpty()) {
+            QFile stub(bin.filePath(QStringLiteral("lp")));
+            QVERIFY(stub.open(QIODevice::WriteOnly));
+            stub.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.args'\nfor a; do f=$a; done\ncp \"$f\" '%1.pdf'\nmv '%1.args' '%1'\n%2\n")
+                           .arg(got, lp)
+                           .toUtf8());
+            stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("PATH", bin.path().toLocal8Bit() + ':' + m_oldPath);
+        } else {
+            qputenv("PATH", bin.path().toLocal8Bit() + "/none");
+        }
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        guarded([&] { QCOMPARE(pane.printDocument(PrintChoice{QStringLiteral("Sinif"), 2, 1, 1}), QString()); });
+        if (!lp.isEmpty()) {
+            QTRY_VERIFY(QFile::exists(got));
+            QCOMPARE(QString::fromUtf8(readAll(got)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                     (QStringList{"-d", "Sinif", "-n", "2", "-P", "1-1", "-t", "B", "--", sheet}));
+            QCOMPARE(readAll(got + QStringLiteral(".pdf")), readAll(sheet));
+        }
+        if (said.isEmpty()) {
+            QTest::qWait(300); // lp has ended by now; its end brought no box
+            QVERIFY(m_errors->reasons.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(m_errors->reasons.size(), 1);
+        const QString box = m_errors->reasons.first();
+        QVERIFY2(box.contains(said) && box.contains(QStringLiteral("B.pdf")) && box.contains(QStringLiteral("Sinif")), qPrintable(box));
+        // Azerbaijani first, then English.
+        QVERIFY2(box.indexOf(QStringLiteral("«B.pdf»")) < box.indexOf(QStringLiteral("\"B.pdf\"")), qPrintable(box));
+        QTest::qWait(100);
+        QCOMPARE(m_errors->reasons.size(), 1);
+    }
+
+    // Where the documents folder is, and where there is none.
+    void documentsFolderIn_data()
+    {
+        QTest::addColumn<QString>("home");     // "~" the test's own folder, else a path as it is
+        QTest::addColumn<QString>("userDirs"); // the folder settings' documents line, if any
+        QTest::addColumn<QString>("expected"); // "~" the test's folder
+        QTest::newRow("a home") << "~" << "" << "~/Documents";
+        QTest::newRow("a home whose settings name another folder") << "~" << "XDG_DOCUMENTS_DIR=\"$HOME/Sənədlər\"" << "~/Sənədlər";
+        QTest::newRow("a home whose settings name an absolute folder") << "~" << "XDG_DOCUMENTS_DIR=\"/srv/sheets\"" << "/srv/sheets";
+        QTest::newRow("the root of the file system") << "/" << "" << "";
+        QTest::newRow("a home that is not there") << "/nonexistent" << "" << "";
+        QTest::newRow("a relative home") << "home" << "" << "";
+        QTest::newRow("no home") << "" << "" << "";
+    }
+    void documentsFolderIn()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, userDirs);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        if (!userDirs.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral(".config")));
+            QFile f(dir.filePath(QStringLiteral(".config/user-dirs.dirs")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("# written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" + userDirs.toUtf8() + "\n");
+        }
+        home.replace(QLatin1Char('~'), dir.path());
+        expected.replace(QLatin1Char('~'), dir.path());
+        QCOMPARE(DocumentPrint::documentsFolderIn(home), expected);
+        if (!oldConfig.isEmpty())
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
+    // With HOME unset the home is the password database's, never the root; and where there is
+    // no documents folder the dialog offers printers only.
+    void noHomeVariable()
+    {
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        const QString folder = DocumentPrint::documentsFolder();
+        qputenv("HOME", home);
+        const passwd *entry = ::getpwuid(::getuid());
+        QVERIFY(entry);
+        QCOMPARE(folder, DocumentPrint::documentsFolderIn(QFile::decodeName(entry->pw_dir)));
+        QVERIFY2(!folder.startsWith(QStringLiteral("//")) && folder != QStringLiteral("/Documents"), qPrintable(folder));
+
+        PrintDialog dialog(nullptr, 2, false);
+        auto *target = findChildOrDie<QComboBox>(&dialog, QStringLiteral("PrintTarget"));
+        auto *ok = findChildOrDie<QPushButton>(&dialog, QStringLiteral("PrintOk"));
+        QCOMPARE(target->count(), 0);
+        QVERIFY(!ok->isEnabled());
+        dialog.setPrinters({QStringLiteral("Sinif")}, QString());
+        QCOMPARE(target->count(), 1);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.choice().printer, QStringLiteral("Sinif"));
     }
 
     void ctrlPOpensThePrintDialog_data()
