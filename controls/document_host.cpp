@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/document_host.h"
+#include "document/confine.h"
 #include "document/protocol.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,14 @@ QProcess *DocumentHost::startProcess()
 {
     auto *p = new QProcess(this);
     p->setProgram(processPath());
+    // Nothing of the user's environment reaches the process, not even what the loader reads
+    // before the process could clean it itself (LD_PRELOAD and the like).
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(DocumentBox::kLocale));
+    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) // sanitizer builds' own
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    p->setProcessEnvironment(environment);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(p, &QProcess::readyReadStandardOutput, this, [this, p] {
         if (p == m_process)

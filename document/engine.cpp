@@ -76,16 +76,29 @@ QImage DocumentEngine::render(int page, QSize size) const
     if (page < 0 || page >= m_pages || size.width() < 1 || size.height() < 1 || size.width() > DocumentWire::kMaxPageSide
         || size.height() > DocumentWire::kMaxPageSide || qint64(size.width()) * size.height() > DocumentWire::kMaxPagePixels)
         return QImage();
-    const QImage drawn = m_document->render(page, size);
+    QImage drawn = m_document->render(page, size);
     if (drawn.isNull())
         return drawn;
-    // Paper is white; a page without a background must not show the pane's colour through.
-    QImage page32(drawn.size(), QImage::Format_RGB32);
-    page32.fill(Qt::white);
-    QPainter p(&page32);
-    p.drawImage(0, 0, drawn);
-    p.end();
-    return page32;
+    // Paper is white; a page without a background must not show the pane's colour through. Laid
+    // on white where it lies, since under the address-space cap a second page-sized picture may
+    // not fit.
+    const bool premultiplied = drawn.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!premultiplied && drawn.format() != QImage::Format_ARGB32)
+        drawn.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = line[x];
+            const int a = qAlpha(p);
+            if (a == 255)
+                continue;
+            const int white = 255 - a;
+            line[x] = premultiplied ? qRgb(qRed(p) + white, qGreen(p) + white, qBlue(p) + white)
+                                    : qRgb((qRed(p) * a) / 255 + white, (qGreen(p) * a) / 255 + white, (qBlue(p) * a) / 255 + white);
+        }
+    }
+    drawn.reinterpretAsFormat(QImage::Format_RGB32);
+    return drawn;
 }
 
 namespace {
@@ -117,6 +130,30 @@ bool writeAll(int fd, const QByteArray &bytes)
         from += put;
         n -= size_t(put);
     }
+    return true;
+}
+
+// The Page frame as encode() would make it, the pixels written straight from the picture.
+bool writePage(int out, quint32 id, qint32 page, const QImage &image)
+{
+    using namespace DocumentWire;
+    const qsizetype rowBytes = qsizetype(image.width()) * 4;
+    const quint32 pixels = quint32(rowBytes * image.height());
+    QByteArray head;
+    {
+        QDataStream s(&head, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_0);
+        s << quint8(Kind::Page) << id << page << qint32(image.width()) << qint32(image.height()) << pixels;
+    }
+    QByteArray length(4, Qt::Uninitialized);
+    qToLittleEndian<quint32>(quint32(head.size()) + pixels, length.data());
+    if (!writeAll(out, length + head))
+        return false;
+    if (image.bytesPerLine() == rowBytes)
+        return writeAll(out, QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), qsizetype(pixels)));
+    for (int y = 0; y < image.height(); ++y)
+        if (!writeAll(out, QByteArray::fromRawData(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes)))
+            return false;
     return true;
 }
 
@@ -160,10 +197,15 @@ int runDocumentProcess(int in, int out)
             const QImage image = s.status() == QDataStream::Ok && engine.load(path, &why)
                 ? engine.render(page, QSize(width, height))
                 : QImage();
-            if (image.isNull())
+            if (image.isNull()) {
                 answer = encode(Kind::Failed, id, quint8(why));
-            else
-                answer = encode(Kind::Page, id, page, qint32(image.width()), qint32(image.height()), imageBytes(image));
+            } else {
+                // The picture goes onto the pipe from where it lies: a copy of a page at the
+                // largest size would not fit under the address-space cap beside the page.
+                if (!writePage(out, id, page, image))
+                    return 0;
+                continue;
+            }
         } else {
             return 2;
         }

@@ -8,6 +8,7 @@
 #include "controls/guard.h"
 #include "controls/picture_button.h"
 #include "controls/print_dialog.h"
+#include "document/confine.h"
 #include "document/protocol.h"
 #include "media/media.h"
 #include "sections/print_sheets/cap.h"
@@ -361,6 +362,77 @@ private slots:
             QVERIFY2(!text.contains(QStringLiteral("not found")), qPrintable(text));
         if (unreadable)
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // The document process's box, entered by the same function, with one thing tried at a time
+    // that a hostile document might make the engine do.
+    void theBoxHolds_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("expected"); // how the answer begins
+        for (const char *refused : {"inet socket", "inet6 socket", "local socket", "socket pair", "start a program",
+                                    "start a program at a folder", "open a new file for writing", "open a file for writing",
+                                    "open a file for reading and writing", "open a file to empty it", "open a file to append",
+                                    "create a file", "write through Qt", "remove a file", "rename a file", "make a folder"})
+            QTest::newRow(refused) << refused << "refused: ";
+        QTest::newRow("open a file for reading") << "open a file for reading" << "allowed";
+        QTest::newRow("memory past the cap") << "memory past the cap" << "refused: ";
+        QTest::newRow("memory under the cap") << "memory under the cap" << "allowed";
+        QTest::newRow("environment") << "environment" << "clean";
+        QTest::newRow("new privileges") << "new privileges" << "refused";
+        QTest::newRow("draw the page") << "draw the page" << "allowed";
+        QTest::newRow("draw the page at zoom 4") << "draw the page at zoom 4" << "allowed";
+        QTest::newRow("answer the largest page") << "answer the largest page" << "allowed";
+    }
+    void theBoxHolds()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QString, expected);
+#if defined(__SANITIZE_ADDRESS__)
+        if (probe.contains(QStringLiteral("memory")) || probe.contains(QStringLiteral("largest")))
+            QSKIP("the sanitizer's shadow memory cannot live under an address-space cap: the cap is off in this build");
+#endif
+        QTemporaryDir scratch;
+        QVERIFY(QFile(scratch.filePath(QStringLiteral("there"))).open(QIODevice::WriteOnly));
+        QProcess box;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QARVEL_BOX_SECRET"), QStringLiteral("the user's own"));
+        box.setProcessEnvironment(environment);
+        box.start(QStringLiteral(QARVEL_BOX_PROBE), {probe, AssetFixture::sourceDir() + QStringLiteral("/dist/Qarvel20/PDF/B.pdf"), scratch.path()});
+        QVERIFY(box.waitForFinished(30000));
+        const QString answer = QString::fromLocal8Bit(box.readAllStandardOutput()).trimmed();
+        const QString log = QString::fromLocal8Bit(box.readAllStandardError());
+        QVERIFY2(box.exitStatus() == QProcess::NormalExit && box.exitCode() == 0, qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("without the filter")), qPrintable(log));
+        QVERIFY2(answer.startsWith(expected), qPrintable(answer));
+        if (probe.startsWith(QStringLiteral("draw")))
+            QVERIFY2(answer.section(QStringLiteral(" ink "), 1).section(QLatin1Char(' '), 0, 0).toLongLong() > 1000, qPrintable(answer));
+        qInfo("%s: %s", qPrintable(probe), qPrintable(answer));
+        // Nothing was written where the box was asked to write.
+        if (expected.startsWith(QStringLiteral("refused")))
+            QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("there")});
+    }
+
+    // The real document process is in the box: no new privileges, the filter, nothing of the
+    // user's environment, the address-space cap.
+    void theDocumentProcessIsInItsBox()
+    {
+        qputenv("QARVEL_BOX_SECRET", "the user's own");
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        QTRY_VERIFY(pane.host()->processId() > 0);
+        const qint64 pid = pane.host()->processId();
+        qunsetenv("QARVEL_BOX_SECRET");
+        QTRY_VERIFY(readAll(QStringLiteral("/proc/%1/status").arg(pid)).contains("Seccomp:\t2"));
+        const QByteArray status = readAll(QStringLiteral("/proc/%1/status").arg(pid));
+        QVERIFY2(status.contains("NoNewPrivs:\t1"), status.constData());
+        const QList<QByteArray> environment = readAll(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0');
+        for (const QByteArray &entry : environment)
+            QVERIFY2(entry.isEmpty() || entry.startsWith("LC_ALL=") || entry.contains("SAN_OPTIONS="), entry.constData());
+#if !defined(__SANITIZE_ADDRESS__)
+        const QByteArray limits = readAll(QStringLiteral("/proc/%1/limits").arg(pid));
+        QVERIFY2(limits.contains(QByteArray("Max address space         ") + QByteArray::number(quint64(DocumentBox::kAddressSpace))),
+                 limits.constData());
+#endif
     }
 
     // The frames on the pipe: whole ones are taken, a part waits, a length past the cap breaks.
