@@ -7,6 +7,7 @@
 #include "document/protocol.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -273,6 +274,8 @@ void DocumentHost::giveUp(bool timedOut)
         m_spare = startProcess();
     if (m_hasCurrent && m_current.done && !m_current.retried) {
         // Once more, on the fresh process: only a document that fails twice is given up.
+        qWarning().noquote() << "document: the document process" << (timedOut ? "did not answer in time" : "was lost")
+                             << "with" << m_current.path << "- asking a fresh one once more";
         Job again = std::move(m_current);
         m_current = Job();
         m_hasCurrent = false;

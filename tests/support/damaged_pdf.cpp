@@ -86,13 +86,12 @@ QByteArray manyPages()
     return w.finish();
 }
 
-QByteArray heavyPage()
+QByteArray linesPage(int lines, const QByteArray &colour)
 {
-    constexpr int kLines = 1000000; // a move and a line each: two million path operations
     QByteArray ops;
-    ops.reserve(kLines * 22);
-    ops += "0.3 w\n";
-    for (int k = 0; k < kLines; ++k) {
+    ops.reserve(lines * 22);
+    ops += "0.3 w " + colour + "\n";
+    for (int k = 0; k < lines; ++k) {
         // Corner to corner across the whole page, each a stroke of its own.
         const int x = k % 595;
         ops += QByteArray::number(x) + " 0 m " + QByteArray::number(595 - x) + " 842 l S\n";
@@ -177,7 +176,7 @@ QByteArray make(Kind kind)
     case Kind::SelfListingTree: return selfListingTree();
     case Kind::DeepTree: return deepTree();
     case Kind::ManyPages: return manyPages();
-    case Kind::HeavyPage: return heavyPage();
+    case Kind::HeavyPage: return linesPage(1000000, "0 G"); // a move and a line each: two million path operations
     }
     return {};
 }
@@ -192,6 +191,8 @@ QString name(Kind kind)
     }
     return {};
 }
+
+QByteArray busySheet(int lines) { return linesPage(lines, "0 0 0.8 RG"); }
 
 QByteArray goodSheet(const QString &text)
 {
