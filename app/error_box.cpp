@@ -6,6 +6,7 @@
 #include "controls/guard.h"
 
 #include <QGuiApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -31,6 +32,8 @@ protected:
 void installErrorBox()
 {
     ErrorReport::setSink([](ErrorReport::Kind kind, const QString &caption, const QString &text) {
+        // The log says what the box says, for whoever looks after the machine later.
+        qWarning().noquote() << (kind == ErrorReport::Kind::Failure ? "error:" : "notice:") << text;
         if (kind == ErrorReport::Kind::MissingSheet) {
             CentredBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
             box.exec(); // waits until the box is closed

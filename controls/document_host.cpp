@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/document_host.h"
+#include "document/confine.h"
 #include "document/protocol.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
@@ -79,6 +81,14 @@ QProcess *DocumentHost::startProcess()
 {
     auto *p = new QProcess(this);
     p->setProgram(processPath());
+    // Nothing of the user's environment reaches the process, not even what the loader reads
+    // before the process could clean it itself (LD_PRELOAD and the like).
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(DocumentBox::kLocale));
+    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) // sanitizer builds' own
+        if (qEnvironmentVariableIsSet(name))
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+    p->setProcessEnvironment(environment);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(p, &QProcess::readyReadStandardOutput, this, [this, p] {
         if (p == m_process)
@@ -234,6 +244,11 @@ void DocumentHost::readAnswers()
             qint32 pages = 0;
             s >> pages >> answer.pageSizes;
             answer.ok = s.status() == QDataStream::Ok && pages > 0 && answer.pageSizes.size() == pages;
+        } else if (Kind(kind) == Kind::Failed) {
+            quint8 why = 0;
+            s >> why;
+            if (s.status() == QDataStream::Ok && why <= quint8(Reason::Missing))
+                answer.why = Reason(why);
         } else if (Kind(kind) == Kind::Page) {
             qint32 page = 0, width = 0, height = 0;
             QByteArray pixels;
@@ -257,6 +272,20 @@ void DocumentHost::giveUp(bool timedOut)
     // The next sheet goes to a process that is already up.
     if (!m_spare)
         m_spare = startProcess();
+    if (m_hasCurrent && m_current.done && !m_current.retried) {
+        // Once more, on the fresh process: only a document that fails twice is given up.
+        qWarning().noquote() << "document: the document process" << (timedOut ? "did not answer in time" : "was lost")
+                             << "with" << m_current.path << "- asking a fresh one once more";
+        Job again = std::move(m_current);
+        m_current = Job();
+        m_hasCurrent = false;
+        m_watchdog->stop();
+        again.retried = true;
+        again.id = m_nextId++;
+        m_queue.push_front(std::move(again));
+        pump();
+        return;
+    }
     Answer answer;
     answer.timedOut = timedOut;
     if (m_hasCurrent)

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "document/protocol.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 #include <QList>
@@ -21,7 +23,9 @@ class QTimer;
 // its own, so a document stuck in one window never delays another. One request at a time goes
 // to the process; one that has no answer within kBudgetMs is given up, the process is ended and
 // a fresh one takes the next request. So no document can hold the window, and the window never
-// waits on the process.
+// waits on the process. A request whose process dies or stalls is sent once more, to a fresh
+// process, before it is given up: the machine may have ended the process for its memory, or
+// stopped it, and a healthy sheet must not be called damaged for that.
 class DocumentHost : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +36,7 @@ public:
     struct Answer {
         bool ok = false;
         bool timedOut = false;
+        DocumentWire::Reason why = DocumentWire::Reason::Damaged; // when not ok
         QList<QSizeF> pageSizes; // load
         int page = -1;           // render
         QImage image;            // render
@@ -68,6 +73,7 @@ private:
         int page = -1;
         QSize size;
         Done done;
+        bool retried = false;
     };
 
     QProcess *startProcess();

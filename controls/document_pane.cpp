@@ -8,10 +8,12 @@
 #include "controls/print_dialog.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -157,6 +159,11 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
 
 DocumentPane::~DocumentPane()
 {
+    // A print job being handed over is let finish, for a moment, rather than cut off.
+    for (QProcess *lp : findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly)) {
+        lp->disconnect(this);
+        lp->waitForFinished(2000);
+    }
     // The process and its answers go before the pages they would be drawn on.
     delete m_host;
     m_host = nullptr;
@@ -178,7 +185,7 @@ void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
     m_host->load(this, realPath, [this](const DocumentHost::Answer &answer) {
         m_loading = false;
         if (!answer.ok) {
-            showNotFound(Why::Damaged);
+            showNotFound(answer.why);
             return;
         }
         m_view->setFit(m_openingFit);
@@ -197,7 +204,7 @@ void DocumentPane::drawPage(int page, QSize size)
             // A page that cannot be drawn in time makes the whole file damaged for the child.
             m_host->cancel(this);
             m_view->clear();
-            showNotFound(Why::Damaged);
+            showNotFound(answer.why);
             return;
         }
         m_view->setPicture(answer.page, answer.image);
@@ -207,15 +214,24 @@ void DocumentPane::drawPage(int page, QSize size)
 
 void DocumentPane::showNotFound(Why why)
 {
-    // Azerbaijani for the parent at the child's side, then English.
-    const bool damaged = why == Why::Damaged;
-    const QString az = damaged ? QStringLiteral("Fayl zədələnib: açmaq olmur.") : QStringLiteral("Bu sənəd açılmadı:");
-    const QString en = damaged ? QStringLiteral("The file is damaged and could not be opened:")
-                               : QStringLiteral("This document could not be opened:");
-    m_notFound->setText(QStringLiteral("<h2>Sənəd tapılmadı</h2><p>%1</p><p><b>%3</b></p>"
-                                       "<h3>Document not found</h3><p>%2</p><p><b>%3</b></p>")
-                            .arg(az, en, m_shownPath.toHtmlEscaped()));
+    // Azerbaijani for the parent at the child's side, then English: what is really wrong.
+    struct Words {
+        const char *azTitle, *az, *enTitle, *en;
+    };
+    static const Words kMissing{"Sənəd tapılmadı", "Bu sənəd açılmadı:", "Document not found", "This document could not be opened:"};
+    static const Words kUnreadable{"Sənədi oxumaq olmur", "Bu faylı oxumağa icazə yoxdur:", "The document cannot be read",
+                                   "There is no permission to read this file:"};
+    static const Words kLocked{"Sənəd parolla bağlıdır", "Bu fayl parolla qorunur, parolsuz açılmır:",
+                               "The document is locked with a password", "This file is protected by a password and does not open without it:"};
+    static const Words kDamaged{"Sənəd zədələnib", "Fayl zədələnib: açmaq olmur.", "The document is damaged",
+                                "The file is damaged and could not be opened:"};
+    const Words &w = why == Why::Missing ? kMissing : why == Why::Unreadable ? kUnreadable : why == Why::Locked ? kLocked : kDamaged;
+    m_notFound->setText(QStringLiteral("<h2>%1</h2><p>%2</p><p><b>%5</b></p><h3>%3</h3><p>%4</p><p><b>%5</b></p>")
+                            .arg(QString::fromUtf8(w.azTitle), QString::fromUtf8(w.az), QString::fromUtf8(w.enTitle),
+                                 QString::fromUtf8(w.en), m_shownPath.toHtmlEscaped()));
     m_stack->setCurrentWidget(m_notFound);
+    // For whoever looks after the machine: the log says the same.
+    qWarning().noquote() << "document:" << w.enTitle << m_shownPath;
     emit notFoundShown();
 }
 
@@ -238,18 +254,62 @@ QString DocumentPane::printDocument(const PrintChoice &choice)
 {
     if (!showsDocument())
         return QString();
-    const QString title = QFileInfo(fileName()).completeBaseName();
+    const QString name = fileName();
+    const QString title = QFileInfo(name).completeBaseName();
+    if (!m_printClock.isValid())
+        m_printClock.start();
+    const auto last = m_printedAt.constFind(m_realPath);
+    if (last != m_printedAt.cend() && m_printClock.elapsed() - *last < kPrintIntervalMs)
+        return QString();
     if (choice.printer.isEmpty()) {
-        QString why;
-        const QString written = DocumentPrint::copyToDocuments(m_realPath, fileName(), &why);
-        if (written.isEmpty())
-            throw HandlerFailure(QStringLiteral("Cannot write \"%1\" into the documents folder. %2").arg(fileName(), why));
+        QString why, tried;
+        const QString written = DocumentPrint::copyToDocuments(m_realPath, name, &why, &tried);
+        if (written.isEmpty()) {
+            const QString triedName = tried.isEmpty() ? name : QFileInfo(tried).fileName();
+            throw HandlerFailure(QStringLiteral("«%1» faylını Sənədlər qovluğuna yazmaq olmadı.\n"
+                                                "Cannot write \"%1\" into the documents folder.\n\n%2\n%3")
+                                     .arg(triedName, tried.isEmpty() ? DocumentPrint::documentsFolder() : tried, why));
+        }
+        m_printedAt.insert(m_realPath, m_printClock.elapsed());
+        emit printedToFile(QStringLiteral("%1 — Sənədlər qovluğu").arg(QFileInfo(written).fileName()));
         return written;
     }
-    if (!DocumentPrint::sendToPrinter(choice, title, m_realPath))
-        throw HandlerFailure(QStringLiteral("Cannot hand \"%1\" to the printer %2: no print system (lp) here.")
-                                 .arg(fileName(), choice.printer));
+    QProcess *lp = DocumentPrint::sendToPrinter(choice, title, m_realPath, this);
+    if (!lp)
+        throw HandlerFailure(QStringLiteral("«%1» %2 printerinə verilmədi: burada çap sistemi (lp) yoxdur.\n"
+                                            "Cannot hand \"%1\" to the printer %2: no print system (lp) here.")
+                                 .arg(name, choice.printer));
+    m_printedAt.insert(m_realPath, m_printClock.elapsed());
+    watchPrinter(lp, name, choice.printer);
     return QString();
+}
+
+void DocumentPane::watchPrinter(QProcess *lp, const QString &name, const QString &printer)
+{
+    // lp answers once the print server has the job, or has refused it: only then is it known.
+    auto done = [this, lp, name, printer] {
+        lp->disconnect(this);
+        lp->deleteLater();
+        const bool ok = lp->error() != QProcess::FailedToStart && lp->exitStatus() == QProcess::NormalExit && lp->exitCode() == 0;
+        if (ok)
+            return;
+        QString said = QString::fromLocal8Bit(lp->readAll()).trimmed();
+        if (said.size() > 2000)
+            said = said.left(2000) + QStringLiteral(" …");
+        if (said.isEmpty())
+            said = lp->exitStatus() == QProcess::NormalExit ? QStringLiteral("lp: exit status %1").arg(lp->exitCode())
+                                                            : lp->errorString();
+        guarded([&] {
+            throw HandlerFailure(QStringLiteral("«%1» %2 printerində çap olunmadı. Çap sistemi (lp) belə cavab verdi:\n"
+                                                "\"%1\" was not printed on %2. The print system (lp) said:\n\n%3")
+                                     .arg(name, printer, said));
+        });
+    };
+    connect(lp, &QProcess::finished, this, done);
+    connect(lp, &QProcess::errorOccurred, this, [done](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            done();
+    });
 }
 
 void DocumentPane::print()

@@ -3,13 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QElapsedTimer>
+#include <QHash>
 #include <QWidget>
 
 #include "controls/page_view.h"
+#include "document/protocol.h"
 
 class DocumentHost;
 class QAction;
 class QLabel;
+class QProcess;
 class QStackedWidget;
 class QToolBar;
 struct PrintChoice;
@@ -17,7 +21,8 @@ struct PrintChoice;
 // Shows a PDF inside a window, like a browser's PDF viewer: it scrolls, fits the page width or
 // the whole page, zooms, turns pages and prints. The document is opened and drawn by the
 // document process (DocumentHost), so a damaged file never holds the window: one that does not
-// open or draw in time shows the pane's own "not found" page, as a missing file does.
+// open or draw in time shows the pane's own message page, as a missing file does, saying what is
+// wrong: not there, not to be read, locked with a password, or damaged.
 class DocumentPane : public QWidget {
     Q_OBJECT
 public:
@@ -46,15 +51,22 @@ public:
     QAction *printAction() const { return m_printAction; }
     DocumentHost *host() const { return m_host; }
 
+    // The same sheet is printed at most once in this time, counted from the last print handed
+    // on: thirty clicks of a child make one copy, not thirty.
+    static constexpr qint64 kPrintIntervalMs = 5000;
+
     // Hands the shown document to the print system as it is, or writes it under its own name
     // into the documents folder. Returns the file written (for a file), or an empty string.
-    // Throws HandlerFailure when it cannot.
+    // Throws HandlerFailure when it cannot; a print system that refuses the sheet later is
+    // reported in a box of its own.
     QString printDocument(const PrintChoice &choice);
 
 signals:
     void documentShown();      // opened; its pages follow
     void pageDrawn(int page);  // a page's picture arrived
     void notFoundShown();
+    // Printed to a file: where it went, for the window's status line ("B (3).pdf — Sənədlər qovluğu").
+    void printedToFile(const QString &note);
 
 public slots:
     // Opens the print dialog; Ctrl+P in the pane's window does the same.
@@ -67,10 +79,11 @@ public slots:
     void fitWholePage();
 
 private:
-    enum class Why { Missing, Damaged };
+    using Why = DocumentWire::Reason;
     void showNotFound(Why why);
     void drawPage(int page, QSize size);
     QString fileName() const;
+    void watchPrinter(QProcess *lp, const QString &fileName, const QString &printer);
 
     DocumentHost *m_host = nullptr;
     QToolBar *m_tools = nullptr;
@@ -83,4 +96,6 @@ private:
     QString m_realPath;
     bool m_loading = false;
     PageView::Fit m_openingFit = PageView::Fit::Width;
+    QHash<QString, qint64> m_printedAt; // sheet -> when it was last handed on, on m_printClock
+    QElapsedTimer m_printClock;
 };

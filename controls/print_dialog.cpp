@@ -19,6 +19,13 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
 namespace DocumentPrint {
 
 QString freeName(const QString &folder, const QString &fileName)
@@ -33,42 +40,98 @@ QString freeName(const QString &folder, const QString &fileName)
     return dir.filePath(candidate);
 }
 
-QString copyToDocuments(const QString &source, const QString &fileName, QString *why)
+QString documentsFolderIn(const QString &home)
 {
-    auto fail = [why](const QString &reason) {
+    if (home.isEmpty() || !QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QLatin1String("/") || !QFileInfo(home).isDir())
+        return QString();
+    const QString homeDir = QDir::cleanPath(home);
+    // The folder the user's own settings name, as the desktop's folder settings write it.
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!QDir::isAbsolutePath(config))
+        config = homeDir + QStringLiteral("/.config");
+    QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+    if (dirs.open(QIODevice::ReadOnly)) {
+        for (const QString &line : QString::fromUtf8(dirs.readAll()).split(QLatin1Char('\n'))) {
+            const QString l = line.trimmed();
+            if (!l.startsWith(QLatin1String("XDG_DOCUMENTS_DIR=")))
+                continue;
+            QString value = l.mid(18);
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            if (value.startsWith(QLatin1String("$HOME")))
+                value = homeDir + value.mid(5);
+            if (QDir::isAbsolutePath(value))
+                return QDir::cleanPath(value);
+        }
+    }
+    return homeDir + QStringLiteral("/Documents");
+}
+
+QString documentsFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Qt would take the root of the file system for a home that is not set.
+    QString home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+        home = QFile::decodeName(found->pw_dir);
+    return documentsFolderIn(home);
+}
+
+QString copyToDocuments(const QString &source, const QString &fileName, QString *why, QString *tried)
+{
+    auto fail = [why, tried](const QString &reason, const QString &file = QString()) {
         if (why)
             *why = reason;
+        if (tried)
+            *tried = file;
         return QString();
     };
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = documentsFolder();
     if (folder.isEmpty())
-        return fail(QStringLiteral("no documents folder"));
+        return fail(QStringLiteral("no home folder"));
     if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("cannot make %1").arg(folder));
+        return fail(QString::fromLocal8Bit(std::strerror(errno)), folder);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(in.errorString());
+        return fail(in.errorString(), source);
     const QByteArray bytes = in.readAll();
     in.close();
-    // NewOnly fails rather than replace a file that appeared since the name was picked.
+    // O_EXCL fails rather than replace a file that appeared since the name was picked. The file
+    // is written by the system calls themselves, so a full disk is told by its own reason.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString target = freeName(folder, fileName);
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (QFileInfo::exists(target))
+        const QByteArray native = QFile::encodeName(target);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
                 continue;
-            return fail(out.errorString());
+            return fail(QString::fromLocal8Bit(std::strerror(errno)), target);
         }
-        if (out.write(bytes) != bytes.size() || !out.flush()) {
-            const QString reason = out.errorString();
-            out.close();
-            out.remove();
-            return fail(reason);
+        int error = 0;
+        for (qsizetype at = 0; at < bytes.size() && !error;) {
+            const ssize_t put = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+            if (put > 0)
+                at += put;
+            else if (put < 0 && errno != EINTR)
+                error = errno;
+            else if (put == 0)
+                error = EIO;
         }
-        out.close();
+        if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+            error = errno;
+        if (::close(fd) != 0 && !error && errno != EINTR)
+            error = errno;
+        if (error) {
+            ::unlink(native.constData());
+            return fail(QString::fromLocal8Bit(std::strerror(error)), target);
+        }
         return target;
     }
-    return fail(QStringLiteral("no free name for %1").arg(fileName));
+    return fail(QStringLiteral("no free name for %1").arg(fileName), folder);
 }
 
 QStringList lpArguments(const PrintChoice &choice, const QString &title, const QString &file)
@@ -87,28 +150,31 @@ QStringList lpArguments(const PrintChoice &choice, const QString &title, const Q
     return args;
 }
 
-bool sendToPrinter(const PrintChoice &choice, const QString &title, const QString &file)
+QProcess *sendToPrinter(const PrintChoice &choice, const QString &title, const QString &file, QObject *parent)
 {
     const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
     if (lp.isEmpty())
-        return false;
-    QProcess process;
-    process.setProgram(lp);
-    process.setArguments(lpArguments(choice, title, file));
-    process.setStandardOutputFile(QProcess::nullDevice());
-    return process.startDetached();
+        return nullptr;
+    auto *process = new QProcess(parent);
+    process->setProgram(lp);
+    process->setArguments(lpArguments(choice, title, file));
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QIODevice::ReadOnly);
+    return process;
 }
 
 } // namespace DocumentPrint
 
-PrintDialog::PrintDialog(QWidget *parent, int pageCount) : QDialog(parent), m_pages(qMax(1, pageCount))
+PrintDialog::PrintDialog(QWidget *parent, int pageCount, bool toFile) : QDialog(parent), m_pages(qMax(1, pageCount))
 {
     setObjectName(QStringLiteral("PrintDialog"));
     setWindowTitle(QStringLiteral("Çap et"));
     auto *form = new QFormLayout;
     m_target = new QComboBox(this);
     m_target->setObjectName(QStringLiteral("PrintTarget"));
-    m_target->addItem(QStringLiteral("PDF faylı (Sənədlər qovluğuna)"), QString());
+    // Without a home folder there is nowhere to write a file: only printers are offered.
+    if (toFile)
+        m_target->addItem(QStringLiteral("PDF faylı (Sənədlər qovluğuna)"), QString());
     form->addRow(QStringLiteral("Printer:"), m_target);
 
     m_copies = new QSpinBox(this);
@@ -139,9 +205,9 @@ PrintDialog::PrintDialog(QWidget *parent, int pageCount) : QDialog(parent), m_pa
     form->addRow(QStringLiteral("Səhifələr:"), pages);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("Çap et"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("PrintOk"));
-    ok->setDefault(true);
+    m_ok = buttons->addButton(QStringLiteral("Çap et"), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("PrintOk"));
+    m_ok->setDefault(true);
     buttons->addButton(QStringLiteral("İmtina"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("PrintCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -216,6 +282,7 @@ void PrintDialog::targetChanged()
 {
     // A file is the sheet itself, whole: copies and pages are for paper.
     const bool paper = !m_target->currentData().toString().isEmpty();
+    m_ok->setEnabled(m_target->count() > 0); // nothing to print to yet
     for (QWidget *w : std::initializer_list<QWidget *>{m_copies, m_allPages, m_somePages, m_from, m_to})
         w->setEnabled(paper);
 }

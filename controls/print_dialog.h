@@ -10,6 +10,7 @@
 class QComboBox;
 class QDialogButtonBox;
 class QProcess;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -24,13 +25,21 @@ struct PrintChoice {
 namespace DocumentPrint {
 // fileName in folder, or "B (2).pdf", "B (3).pdf" ... for the first name not yet taken.
 QString freeName(const QString &folder, const QString &fileName);
+// The user's documents folder. With HOME unset (a session started without one) the home folder
+// is the one the password database gives, never the root of the file system; empty where the
+// user has no home folder at all.
+QString documentsFolder();
+// The documents folder inside home, as the user's own folder settings name it; empty for no home.
+QString documentsFolderIn(const QString &home);
 // Writes a copy of source into the user's documents folder under fileName, never over a file
-// that is there. Returns the path written, or an empty string with why set.
-QString copyToDocuments(const QString &source, const QString &fileName, QString *why = nullptr);
+// that is there. Returns the path written, or an empty string with why set to the system's
+// reason and tried to the file it tried.
+QString copyToDocuments(const QString &source, const QString &fileName, QString *why = nullptr, QString *tried = nullptr);
 // The arguments for lp: never through a shell, the file last after "--".
 QStringList lpArguments(const PrintChoice &choice, const QString &title, const QString &file);
-// Hands the file to the print system; returns false when there is no lp to hand it to.
-bool sendToPrinter(const PrintChoice &choice, const QString &title, const QString &file);
+// Starts lp on the file, as a child of parent that tells by its end how the printing went (its
+// output merged into one channel); nullptr when there is no lp to hand it to.
+QProcess *sendToPrinter(const PrintChoice &choice, const QString &title, const QString &file, QObject *parent);
 }
 
 // The print dialog of the document pane: a printer (or a PDF file in the documents folder),
@@ -39,7 +48,8 @@ bool sendToPrinter(const PrintChoice &choice, const QString &title, const QStrin
 class PrintDialog : public QDialog {
     Q_OBJECT
 public:
-    PrintDialog(QWidget *parent, int pageCount);
+    // toFile offers a PDF file in the documents folder, where the user has one.
+    PrintDialog(QWidget *parent, int pageCount, bool toFile = !DocumentPrint::documentsFolder().isEmpty());
     ~PrintDialog() override;
     PrintChoice choice() const;
     // Adds printers as the print system names them; the default one is chosen.
@@ -50,6 +60,7 @@ private:
     void targetChanged();
 
     QComboBox *m_target = nullptr;
+    QPushButton *m_ok = nullptr;
     QSpinBox *m_copies = nullptr;
     QRadioButton *m_allPages = nullptr;
     QRadioButton *m_somePages = nullptr;

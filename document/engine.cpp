@@ -8,23 +8,46 @@
 #include <QPdfDocument>
 #include <QPainter>
 
+#include <QFile>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 DocumentEngine::DocumentEngine() : m_document(std::make_unique<QPdfDocument>()) {}
 DocumentEngine::~DocumentEngine() = default;
 
-bool DocumentEngine::load(const QString &path)
+bool DocumentEngine::load(const QString &path, DocumentWire::Reason *why)
 {
+    using DocumentWire::Reason;
+    auto fail = [why](Reason reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     if (m_pages > 0 && path == m_path)
         return true;
     close();
-    if (m_document->load(path) != QPdfDocument::Error::None)
-        return false;
+    // The engine calls every file it cannot open damaged; the system says first whether the file
+    // may be read at all.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return fail(error == EACCES || error == EPERM ? Reason::Unreadable
+                        : error == ENOENT || error == ENOTDIR ? Reason::Missing
+                                                              : Reason::Damaged);
+    }
+    ::close(fd);
+    switch (m_document->load(path)) {
+    case QPdfDocument::Error::None: break;
+    case QPdfDocument::Error::IncorrectPassword:
+    case QPdfDocument::Error::UnsupportedSecurityScheme: return fail(Reason::Locked);
+    default: return fail(Reason::Damaged);
+    }
     const int pages = m_document->pageCount();
     if (pages < 1 || pages > kMaxPages) {
         close();
-        return false;
+        return fail(Reason::Damaged);
     }
     m_pages = pages;
     m_path = path;
@@ -53,16 +76,29 @@ QImage DocumentEngine::render(int page, QSize size) const
     if (page < 0 || page >= m_pages || size.width() < 1 || size.height() < 1 || size.width() > DocumentWire::kMaxPageSide
         || size.height() > DocumentWire::kMaxPageSide || qint64(size.width()) * size.height() > DocumentWire::kMaxPagePixels)
         return QImage();
-    const QImage drawn = m_document->render(page, size);
+    QImage drawn = m_document->render(page, size);
     if (drawn.isNull())
         return drawn;
-    // Paper is white; a page without a background must not show the pane's colour through.
-    QImage page32(drawn.size(), QImage::Format_RGB32);
-    page32.fill(Qt::white);
-    QPainter p(&page32);
-    p.drawImage(0, 0, drawn);
-    p.end();
-    return page32;
+    // Paper is white; a page without a background must not show the pane's colour through. Laid
+    // on white where it lies, since under the address-space cap a second page-sized picture may
+    // not fit.
+    const bool premultiplied = drawn.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!premultiplied && drawn.format() != QImage::Format_ARGB32)
+        drawn.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = line[x];
+            const int a = qAlpha(p);
+            if (a == 255)
+                continue;
+            const int white = 255 - a;
+            line[x] = premultiplied ? qRgb(qRed(p) + white, qGreen(p) + white, qBlue(p) + white)
+                                    : qRgb((qRed(p) * a) / 255 + white, (qGreen(p) * a) / 255 + white, (qBlue(p) * a) / 255 + white);
+        }
+    }
+    drawn.reinterpretAsFormat(QImage::Format_RGB32);
+    return drawn;
 }
 
 namespace {
@@ -97,6 +133,30 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// The Page frame as encode() would make it, the pixels written straight from the picture.
+bool writePage(int out, quint32 id, qint32 page, const QImage &image)
+{
+    using namespace DocumentWire;
+    const qsizetype rowBytes = qsizetype(image.width()) * 4;
+    const quint32 pixels = quint32(rowBytes * image.height());
+    QByteArray head;
+    {
+        QDataStream s(&head, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_6_0);
+        s << quint8(Kind::Page) << id << page << qint32(image.width()) << qint32(image.height()) << pixels;
+    }
+    QByteArray length(4, Qt::Uninitialized);
+    qToLittleEndian<quint32>(quint32(head.size()) + pixels, length.data());
+    if (!writeAll(out, length + head))
+        return false;
+    if (image.bytesPerLine() == rowBytes)
+        return writeAll(out, QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), qsizetype(pixels)));
+    for (int y = 0; y < image.height(); ++y)
+        if (!writeAll(out, QByteArray::fromRawData(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 int runDocumentProcess(int in, int out)
@@ -124,21 +184,28 @@ int runDocumentProcess(int in, int out)
             s >> path;
             // A load reads the file again: it may have changed since it was last opened.
             engine.close();
-            if (s.status() == QDataStream::Ok && engine.load(path))
+            Reason why = Reason::Damaged;
+            if (s.status() == QDataStream::Ok && engine.load(path, &why))
                 answer = encode(Kind::Loaded, id, qint32(engine.pageCount()), engine.pageSizes());
             else
-                answer = encode(Kind::Failed, id);
+                answer = encode(Kind::Failed, id, quint8(why));
         } else if (Kind(kind) == Kind::Render) {
             QString path;
             qint32 page = 0, width = 0, height = 0;
             s >> path >> page >> width >> height;
-            const QImage image = s.status() == QDataStream::Ok && engine.load(path)
+            Reason why = Reason::Damaged;
+            const QImage image = s.status() == QDataStream::Ok && engine.load(path, &why)
                 ? engine.render(page, QSize(width, height))
                 : QImage();
-            if (image.isNull())
-                answer = encode(Kind::Failed, id);
-            else
-                answer = encode(Kind::Page, id, page, qint32(image.width()), qint32(image.height()), imageBytes(image));
+            if (image.isNull()) {
+                answer = encode(Kind::Failed, id, quint8(why));
+            } else {
+                // The picture goes onto the pipe from where it lies: a copy of a page at the
+                // largest size would not fit under the address-space cap beside the page.
+                if (!writePage(out, id, page, image))
+                    return 0;
+                continue;
+            }
         } else {
             return 2;
         }

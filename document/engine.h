@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "document/protocol.h"
+
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -23,9 +25,9 @@ public:
     DocumentEngine();
     ~DocumentEngine();
 
-    // False for anything that is not a readable PDF with 1..kMaxPages pages. The document open
-    // already is kept when path names it.
-    bool load(const QString &path);
+    // False for anything that is not a readable PDF with 1..kMaxPages pages, with why telling
+    // what is wrong. The document open already is kept when path names it.
+    bool load(const QString &path, DocumentWire::Reason *why = nullptr);
     void close();
     int pageCount() const;
     QList<QSizeF> pageSizes() const; // in points

@@ -4,6 +4,7 @@
 
 // The document process beside qarvel: it opens and draws the sheets the panes show, answering
 // on its pipes. The pane ends it when a document takes too long; it also ends with the pane.
+#include "document/confine.h"
 #include "document/engine.h"
 
 #include <QCoreApplication>
@@ -11,13 +12,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-// Address space for one document: ample for a sheet drawn at the largest zoom, small enough
-// that a file built to eat memory fails here instead of swapping the machine.
-constexpr rlim_t kAddressSpace = rlim_t(1536) * 1024 * 1024;
 constexpr int kPipeBytes = 1024 * 1024; // the most an unprivileged process may ask for by default
 }
 
@@ -27,10 +24,8 @@ int main(int argc, char **argv)
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() == 1)
         return 0;
-#if !defined(__SANITIZE_ADDRESS__)
-    const rlimit limit{kAddressSpace, kAddressSpace};
-    setrlimit(RLIMIT_AS, &limit);
-#endif
+    // Into the box before the first byte of a document is read.
+    DocumentBox::confine();
     // A page picture is a few megabytes: a wide pipe hands it over in a few writes, not hundreds.
     fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kPipeBytes);
     QCoreApplication app(argc, argv);

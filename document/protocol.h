@@ -22,8 +22,16 @@ enum class Kind : quint8 {
     Render = 2, // request: path, page, width, height  answer: Page or Failed (opens path first when
                 //          another document is open, as after a restart)
     Loaded = 11, // page count, then each page's size in points
-    Failed = 12,
+    Failed = 12, // a Reason
     Page = 13,  // page, width, height, then width * height * 4 bytes of RGB32
+};
+
+// Why a document was not opened or drawn, as the pane tells the parent.
+enum class Reason : quint8 {
+    Damaged = 0,    // not a PDF the engine can read, or it took too long
+    Unreadable = 1, // there, but the user may not read it
+    Locked = 2,     // locked with a password
+    Missing = 3,    // gone between the click and the opening
 };
 
 // A frame larger than this is a broken stream, not a page (a 4096 x 6000 page is 98 MB).

@@ -8,6 +8,7 @@
 #include "controls/guard.h"
 #include "controls/picture_button.h"
 #include "controls/print_dialog.h"
+#include "document/confine.h"
 #include "document/protocol.h"
 #include "media/media.h"
 #include "sections/print_sheets/cap.h"
@@ -28,13 +29,21 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <csignal>
+#include <cstring>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <memory>
 
 using DamagedPdf::Kind;
@@ -184,12 +193,12 @@ private slots:
         viewer.open();
         QTRY_VERIFY(pane->host()->processId() > 0);
         const qint64 runaway = pane->host()->processId();
-        const qint64 stall = longestStall([pane] { return pane->showsNotFound(); }, 6000);
+        const qint64 stall = longestStall([pane] { return pane->showsNotFound(); }, 9000);
         const qint64 gaveUpAfter = clock.elapsed();
         QVERIFY2(pane->showsNotFound(), qPrintable(QStringLiteral("still %1 after %2 ms").arg(pane->showsDocument() ? "showing" : "loading").arg(gaveUpAfter)));
         QVERIFY2(stall < 100, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
-        // Two seconds for the document, a little for a loaded machine.
-        QVERIFY2(gaveUpAfter < 3500, qPrintable(QStringLiteral("given up after %1 ms").arg(gaveUpAfter)));
+        // Two seconds for the document and two for its second try, a little for a loaded machine.
+        QVERIFY2(gaveUpAfter < 2 * DocumentHost::kBudgetMs + 1500, qPrintable(QStringLiteral("given up after %1 ms").arg(gaveUpAfter)));
         QVERIFY(pane->notFoundText().contains(QStringLiteral("zədələnib")));
         QVERIFY(pane->notFoundText().contains(QStringLiteral("Tulku.pdf")) || pane->notFoundText().contains(QStringLiteral("B.pdf")));
         QVERIFY(m_errors->reasons.isEmpty());
@@ -227,11 +236,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rhyme.pane()->view()->hasPictureFor(0), 1000);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(!sheets.pane()->showsNotFound()); // still at it: the rhyme did not wait for it
-        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 2 * DocumentHost::kBudgetMs + 2000);
     }
 
-    // A document process that dies on a document gives it up at once, not after the budget.
-    void aCrashedProcessGivesUpAtOnce()
+    // A healthy sheet whose process is lost while it opens or draws (the machine ended it for its
+    // memory, or stopped it) is sent once more, to a fresh process, and shows.
+    void aLostProcessIsRetried_data()
+    {
+        QTest::addColumn<bool>("drawing"); // lost while drawing the page, else while opening
+        QTest::addColumn<int>("signal");
+        QTest::newRow("killed while opening") << false << int(SIGKILL);
+        QTest::newRow("killed while drawing") << true << int(SIGKILL);
+        QTest::newRow("crashed while drawing") << true << int(SIGSEGV);
+        QTest::newRow("stopped while opening") << false << int(SIGSTOP);
+        QTest::newRow("stopped while drawing") << true << int(SIGSTOP);
+    }
+    void aLostProcessIsRetried()
+    {
+        QFETCH(bool, drawing);
+        QFETCH(int, signal);
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::goodSheet(QStringLiteral("B b")), true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTRY_VERIFY(pane.host()->processId() > 0);
+        QSignalSpy shown(&pane, &DocumentPane::documentShown);
+        QSignalSpy drawn(&pane, &DocumentPane::pageDrawn);
+        // Lost right after the page has been asked of the process (this runs after the pane's
+        // own answer to the same signal).
+        bool lost = false;
+        connect(pane.view(), &PageView::pageWanted, this, [&] {
+            if (!drawing || lost)
+                return;
+            lost = true;
+            QVERIFY(pane.host()->busyFor(&pane));
+            QVERIFY(::kill(pid_t(pane.host()->processId()), signal) == 0);
+        });
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        const qint64 first = pane.host()->processId();
+        if (!drawing)
+            QVERIFY(::kill(pid_t(first), signal) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 0 || pane.showsNotFound(), 2 * DocumentHost::kBudgetMs + 2000);
+        QVERIFY2(!pane.showsNotFound(), qPrintable(pane.notFoundText()));
+        QVERIFY(pane.showsDocument());
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(!drawing || lost);
+        QVERIFY(pane.host()->processId() != first);
+        QTRY_VERIFY(!processAlive(first)); // a stopped one is ended, not left behind
+        QVERIFY(m_errors->reasons.isEmpty());
+    }
+
+    // Only a document whose process is lost twice is called damaged, and at once the second time.
+    void aDocumentLostTwiceIsDamaged()
     {
         const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(Kind::HeavyPage), true);
         const QString next = m_assets->writeBytes(QLatin1String(kNextSheet), DamagedPdf::goodSheet(QStringLiteral("C c")), true);
@@ -242,14 +299,140 @@ private slots:
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         QTRY_VERIFY(pane.showsDocument());
         QTest::qWait(100); // drawing its page
+        const qint64 first = pane.host()->processId();
+        QVERIFY(::kill(pid_t(first), SIGSEGV) == 0);
+        QTRY_VERIFY(pane.host()->processId() != first && pane.host()->processId() > 0);
+        QTest::qWait(100); // drawing it again
+        QVERIFY(!pane.showsNotFound());
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(::kill(pid_t(pane.host()->processId()), SIGSEGV) == 0);
+        QVERIFY(::kill(pid_t(pane.host()->processId()), SIGKILL) == 0);
         QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound(), 1000);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(pane.notFoundText().contains(QStringLiteral("zədələnib")));
         pane.navigate(next, QStringLiteral("\\Qarvel20\\PDF\\C.pdf"));
         QTRY_VERIFY_WITH_TIMEOUT(pane.view()->hasPictureFor(0), 1000);
+    }
+
+    // The page says what is really wrong, in Azerbaijani and then in English.
+    void theMessageSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<bool>("unreadable");  // the file is there, but no one may read it
+        QTest::addColumn<QString>("az");
+        QTest::addColumn<QString>("en");
+        const QByteArray good = DamagedPdf::goodSheet(QStringLiteral("B b"));
+        QByteArray noise(4000, Qt::Uninitialized);
+        QRandomGenerator rng(26);
+        for (char &c : noise)
+            c = char(rng.bounded(256));
+        QTest::newRow("not there") << QByteArray() << false << "Sənəd tapılmadı" << "Document not found";
+        QTest::newRow("locked with a password") << DamagedPdf::lockedSheet("qarvel") << false << "Sənəd parolla bağlıdır"
+                                                << "The document is locked with a password";
+        QTest::newRow("no permission to read") << good << true << "Sənədi oxumaq olmur" << "The document cannot be read";
+        QTest::newRow("cut short") << good.left(200) << false << "Sənəd zədələnib" << "The document is damaged";
+        QTest::newRow("random bytes") << noise << false << "Sənəd zədələnib" << "The document is damaged";
+        QTest::newRow("random bytes after a PDF header") << "%PDF-1.7\n" + noise << false << "Sənəd zədələnib"
+                                                         << "The document is damaged";
+    }
+    void theMessageSaysWhatIsWrong()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, unreadable);
+        QFETCH(QString, az);
+        QFETCH(QString, en);
+        if (unreadable && ::geteuid() == 0)
+            QSKIP("root reads every file: this row needs a normal user (the end-to-end test runs it as one)");
+        const QString path = bytes.isEmpty() ? m_assets->driveRoot() + QStringLiteral("/Qarvel20/PDF/B.pdf")
+                                             : m_assets->writeBytes(QLatin1String(kLetterSheet), bytes, true);
+        if (unreadable)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound() || pane.showsDocument(), 2 * DocumentHost::kBudgetMs + 2000);
+        QVERIFY(pane.showsNotFound());
+        const QString text = pane.notFoundText();
+        QVERIFY2(text.contains(az) && text.contains(en), qPrintable(text));
+        QVERIFY2(text.indexOf(az) < text.indexOf(en), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("\\Qarvel20\\PDF\\B.pdf")), 2);
+        if (!bytes.isEmpty())
+            QVERIFY2(!text.contains(QStringLiteral("not found")), qPrintable(text));
+        if (unreadable)
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // The document process's box, entered by the same function, with one thing tried at a time
+    // that a hostile document might make the engine do.
+    void theBoxHolds_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("expected"); // how the answer begins
+        for (const char *refused : {"inet socket", "inet6 socket", "local socket", "socket pair", "start a program",
+                                    "start a program at a folder", "open a new file for writing", "open a file for writing",
+                                    "open a file for reading and writing", "open a file to empty it", "open a file to append",
+                                    "create a file", "write through Qt", "remove a file", "rename a file", "make a folder"})
+            QTest::newRow(refused) << refused << "refused: ";
+        QTest::newRow("open a file for reading") << "open a file for reading" << "allowed";
+        QTest::newRow("memory past the cap") << "memory past the cap" << "refused: ";
+        QTest::newRow("memory under the cap") << "memory under the cap" << "allowed";
+        QTest::newRow("environment") << "environment" << "clean";
+        QTest::newRow("new privileges") << "new privileges" << "refused";
+        QTest::newRow("draw the page") << "draw the page" << "allowed";
+        QTest::newRow("draw the page at zoom 4") << "draw the page at zoom 4" << "allowed";
+        QTest::newRow("answer the largest page") << "answer the largest page" << "allowed";
+    }
+    void theBoxHolds()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QString, expected);
+#if defined(__SANITIZE_ADDRESS__)
+        if (probe.contains(QStringLiteral("memory")) || probe.contains(QStringLiteral("largest")))
+            QSKIP("the sanitizer's shadow memory cannot live under an address-space cap: the cap is off in this build");
+#endif
+        QTemporaryDir scratch;
+        QVERIFY(QFile(scratch.filePath(QStringLiteral("there"))).open(QIODevice::WriteOnly));
+        QProcess box;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QARVEL_BOX_SECRET"), QStringLiteral("the user's own"));
+        box.setProcessEnvironment(environment);
+        box.start(QStringLiteral(QARVEL_BOX_PROBE), {probe, AssetFixture::sourceDir() + QStringLiteral("/dist/Qarvel20/PDF/B.pdf"), scratch.path()});
+        QVERIFY(box.waitForFinished(30000));
+        const QString answer = QString::fromLocal8Bit(box.readAllStandardOutput()).trimmed();
+        const QString log = QString::fromLocal8Bit(box.readAllStandardError());
+        QVERIFY2(box.exitStatus() == QProcess::NormalExit && box.exitCode() == 0, qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("without the filter")), qPrintable(log));
+        QVERIFY2(answer.startsWith(expected), qPrintable(answer));
+        if (probe.startsWith(QStringLiteral("draw")))
+            QVERIFY2(answer.section(QStringLiteral(" ink "), 1).section(QLatin1Char(' '), 0, 0).toLongLong() > 1000, qPrintable(answer));
+        qInfo("%s: %s", qPrintable(probe), qPrintable(answer));
+        // Nothing was written where the box was asked to write.
+        if (expected.startsWith(QStringLiteral("refused")))
+            QCOMPARE(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("there")});
+    }
+
+    // The real document process is in the box: no new privileges, the filter, nothing of the
+    // user's environment, the address-space cap.
+    void theDocumentProcessIsInItsBox()
+    {
+        qputenv("QARVEL_BOX_SECRET", "the user's own");
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        QTRY_VERIFY(pane.host()->processId() > 0);
+        const qint64 pid = pane.host()->processId();
+        qunsetenv("QARVEL_BOX_SECRET");
+        QTRY_VERIFY(readAll(QStringLiteral("/proc/%1/status").arg(pid)).contains("Seccomp:\t2"));
+        const QByteArray status = readAll(QStringLiteral("/proc/%1/status").arg(pid));
+        QVERIFY2(status.contains("NoNewPrivs:\t1"), status.constData());
+        const QList<QByteArray> environment = readAll(QStringLiteral("/proc/%1/environ").arg(pid)).split('\0');
+        for (const QByteArray &entry : environment)
+            QVERIFY2(entry.isEmpty() || entry.startsWith("LC_ALL=") || entry.contains("SAN_OPTIONS="), entry.constData());
+#if !defined(__SANITIZE_ADDRESS__)
+        const QByteArray limits = readAll(QStringLiteral("/proc/%1/limits").arg(pid));
+        QVERIFY2(limits.contains(QByteArray("Max address space         ") + QByteArray::number(quint64(DocumentBox::kAddressSpace))),
+                 limits.constData());
+#endif
     }
 
     // The frames on the pipe: whole ones are taken, a part waits, a length past the cap breaks.
@@ -368,22 +551,36 @@ private slots:
         QCOMPARE(DocumentPrint::freeName(dir.path(), QStringLiteral("B.pdf")), dir.filePath(expected));
     }
 
-    // A file is the sheet itself, vectors and text as they are, and never written over.
-    void printToFileTwiceKeepsBoth()
+    // A file is the sheet itself, vectors and text as they are, never written over, and the
+    // status line says where it went. The same sheet at once again is not printed again.
+    void printToFileKeepsEveryCopy()
     {
+        Viewer viewer(false);
         const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
-        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        QTRY_VERIFY(pane.showsDocument());
+        viewer.open();
+        DocumentPane *pane = viewer.pane();
+        QTRY_VERIFY(pane->showsDocument());
+        auto *status = findChildOrDie<QLabel>(viewer.window(), QStringLiteral("StatusBar1Panel0"));
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(documents.startsWith(m_home->path()));
         QDir(documents).removeRecursively();
-        const QString first = pane.printDocument(PrintChoice{});
-        const QString second = pane.printDocument(PrintChoice{});
+        const QString first = pane->printDocument(PrintChoice{});
         QCOMPARE(first, documents + QStringLiteral("/B.pdf"));
+        QCOMPARE(status->text(), QStringLiteral("   B.pdf — Sənədlər qovluğu"));
+        // A child's second click, at once: nothing more.
+        QCOMPARE(pane->printDocument(PrintChoice{}), QString());
+        QCOMPARE(QDir(documents).entryList(QDir::Files), QStringList{QStringLiteral("B.pdf")});
+        // Another pane has printed nothing yet: its copy goes beside the first.
+        DocumentPane other(nullptr, QStringLiteral("WebBrowser1"));
+        showDocument(other, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(other.showsDocument());
+        QSignalSpy note(&other, &DocumentPane::printedToFile);
+        const QString second = other.printDocument(PrintChoice{});
         QCOMPARE(second, documents + QStringLiteral("/B (2).pdf"));
+        QCOMPARE(note.value(0).value(0).toString(), QStringLiteral("B (2).pdf — Sənədlər qovluğu"));
         QCOMPARE(readAll(first), readAll(sheet));
         QCOMPARE(readAll(second), readAll(sheet));
+        QVERIFY(m_errors->reasons.isEmpty());
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QProcess text;
@@ -392,35 +589,151 @@ private slots:
         QVERIFY2(text.readAllStandardOutput().simplified().size() > 3, "no text in the printed file");
     }
 
-    // Paper: the PDF goes to lp as it is, with the printer, copies and pages asked for.
-    void printToPrinterHandsOverThePdf()
+    // A folder that takes no more (here: a file size cap, as a full disk) names the file that was
+    // tried and the system's reason, in both languages, and leaves no part of the file behind.
+    void printToAFolderThatTakesNoMore()
     {
-        const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
-        QTemporaryDir bin;
-        const QString got = bin.filePath(QStringLiteral("got"));
-        {
-            QFile lp(bin.filePath(QStringLiteral("lp")));
-            QVERIFY(lp.open(QIODevice::WriteOnly));
-            lp.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.args'\nfor a; do f=$a; done\ncp \"$f\" '%1.pdf'\nmv '%1.args' '%1'\n")
-                         .arg(got)
-                         .toUtf8());
-            lp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", bin.path().toLocal8Bit() + ':' + m_oldPath);
+        m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         QTRY_VERIFY(pane.showsDocument());
-        QCOMPARE(pane.printDocument(PrintChoice{QStringLiteral("Sinif"), 2, 1, 1}), QString());
-        QTRY_VERIFY(QFile::exists(got));
-        QCOMPARE(QString::fromUtf8(readAll(got)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 (QStringList{"-d", "Sinif", "-n", "2", "-P", "1-1", "-t", "B", "--", sheet}));
-        QCOMPARE(readAll(got + QStringLiteral(".pdf")), readAll(sheet));
-
-        // No print system at all: the reason goes to the error box, nothing else happens.
-        qputenv("PATH", bin.path().toLocal8Bit() + "/none");
-        guarded([&] { pane.printDocument(PrintChoice{QStringLiteral("Sinif")}); });
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        QVERIFY(QDir().mkpath(documents));
+        for (const char *taken : {"B.pdf", "B (2).pdf"})
+            QVERIFY(QFile(documents + QLatin1Char('/') + QLatin1String(taken)).open(QIODevice::WriteOnly));
+        QSignalSpy note(&pane, &DocumentPane::printedToFile);
+        rlimit old{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
+        const rlimit small{1000, old.rlim_max};
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        guarded([&] { pane.printDocument(PrintChoice{}); });
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
         QCOMPARE(m_errors->reasons.size(), 1);
-        QVERIFY(m_errors->reasons.first().contains(QStringLiteral("B.pdf")));
+        const QString box = m_errors->reasons.first();
+        QVERIFY2(box.contains(QStringLiteral("«B (3).pdf»")) && box.contains(QStringLiteral("\"B (3).pdf\"")), qPrintable(box));
+        QVERIFY2(box.contains(documents + QStringLiteral("/B (3).pdf")), qPrintable(box));
+        QVERIFY2(box.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(box));
+        QVERIFY2(box.indexOf(QStringLiteral("yazmaq olmadı")) < box.indexOf(QStringLiteral("Cannot write")), qPrintable(box));
+        QVERIFY(!QFileInfo::exists(documents + QStringLiteral("/B (3).pdf")));
+        QCOMPARE(note.count(), 0);
+        // What failed does not count as printed: once there is room, it is printed at once.
+        QCOMPARE(pane.printDocument(PrintChoice{}), documents + QStringLiteral("/B (3).pdf"));
+    }
+
+    // Paper: the PDF goes to lp as it is, with the printer, copies and pages asked for, and what
+    // lp says when it refuses comes up in a box.
+    void printToPrinter_data()
+    {
+        QTest::addColumn<QString>("lp");   // the stub's script after it has kept its arguments; empty: no lp
+        QTest::addColumn<QString>("said"); // what the box must hold; empty: no box
+        QTest::newRow("lp takes it") << "exit 0" << "";
+        QTest::newRow("lp refuses it") << "echo 'lp: The printer or class does not exist.' >&2; exit 1"
+                                       << "lp: The printer or class does not exist.";
+        QTest::newRow("lp fails silently") << "exit 3" << "exit status 3";
+        QTest::newRow("no lp") << "" << "(lp)";
+    }
+    void printToPrinter()
+    {
+        QFETCH(QString, lp);
+        QFETCH(QString, said);
+        const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
+        QTemporaryDir bin;
+        const QString got = bin.filePath(QStringLiteral("got"));
+        if (!lp.isEmpty()) {
+            QFile stub(bin.filePath(QStringLiteral("lp")));
+            QVERIFY(stub.open(QIODevice::WriteOnly));
+            stub.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.args'\nfor a; do f=$a; done\ncp \"$f\" '%1.pdf'\nmv '%1.args' '%1'\n%2\n")
+                           .arg(got, lp)
+                           .toUtf8());
+            stub.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv("PATH", bin.path().toLocal8Bit() + ':' + m_oldPath);
+        } else {
+            qputenv("PATH", bin.path().toLocal8Bit() + "/none");
+        }
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.showsDocument());
+        guarded([&] { QCOMPARE(pane.printDocument(PrintChoice{QStringLiteral("Sinif"), 2, 1, 1}), QString()); });
+        if (!lp.isEmpty()) {
+            QTRY_VERIFY(QFile::exists(got));
+            QCOMPARE(QString::fromUtf8(readAll(got)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                     (QStringList{"-d", "Sinif", "-n", "2", "-P", "1-1", "-t", "B", "--", sheet}));
+            QCOMPARE(readAll(got + QStringLiteral(".pdf")), readAll(sheet));
+        }
+        if (said.isEmpty()) {
+            QTest::qWait(300); // lp has ended by now; its end brought no box
+            QVERIFY(m_errors->reasons.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(m_errors->reasons.size(), 1);
+        const QString box = m_errors->reasons.first();
+        QVERIFY2(box.contains(said) && box.contains(QStringLiteral("B.pdf")) && box.contains(QStringLiteral("Sinif")), qPrintable(box));
+        // Azerbaijani first, then English.
+        QVERIFY2(box.indexOf(QStringLiteral("«B.pdf»")) < box.indexOf(QStringLiteral("\"B.pdf\"")), qPrintable(box));
+        QTest::qWait(100);
+        QCOMPARE(m_errors->reasons.size(), 1);
+    }
+
+    // Where the documents folder is, and where there is none.
+    void documentsFolderIn_data()
+    {
+        QTest::addColumn<QString>("home");     // "~" the test's own folder, else a path as it is
+        QTest::addColumn<QString>("userDirs"); // the folder settings' documents line, if any
+        QTest::addColumn<QString>("expected"); // "~" the test's folder
+        QTest::newRow("a home") << "~" << "" << "~/Documents";
+        QTest::newRow("a home whose settings name another folder") << "~" << "XDG_DOCUMENTS_DIR=\"$HOME/Sənədlər\"" << "~/Sənədlər";
+        QTest::newRow("a home whose settings name an absolute folder") << "~" << "XDG_DOCUMENTS_DIR=\"/srv/sheets\"" << "/srv/sheets";
+        QTest::newRow("the root of the file system") << "/" << "" << "";
+        QTest::newRow("a home that is not there") << "/nonexistent" << "" << "";
+        QTest::newRow("a relative home") << "home" << "" << "";
+        QTest::newRow("no home") << "" << "" << "";
+    }
+    void documentsFolderIn()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, userDirs);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        if (!userDirs.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral(".config")));
+            QFile f(dir.filePath(QStringLiteral(".config/user-dirs.dirs")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("# written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" + userDirs.toUtf8() + "\n");
+        }
+        home.replace(QLatin1Char('~'), dir.path());
+        expected.replace(QLatin1Char('~'), dir.path());
+        QCOMPARE(DocumentPrint::documentsFolderIn(home), expected);
+        if (!oldConfig.isEmpty())
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
+    // With HOME unset the home is the password database's, never the root; and where there is
+    // no documents folder the dialog offers printers only.
+    void noHomeVariable()
+    {
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        const QString folder = DocumentPrint::documentsFolder();
+        qputenv("HOME", home);
+        const passwd *entry = ::getpwuid(::getuid());
+        QVERIFY(entry);
+        QCOMPARE(folder, DocumentPrint::documentsFolderIn(QFile::decodeName(entry->pw_dir)));
+        QVERIFY2(!folder.startsWith(QStringLiteral("//")) && folder != QStringLiteral("/Documents"), qPrintable(folder));
+
+        PrintDialog dialog(nullptr, 2, false);
+        auto *target = findChildOrDie<QComboBox>(&dialog, QStringLiteral("PrintTarget"));
+        auto *ok = findChildOrDie<QPushButton>(&dialog, QStringLiteral("PrintOk"));
+        QCOMPARE(target->count(), 0);
+        QVERIFY(!ok->isEnabled());
+        dialog.setPrinters({QStringLiteral("Sinif")}, QString());
+        QCOMPARE(target->count(), 1);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.choice().printer, QStringLiteral("Sinif"));
     }
 
     void ctrlPOpensThePrintDialog_data()

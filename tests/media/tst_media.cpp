@@ -254,8 +254,11 @@ private slots:
         } else {
             const QString page = pane.notFoundText();
             QVERIFY(page.contains(QStringLiteral("\\Qarvel20\\PDF\\B.pdf")));
-            const qsizetype az = page.indexOf(QStringLiteral("Sənəd tapılmadı"));
-            QVERIFY2(az >= 0 && az < page.indexOf(QStringLiteral("Document not found")), qPrintable(page));
+            // A file that is there but is no PDF is damaged; only one that is not there is not found.
+            const bool there = kind == 2 || kind == 3;
+            const qsizetype az = page.indexOf(there ? QStringLiteral("Sənəd zədələnib") : QStringLiteral("Sənəd tapılmadı"));
+            QVERIFY2(az >= 0 && az < page.indexOf(there ? QStringLiteral("The document is damaged") : QStringLiteral("Document not found")),
+                     qPrintable(page));
         }
     }
 

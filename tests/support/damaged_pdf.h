@@ -21,6 +21,14 @@ enum class Kind {
 QByteArray make(Kind kind);
 QString name(Kind kind);
 
+// A one-page sheet locked with a password, encrypted as PDF writers do (RC4, 40 bits): the
+// engine cannot open it without the password.
+QByteArray lockedSheet(const QByteArray &userPassword);
+
+// A healthy sheet that keeps the engine drawing for a while: blue lines corner to corner, each a
+// stroke of its own (some thousands take a good part of a second).
+QByteArray busySheet(int lines);
+
 // A plain one-page A4 sheet with the given text on it, to show after a damaged one.
 QByteArray goodSheet(const QString &text);
 
