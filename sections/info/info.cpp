@@ -5,6 +5,7 @@
 #include "sections/info/info.h"
 #include "content/colors.h"
 #include "content/maker.h"
+#include "controls/focus_ring.h"
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
@@ -57,7 +58,8 @@ constexpr Box kOrnamentPanelBox{577, 20, 285, 501};
 constexpr Box kOrnamentBox{1, 1, 281, 497};
 
 constexpr BgrColor kPanelColor = Colors::DarkBlue;
-constexpr BgrColor kLinkColor = Colors::Blue;
+// A light blue: the links stay blue, and readable on the panel's dark blue (over 4.5:1).
+constexpr BgrColor kLinkColor = BgrColor{0xFFCC99};
 constexpr BgrColor kLinkHoverColor = Colors::White;
 constexpr const char *kMailSubject = "Sizin movzunuz";
 constexpr const char *kMailBody = "Your Message Text \r\nSizin movzunuz";
@@ -151,6 +153,8 @@ void TForm_Info::buildControls()
         connect(link, &MouseControl::moved, this, guard([this, link] { LinkMouseMove(link); }));
         connect(link, &MouseControl::left, this, guard([this, link] { LinkMouseLeave(link); }));
     }
+    m_email->setLinkAddress(mailTarget().toString(QUrl::FullyEncoded));
+    m_web->setLinkAddress(QString::fromUtf8(Maker::webUrl));
     m_email->move(kEmailAt);
     m_web->move(kWebAt);
     connect(m_email, &MouseControl::clicked, this, guard([this] { LabelEmailClick(); }));
@@ -168,11 +172,14 @@ void TForm_Info::buildControls()
         square->setPen(Colors::Black, 1);
         square->setFill(row.color);
         square->setCursor(Qt::PointingHandCursor);
+        square->setPressable(true);
+        FocusRing::joinGrid(square, "colours");
         square->setAccessibleName(QString::fromUtf8(row.word).simplified());
         square->setAccessibleDescription(QStringLiteral("Fonu bu rəngə boya"));
         connect(square, &MouseControl::pressed, this, guard([this, &row] { ShapeMouseDown(row); }));
     }
     m_sbLogo = faceButton(m_board, "SB_Logo", kLogoBox, "ilkin rəng");
+    FocusRing::joinGrid(m_sbLogo, "colours");
     connect(m_sbLogo, &QAbstractButton::clicked, this, guard([this] { SB_LogoClick(); }));
     m_heading = new TextLine(m_board, QStringLiteral("TextFarbe2"));
     place(m_heading, kHeadingBox);
@@ -331,15 +338,22 @@ void TForm_Info::SB_LogoClick()
 
 void TForm_Info::SB_GClick()
 {
-    m_sbG->hide();
+    // The switch is two buttons in one place: a focus on the one going goes to the one coming.
+    const bool focused = m_sbG->hasFocus();
     m_sbK->show();
+    if (focused)
+        m_sbK->setFocus(Qt::OtherFocusReason);
+    m_sbG->hide();
     m_keyboardCapital->show();
     m_keyboardSmall->hide();
 }
 
 void TForm_Info::SB_KClick()
 {
+    const bool focused = m_sbK->hasFocus();
     m_sbG->show();
+    if (focused)
+        m_sbG->setFocus(Qt::OtherFocusReason);
     m_sbK->hide();
     m_keyboardCapital->hide();
     m_keyboardSmall->show();
