@@ -5,6 +5,7 @@
 #include "controls/accessible.h"
 #include "controls/label.h"
 #include "controls/mouse_control.h"
+#include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
 #include "controls/text_line.h"
@@ -212,6 +213,20 @@ public:
     }
 };
 
+// The page of a document pane: a document, read page by page, that the arrows scroll.
+class PageAccessible : public QAccessibleWidget {
+public:
+    explicit PageAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Document) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QStringLiteral("səhifə");
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return QStringLiteral("Vərəqin səhifəsi; oxlarla sürüşdürün");
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *factory(const QString &classname, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -221,6 +236,8 @@ QAccessibleInterface *factory(const QString &classname, QObject *object)
         return new ButtonAccessible(static_cast<QAbstractButton *>(w));
     if (classname == QLatin1String("TextLine"))
         return new TextAccessible(w);
+    if (classname == QLatin1String("PageView"))
+        return new PageAccessible(w);
     if (classname == QLatin1String("MouseControl")) {
         auto *c = static_cast<MouseControl *>(w);
         if (c->isPressable())
@@ -229,6 +246,8 @@ QAccessibleInterface *factory(const QString &classname, QObject *object)
             return new TextAccessible(c);
         if (qobject_cast<PictureBox *>(c))
             return new QAccessibleWidget(c, QAccessible::Graphic);
+        if (qobject_cast<Panel *>(c))
+            return new QAccessibleWidget(c, QAccessible::Pane); // a group of controls, named by its hint
         return nullptr; // panels and shapes: Qt's own plain widget
     }
     // A top-level window of the program's own (the launcher, the sections); dialogs and Qt's own

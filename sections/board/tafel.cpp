@@ -148,6 +148,9 @@ void TForm_Tafel::buildTextBoxes()
     m_stripFrame = textFrame(mainPanel(), "PanelTextPlus", kStripFrameBox);
     m_strip = textBox(m_stripFrame, "TextPlus", kStripBox, kStripFontPx, Colors::White, kStripBackground,
                       kStripStartText);
+    // What each box is, for screen readers, which read the text itself as its name.
+    m_name->setAccessibleDescription(QStringLiteral("açar söz"));
+    m_strip->setAccessibleDescription(QStringLiteral("sözlər"));
     connect(m_name, &TextLine::entered, this, guard([this] { TextNameEnter(); }));
     connect(m_strip, &TextLine::entered, this, guard([this] { TextPlusEnter(); }));
 }

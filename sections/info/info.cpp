@@ -187,6 +187,7 @@ void TForm_Info::buildControls()
     m_heading->setColors(Colors::White, Colors::Red);
     m_heading->setAlignment(Qt::AlignCenter);
     m_heading->setText(QString::fromUtf8(ColorBoard::kHeading));
+    m_heading->setAccessibleDescription(QStringLiteral("rəngin adı"));
 
     m_ornamentPanel = innerPanel(panel, "Panel_Ornament", kOrnamentPanelBox, ColorBoard::kOrnamentColor);
     m_ornament = pictureBox(m_ornamentPanel, "Image_Ornament", kOrnamentBox, ":/info/Image_Ornament.png",

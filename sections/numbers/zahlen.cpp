@@ -134,6 +134,8 @@ void TForm_Zahlen::buildControls()
     m_ziffern = textBox(m_bedeutung, "LabelZiffern", kZiffernBox);
     m_wort = textBox(m_bedeutung, "TextZiffern", kWortBox);
     m_wort->setText(QString::fromLatin1(kStartWord));
+    m_ziffern->setAccessibleDescription(QStringLiteral("rəqəmlər"));
+    m_wort->setAccessibleDescription(QStringLiteral("ədədin adı"));
 
     connect(panel, &MouseControl::clicked, this, guard([this] { PanelZahlenClick(); }));
 }

@@ -217,6 +217,7 @@ void TForm_VAXT::buildControls()
     m_richEdit->setColors(Colors::DarkBlue, Colors::White);
     m_richEdit->setAlignment(Qt::AlignCenter);
     m_richEdit->setEnabled(false); // the line only shows; the child never types into it
+    m_richEdit->setAccessibleDescription(QStringLiteral("mətn"));
 
     m_panelAy = tealPanel(panel, "PanelAy", kPanelAyBox, "aylar");
     heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", Vaxt::kYearInMonths);
