@@ -251,6 +251,26 @@ def check_focus():
             print(f"{title}: focus on {named[:4]}", flush=True)
 
 
+# Changes announced by the program, as (kind, description of the source, its name then).
+announced = []
+
+
+def on_change(event):
+    try:
+        announced.append((event.type, event.source.description or "", event.source.name or ""))
+    except Exception:
+        pass
+
+
+def pump(secs):
+    end = time.time() + secs
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
 def wait_for(what, read, want, secs=5.0):
     got = None
     end = time.time() + secs
@@ -258,7 +278,7 @@ def wait_for(what, read, want, secs=5.0):
         got = read()
         if want(got):
             return got
-        time.sleep(0.1)
+        pump(0.1)
     fail(f"{what}: reads {got!r}")
     return got
 
@@ -276,6 +296,7 @@ def read(node):
 
 
 def check_texts():
+    pyatspi.Registry.registerEventListener(on_change, "object:text-changed", "object:property-change:accessible-name")
     launcher = window("QARVEL uşaqlar")
     # Numbers: the digits box and the word box read the number pressed.
     press(find(launcher, "1 2 3", {"push button"}))
@@ -285,6 +306,11 @@ def check_texts():
         node = text_node(numbers, desc)
         if node:
             wait_for(f"numbers {desc}", read(node), lambda g, w=want: g == (w.strip(), w))
+    # The word box said so itself: a text change and a new name.
+    pump(0.5)
+    kinds = {k.split(":")[1] for k, d, _ in announced if d == "ədədin adı"}
+    if not {"text-changed", "property-change"} <= kinds:
+        fail(f"the word box announced {sorted(kinds)} on its change, not a text change and a new name")
     # Time: the text line reads the month pressed; the date and the clock lines read their values.
     press(find(launcher, "vaxt", {"push button"}))
     vaxt = window("Vaxt")
