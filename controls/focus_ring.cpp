@@ -22,9 +22,11 @@ bool &keyboardUse()
 
 constexpr const char *kGridProperty = "qarvelFocusGrid";
 
+// Any shown, enabled member: in an exclusive group only the chosen button keeps its Tab stop
+// (the group is one stop, as radio buttons are), yet the arrows reach every button in it.
 bool reachable(const QWidget *w)
 {
-    return w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+    return w->isEnabled() && w->isVisible();
 }
 
 } // namespace
@@ -49,14 +51,14 @@ void setShown(bool on)
         control->keyboardUseChanged(on);
 }
 
-// Yellow with a black line inside reads on every colour the windows use, white tiles and yellow
-// marks included.
-QColor outerColor()
+// Yellow between two black lines reads on every colour the windows use: on the white tiles, the
+// dark panels, and on the yellow of a chosen button, where the black lines carry it.
+QColor ringColor()
 {
     return QColor(255, 255, 0);
 }
 
-QColor innerColor()
+QColor lineColor()
 {
     return QColor(0, 0, 0);
 }
@@ -70,13 +72,13 @@ void paint(QWidget *widget, QPainter &painter)
     painter.setClipping(false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::NoBrush);
-    QRegion outer = QRegion(r) - QRegion(r.adjusted(kWidth - 1, kWidth - 1, -(kWidth - 1), -(kWidth - 1)));
-    QRegion inner = QRegion(r.adjusted(kWidth - 1, kWidth - 1, -(kWidth - 1), -(kWidth - 1)))
-        - QRegion(r.adjusted(kWidth, kWidth, -kWidth, -kWidth));
-    for (const QRect &band : outer)
-        painter.fillRect(band, outerColor());
-    for (const QRect &band : inner)
-        painter.fillRect(band, innerColor());
+    auto band = [&r](int from, int to) {
+        return QRegion(r.adjusted(from, from, -from, -from)) - QRegion(r.adjusted(to, to, -to, -to));
+    };
+    for (const QRect &part : band(0, 1) + band(kWidth - 1, kWidth))
+        painter.fillRect(part, lineColor());
+    for (const QRect &part : band(1, kWidth - 1))
+        painter.fillRect(part, ringColor());
     painter.restore();
 }
 

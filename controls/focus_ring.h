@@ -20,8 +20,8 @@ void setShown(bool on);
 // Draws the ring inside the widget's rectangle while it has the focus and keyboard use is on.
 void paint(QWidget *widget, QPainter &painter);
 inline constexpr int kWidth = 4;
-QColor outerColor();
-QColor innerColor();
+QColor ringColor(); // the band
+QColor lineColor(); // the line on either side of it
 
 // Controls that the arrows move between: the arrow goes to the nearest member of the same grid
 // in its direction, as the controls lie on screen.

@@ -193,6 +193,16 @@ void TForm_Info::buildControls()
     m_ornament = pictureBox(m_ornamentPanel, "Image_Ornament", kOrnamentBox, ":/info/Image_Ornament.png",
                             Maker::secondWeb);
 
+    // Tab in reading order: the links, the colour squares row by row and the logo, then the
+    // keyboard switch below; the focus starts on the first link.
+    QList<QWidget *> order{m_email, m_web};
+    for (const ColorRow &row : ColorBoard::kRows)
+        order << m_board->findChild<QWidget *>(QString::fromLatin1(row.name));
+    order << m_sbLogo << m_sbG << m_sbK;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_email->setFocus(Qt::OtherFocusReason);
+
     for (int k = 0; k < int(m_imageList.size()); ++k)
         m_imageList[k] = QImage(QStringLiteral(":/info/list%1.png").arg(k));
 

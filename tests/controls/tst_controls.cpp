@@ -205,9 +205,10 @@ private slots:
         QCOMPARE(w->grab().toImage(), unfocused);
         FocusRing::setShown(true);
         const QImage ring = w->grab().toImage();
-        QCOMPARE(ring.pixelColor(1, 1), FocusRing::outerColor());
-        QCOMPARE(ring.pixelColor(w->width() / 2, FocusRing::kWidth - 1), FocusRing::innerColor());
-        QCOMPARE(ring.pixelColor(w->width() - 2, w->height() / 2), FocusRing::outerColor());
+        QCOMPARE(ring.pixelColor(0, 0), FocusRing::lineColor());
+        QCOMPARE(ring.pixelColor(1, 1), FocusRing::ringColor());
+        QCOMPARE(ring.pixelColor(w->width() / 2, FocusRing::kWidth - 1), FocusRing::lineColor());
+        QCOMPARE(ring.pixelColor(w->width() - 2, w->height() / 2), FocusRing::ringColor());
         FocusRing::setShown(false);
         QCOMPARE(w->grab().toImage(), unfocused);
     }
@@ -219,7 +220,7 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("to");
-        // a b c      (row at top 0)
+        // a b c      (row at top 0; b without a Tab stop)
         // d   f      (row at top 50; e is hidden, x belongs to another grid, z is disabled)
         QTest::newRow("right") << "a" << int(Qt::Key_Right) << "b";
         QTest::newRow("left at the edge") << "a" << int(Qt::Key_Left) << "";
@@ -244,7 +245,8 @@ private slots:
             return b;
         };
         add("a", 0, 0, "g");
-        add("b", 50, 0, "g");
+        // b has lost its Tab stop, as the buttons of an exclusive group but the chosen one do.
+        add("b", 50, 0, "g")->setFocusPolicy(Qt::NoFocus);
         add("c", 100, 0, "g");
         add("d", 0, 50, "g");
         add("e", 50, 50, "g")->hide();

@@ -81,6 +81,7 @@ keys Right Return
 wait_active "numbers" '1 2 3 . . .'
 heard_after "numbers: Return on zero" Return
 heard_after "numbers: down the column" Down Down Return
+[ -n "${KEYBOARD_SHOTS:-}" ] && e2e_screenshot "$KEYBOARD_SHOTS/numbers.png"
 
 keys F6
 wait_active "the launcher from numbers" 'QARVEL uşaqlar'
@@ -88,6 +89,7 @@ keys Right Return
 wait_active "time" 'Vaxt'
 heard_after "time: Return on the first season" Return
 heard_after "time: Tab to the months" Tab Tab Tab Tab Down Return
+[ -n "${KEYBOARD_SHOTS:-}" ] && e2e_screenshot "$KEYBOARD_SHOTS/time.png"
 
 keys F6
 wait_active "the launcher from time" 'QARVEL uşaqlar'
@@ -99,9 +101,9 @@ keys F6
 wait_active "the launcher from rhyme" 'QARVEL uşaqlar'
 keys Right Return
 wait_active "info" 'İnfo'
-# Tab past the keyboard switch and the two links to the black square, one to the right is
-# maroon: Return paints the window's background in it.
-keys Tab Tab Tab Right Return
+# From the mail link Tab past the web link to the black square; one to the right is maroon, and
+# Return paints the window's background in it.
+keys Tab Tab Right Return
 maroon=0
 for _ in $(seq 40); do
     e2e_screenshot "$E2E_TMP/info.png"
@@ -112,6 +114,7 @@ for _ in $(seq 40); do
 done
 awk -v m="$maroon" 'BEGIN{exit !(m > 0.05)}' || e2e_fail "info: the background did not turn maroon ($maroon)"
 e2e_log "info: the background is maroon ($maroon of the screen)"
+[ -n "${KEYBOARD_SHOTS:-}" ] && e2e_screenshot "$KEYBOARD_SHOTS/info.png"
 
 # F6 and F6 again goes back to the section it came from.
 keys F6
