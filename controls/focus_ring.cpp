@@ -43,6 +43,10 @@ void setShown(bool on)
     if (keyboardUse() == on)
         return;
     keyboardUse() = on;
+    // The style's own focus frames (the calendar's day, Qt's own buttons) follow the same rule.
+    if (!on)
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->setAttribute(Qt::WA_KeyboardFocusChange, false);
     QWidget *focus = QApplication::focusWidget();
     if (!focus)
         return;

@@ -5,13 +5,16 @@
 #include "frame/app_events.h"
 #include "frame/section_window.h"
 #include "controls/focus_ring.h"
+#include "controls/picture_button.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QToolButton>
 #include <QToolTip>
 
 void AppEvents::install()
@@ -141,9 +144,27 @@ void AppEvents::escapeReleased(bool autoRepeat, quint64 timestamp)
     k.releasedAt = timestamp;
 }
 
+// Qt's own tool buttons (the document panes' tool bars) wear the same ring as the program's
+// controls: the button paints itself first, then the ring goes over it.
+static bool paintsWithRing(QObject *watched, QEvent *event)
+{
+    static bool inside = false;
+    auto *button = qobject_cast<QToolButton *>(watched);
+    if (inside || !button || qobject_cast<PictureButton *>(button) || !button->hasFocus() || !FocusRing::shown())
+        return false;
+    inside = true;
+    QCoreApplication::sendEvent(button, event);
+    inside = false;
+    QPainter p(button);
+    FocusRing::paint(button, p);
+    return true;
+}
+
 bool AppEvents::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Paint:
+        return paintsWithRing(watched, event);
     case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:
         if (event->spontaneous())
             mouseUsed(event);

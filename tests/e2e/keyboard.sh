@@ -96,6 +96,7 @@ wait_active "the launcher from time" 'QARVEL uşaqlar'
 keys Right Return
 wait_active "rhyme" 'Tülkü'
 wait_coloured "rhyme: its document" 'Tülkü'
+[ -n "${KEYBOARD_SHOTS:-}" ] && e2e_screenshot "$KEYBOARD_SHOTS/rhyme.png"
 
 keys F6
 wait_active "the launcher from rhyme" 'QARVEL uşaqlar'
