@@ -10,6 +10,7 @@
 #include "controls/label.h"
 #include "controls/panel.h"
 #include "controls/picture_button.h"
+#include "controls/text_line.h"
 #include "controls/scaled_view.h"
 #include "frame/screen_fit.h"
 #include "tests/support/fixtures.h"
@@ -164,6 +165,49 @@ private slots:
         QTest::keyClick(launcher->focusWidget(), Qt::Key_Return);
         const char *opened[] = {"Form_Tafel", "Form_ElYazma", "Form_Zahlen", "Form_VAXT", "Form_Tuelke", "Form_Info"};
         QCOMPARE(visibleSections(), QStringList{QString::fromLatin1(opened[other])});
+    }
+
+    // With keys in use the focus does what the resting pointer does, and the mouse undoes it.
+    void focusDoesWhatThePointerDoes_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("opens");     // a button pressed first, to show the control
+        QTest::addColumn<QString>("text");      // the text line that answers
+        QTest::addColumn<QString>("focused");   // what it reads while the control has the focus
+        QTest::addColumn<QString>("shown");     // a panel the focus shows
+        QTest::newRow("tile letter") << int(Section::Tafel) << "LabelB" << "" << "TextName" << "balıq" << "Panel7";
+        QTest::newRow("tile picture") << int(Section::Tafel) << "ImageZ" << "" << "TextName" << "zürafə" << "Panel7";
+        QTest::newRow("clock square") << int(Section::Vaxt) << "Shape1315" << "SpeedButtonvaxt" << "RichEdit1" << " saat 13:15 " << "";
+    }
+    void focusDoesWhatThePointerDoes()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, control);
+        QFETCH(QString, opens);
+        QFETCH(QString, text);
+        QFETCH(QString, focused);
+        QFETCH(QString, shown);
+        SectionWindow *w = sectionWindow(Section(section));
+        w->showSection();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+        if (!opens.isEmpty())
+            w->findChild<QAbstractButton *>(opens)->click();
+        auto *c = w->findChild<QWidget *>(control);
+        auto *line = w->findChild<TextLine *>(text);
+        QVERIFY(c && line);
+        QWidget *pane = shown.isEmpty() ? nullptr : w->findChild<QWidget *>(shown);
+        const QString before = line->text();
+        FocusRing::setShown(false);
+        c->setFocus(Qt::OtherFocusReason); // as the window's activation gives it: nothing shows
+        QCOMPARE(line->text(), before);
+        QVERIFY(!pane || pane->isHidden());
+        FocusRing::setShown(true); // a key: the focused control shows what the pointer would
+        QCOMPARE(line->text(), focused);
+        QVERIFY(!pane || pane->isVisible());
+        FocusRing::setShown(false); // the mouse
+        QVERIFY(!pane || pane->isHidden());
+        QVERIFY(c->hasFocus());
     }
 
     void f6WithNoSectionOpenStaysOnTheLauncher()
