@@ -8,6 +8,7 @@
 #include "content/maker.h"
 #include "controls/fonts.h"
 #include "controls/accessible.h"
+#include "controls/focus_ring.h"
 #include "controls/guard.h"
 #include "controls/panel.h"
 #include "controls/picture_button.h"
@@ -121,6 +122,7 @@ THauptform::THauptform(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("Hauptform"));
     setWindowTitle(QString::fromUtf8(caption));
     setWindowIcon(windowIconFor(true));
@@ -144,6 +146,7 @@ THauptform::THauptform(QWidget *parent)
         b->setIconSize(kLayout.faceSize);
         b->setToolTip(QString::fromUtf8(kButtons[i].hint));
         b->setAccessibleDescription(kButtons[i].opens ? QStringLiteral("Bölməni aç") : QStringLiteral("Proqramı bağla"));
+        FocusRing::joinGrid(b, "launcher");
         m_buttons[i] = b;
         if (kButtons[i].opens)
             connect(b, &PictureButton::clicked, this, guard([this, i] { sectionButtonClick(i); }));
@@ -174,6 +177,15 @@ void THauptform::FormCreate()
     tip.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(tip);
     AppEvents::install();
+    // F6 from a section lands on that section's button (on the handwriting button from the
+    // print sheets, which have none of their own).
+    AppEvents::setLauncher(this, [this](QWidget *from) {
+        for (std::size_t i = 0; i < kButtons.size(); ++i) {
+            const std::optional<Section> opens = kButtons[i].opens;
+            if (opens && (sectionWindow(*opens) == from || (*opens == Section::ElYazma && sectionWindow(Section::Cap) == from)))
+                m_buttons[i]->setFocus(Qt::TabFocusReason);
+        }
+    });
     nameControls(this);
     askForCloseAndMoveOnly(this);
 }

@@ -116,6 +116,8 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
             b->setObjectName(objectName + QStringLiteral("Button"));
             b->setMinimumSize(kToolButtonSide, kToolButtonSide);
             b->setCursor(Qt::PointingHandCursor);
+            b->setFocusPolicy(Qt::TabFocus); // a tool bar gives its buttons none
+            b->setAccessibleName(tip);
         }
         return a;
     };

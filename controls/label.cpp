@@ -4,11 +4,14 @@
 
 #include "controls/label.h"
 #include "content/colors.h"
+#include "controls/accessible.h"
+#include "controls/focus_ring.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 Label::Label(QWidget *parent, const QString &name, const QString &text) : MouseControl(parent, name), m_text(text) {}
 
@@ -16,8 +19,9 @@ void Label::setText(const QString &text)
 {
     if (m_text == text)
         return;
-    m_text = text;
+    const QString before = std::exchange(m_text, text);
     update();
+    announceTextChange(this, before, m_text);
 }
 
 void Label::setTextColor(BgrColor colorBgr)
@@ -103,4 +107,6 @@ void Label::paintEvent(QPaintEvent *)
         p.setFont(font());
     }
     p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, m_text);
+    p.resetTransform();
+    FocusRing::paint(this, p);
 }

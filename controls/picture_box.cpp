@@ -5,6 +5,7 @@
 #include "controls/picture_box.h"
 #include "controls/carried.h"
 #include "controls/decode_ahead.h"
+#include "controls/focus_ring.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -89,9 +90,10 @@ QRect PictureBox::pictureRect() const
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (picture().isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(pictureRect(), m_picture);
+    if (!picture().isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(pictureRect(), m_picture);
+    }
+    FocusRing::paint(this, p);
 }

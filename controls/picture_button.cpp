@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/picture_button.h"
+#include "controls/accessible.h"
 #include "controls/carried.h"
+#include "controls/focus_ring.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -15,14 +17,16 @@
 #include "content/colors.h"
 #include "controls/decode_ahead.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 
 PictureButton::PictureButton(QWidget *parent, const QString &name) : QToolButton(parent)
 {
+    installAccessibility();
     setObjectName(name);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
@@ -149,6 +153,8 @@ void PictureButton::paintEvent(QPaintEvent *e)
     const bool ownFace = drawsFaceItself();
     if (!m_leftCaption && !chosen && !ownFace) {
         QToolButton::paintEvent(e);
+        QPainter ring(this);
+        FocusRing::paint(this, ring);
         return;
     }
     // A frame this wide reads as "this one" from across the room, and leaves most of a picture.
@@ -173,12 +179,15 @@ void PictureButton::paintEvent(QPaintEvent *e)
             p.fillRect(QRect(r.left(), r.bottom() - kDownFrame + 1, r.width(), kDownFrame), fill);
             p.fillRect(QRect(r.left(), r.top(), kDownFrame, r.height()), fill);
             p.fillRect(QRect(r.right() - kDownFrame + 1, r.top(), kDownFrame, r.height()), fill);
+            FocusRing::paint(this, p);
             return;
         }
         p.fillRect(rect().adjusted(2, 2, -2, -2), fill); // inside the sunken bevel
     }
-    if (pictureOnly)
+    if (pictureOnly) {
+        FocusRing::paint(this, p);
         return;
+    }
     QColor pen = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     if (chosen && m_downCaption && isEnabled())
         pen = bgr(*m_downCaption);
@@ -186,6 +195,7 @@ void PictureButton::paintEvent(QPaintEvent *e)
     p.setPen(pen);
     if (m_leftCaption) {
         p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+        FocusRing::paint(this, p);
         return;
     }
     QRect r = rect();
@@ -193,6 +203,37 @@ void PictureButton::paintEvent(QPaintEvent *e)
         r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
                     style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
     p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    FocusRing::paint(this, p);
+}
+
+void PictureButton::initStyleOption(QStyleOptionToolButton *option) const
+{
+    QToolButton::initStyleOption(option);
+    option->state &= ~QStyle::State_HasFocus;
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    if (e->key() == Qt::Key_Space) {
+        e->ignore(); // the window's: the last sound once more
+        return;
+    }
+    QToolButton::keyPressEvent(e);
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Space) {
+        e->ignore();
+        return;
+    }
+    QToolButton::keyReleaseEvent(e);
 }
 
 void PictureButton::setFlat(bool flat)

@@ -11,6 +11,8 @@
 // A picture button. Its order is press, release, click: mouseDown and mouseUp come for any mouse
 // button (the platform's own button reacts to the primary one only), clicked() after the release
 // of the primary button over it. Checkable buttons in a QButtonGroup form the exclusive groups.
+// It takes the focus by Tab only (a click leaves the focus where it was), Return clicks it, and
+// Space is left to the window, which plays the last sound again.
 class PictureButton : public QToolButton {
     Q_OBJECT
 public:
@@ -43,6 +45,11 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    // The style's own thin focus frame never shows: the focus ring is drawn instead, and only
+    // while the keyboard is in use.
+    void initStyleOption(QStyleOptionToolButton *option) const override;
 
 private:
     // A face is drawn at its own size, centred, as a speed button draws its glyph; one larger than

@@ -4,6 +4,7 @@
 
 #include "controls/shape.h"
 #include "content/colors.h"
+#include "controls/focus_ring.h"
 
 #include <QPainter>
 
@@ -40,4 +41,5 @@ void Shape::paintEvent(QPaintEvent *)
     p.setPen(QPen(bgr(m_penColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(m_filled ? QBrush(bgr(m_fill)) : Qt::NoBrush);
     p.drawRect(r);
+    FocusRing::paint(this, p);
 }

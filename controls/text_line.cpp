@@ -4,11 +4,14 @@
 
 #include "controls/text_line.h"
 #include "content/colors.h"
+#include "controls/accessible.h"
 
 #include <QPainter>
+#include <utility>
 
 TextLine::TextLine(QWidget *parent, const QString &name) : QWidget(parent)
 {
+    installAccessibility();
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -18,8 +21,9 @@ void TextLine::setText(const QString &text)
 {
     if (m_text == text)
         return;
-    m_text = text;
+    const QString before = std::exchange(m_text, text);
     update();
+    announceTextChange(this, before, m_text);
 }
 
 void TextLine::setColors(BgrColor textBgr, BgrColor backgroundBgr)

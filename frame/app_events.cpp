@@ -4,11 +4,17 @@
 
 #include "frame/app_events.h"
 #include "frame/section_window.h"
+#include "controls/focus_ring.h"
+#include "controls/picture_button.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QToolButton>
 #include <QToolTip>
 
 void AppEvents::install()
@@ -39,7 +45,84 @@ EscapeKey &escapeKey()
 }
 constexpr qint64 RepeatPauseMs = 1500; // longer than any repeat delay a desktop offers
 constexpr quint64 RepressMs = 20; // a release and a new press by hand are further apart
+
+struct Switching {
+    QPointer<QWidget> launcher;
+    std::function<void(QWidget *)> reached;
+    QPointer<SectionWindow> lastSection; // where F6 on the launcher goes back to
+    QPointF lastPointer{-1e9, -1e9};
+};
+Switching &switching()
+{
+    static Switching s;
+    return s;
+}
+
+// The keys that move the focus or press what has it; typed letters and Space do neither.
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up:
+    case Qt::Key_Down: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_F6:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Keyboard use ends with the mouse: a press, a wheel, or a move that really moved the pointer
+// (a window shown under a resting pointer sends moves that are none).
+void mouseUsed(QEvent *event)
+{
+    if (!FocusRing::shown())
+        return;
+    if (event->type() == QEvent::MouseMove) {
+        const QPointF at = static_cast<QMouseEvent *>(event)->globalPosition();
+        if (at == switching().lastPointer)
+            return;
+        switching().lastPointer = at;
+    }
+    FocusRing::setShown(false);
+}
+
 } // namespace
+
+void AppEvents::setLauncher(QWidget *launcher, std::function<void(QWidget *)> reached)
+{
+    switching().launcher = launcher;
+    switching().reached = std::move(reached);
+}
+
+bool AppEvents::switchWindows(QWidget *from)
+{
+    Switching &s = switching();
+    QWidget *window = from->window();
+    if (auto *section = qobject_cast<SectionWindow *>(window)) {
+        if (!s.launcher)
+            return false;
+        s.lastSection = section;
+        if (s.reached)
+            s.reached(section);
+        s.launcher->raise();
+        s.launcher->activateWindow();
+        return true;
+    }
+    if (window != s.launcher)
+        return false;
+    SectionWindow *back = s.lastSection && s.lastSection->isVisible() ? s.lastSection.data() : nullptr;
+    for (int i = 0; !back && i < SectionCount; ++i)
+        if (SectionWindow *w = sectionWindow(Section(i)); w && w->isVisible())
+            back = w;
+    if (!back)
+        return false;
+    back->showSection();
+    return true;
+}
 
 bool AppEvents::isFreshEscape(bool autoRepeat, quint64 timestamp)
 {
@@ -61,8 +144,52 @@ void AppEvents::escapeReleased(bool autoRepeat, quint64 timestamp)
     k.releasedAt = timestamp;
 }
 
+// Qt's own tool buttons (the document panes' tool bars) wear the same ring as the program's
+// controls: the button paints itself first, then the ring goes over it.
+static bool paintsWithRing(QObject *watched, QEvent *event)
+{
+    static bool inside = false;
+    auto *button = qobject_cast<QToolButton *>(watched);
+    if (inside || !button || qobject_cast<PictureButton *>(button) || !button->hasFocus() || !FocusRing::shown())
+        return false;
+    inside = true;
+    QCoreApplication::sendEvent(button, event);
+    inside = false;
+    QPainter p(button);
+    FocusRing::paint(button, p);
+    return true;
+}
+
 bool AppEvents::eventFilter(QObject *watched, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::Paint:
+        return paintsWithRing(watched, event);
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonDblClick: case QEvent::MouseMove: case QEvent::Wheel:
+        if (event->spontaneous())
+            mouseUsed(event);
+        return false;
+    default:
+        break;
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && isNavigationKey(key->key()))
+            FocusRing::setShown(true);
+        auto *widget = static_cast<QWidget *>(watched);
+        if (plain && key->key() == Qt::Key_F6) {
+            if (!key->isAutoRepeat())
+                switchWindows(widget);
+            return true;
+        }
+        // At a grid's edge the arrow stays: a button group's own arrow keys would click.
+        if (plain && isArrow(key->key()) && widget == QApplication::focusWidget() && FocusRing::inGrid(widget)) {
+            if (QWidget *next = FocusRing::neighbour(widget, key->key()))
+                next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
         && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -88,6 +88,7 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       m_look(look)
 {
+    installAccessibility(); // before the window's own name is announced
     setObjectName(QString::fromLatin1(look.windowName));
     setWindowTitle(captionFor(look.title, look.captionGap));
     setAccessibleName(QString::fromUtf8(look.title));
@@ -100,6 +101,7 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls, never to the view around them
     m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

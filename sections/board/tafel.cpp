@@ -4,6 +4,7 @@
 
 #include "sections/board/tafel.h"
 #include "content/colors.h"
+#include "controls/focus_ring.h"
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
@@ -76,6 +77,8 @@ void TForm_Tafel::buildTiles()
         tile.label->setBackground(Colors::White);
         tile.label->setAlignment(Qt::AlignCenter);
         tile.label->setCursor(Qt::PointingHandCursor);
+        tile.label->setPressable(true);
+        FocusRing::joinGrid(tile.label, "tiles");
         const QString pair = QString::fromUtf8(letter.capital) + QLatin1Char(' ') + QString::fromUtf8(letter.small)
             + QStringLiteral(", ") + QString::fromUtf8(letter.keyWord).trimmed();
         tile.label->setAccessibleName(pair);
@@ -86,6 +89,8 @@ void TForm_Tafel::buildTiles()
         tile.picture->setProportional(true);
         tile.picture->setCenter(true);
         tile.picture->setCursor(Qt::PointingHandCursor);
+        tile.picture->setPressable(true);
+        FocusRing::joinGrid(tile.picture, "tiles");
         // The board is on screen from the start: its pictures are decoded while the windows after
         // it are built.
         tile.picture->setCarriedPicture(tilePictureResource(letter.code), PictureBox::Decode::Ahead);
@@ -143,6 +148,9 @@ void TForm_Tafel::buildTextBoxes()
     m_stripFrame = textFrame(mainPanel(), "PanelTextPlus", kStripFrameBox);
     m_strip = textBox(m_stripFrame, "TextPlus", kStripBox, kStripFontPx, Colors::White, kStripBackground,
                       kStripStartText);
+    // What each box is, for screen readers, which read the text itself as its name.
+    m_name->setAccessibleDescription(QStringLiteral("açar söz"));
+    m_strip->setAccessibleDescription(QStringLiteral("sözlər"));
     connect(m_name, &TextLine::entered, this, guard([this] { TextNameEnter(); }));
     connect(m_strip, &TextLine::entered, this, guard([this] { TextPlusEnter(); }));
 }

@@ -6,6 +6,7 @@
 #include "content/colors.h"
 #include "content/maker.h"
 #include "controls/carried.h"
+#include "controls/focus_ring.h"
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
@@ -58,7 +59,8 @@ constexpr Box kOrnamentPanelBox{577, 20, 285, 501};
 constexpr Box kOrnamentBox{1, 1, 281, 497};
 
 constexpr BgrColor kPanelColor = Colors::DarkBlue;
-constexpr BgrColor kLinkColor = Colors::Blue;
+// A light blue: the links stay blue, and readable on the panel's dark blue (over 4.5:1).
+constexpr BgrColor kLinkColor = BgrColor{0xFFCC99};
 constexpr BgrColor kLinkHoverColor = Colors::White;
 
 PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const char *resource, const char *hint)
@@ -150,6 +152,8 @@ void TForm_Info::buildControls()
         connect(link, &MouseControl::moved, this, guard([this, link] { LinkMouseMove(link); }));
         connect(link, &MouseControl::left, this, guard([this, link] { LinkMouseLeave(link); }));
     }
+    m_email->setLinkAddress(mailTarget().toString(QUrl::FullyEncoded));
+    m_web->setLinkAddress(QString::fromUtf8(Maker::webUrl));
     m_email->move(kEmailAt);
     m_web->move(kWebAt);
     connect(m_email, &MouseControl::clicked, this, guard([this] { LabelEmailClick(); }));
@@ -167,11 +171,14 @@ void TForm_Info::buildControls()
         square->setPen(Colors::Black, 1);
         square->setFill(row.color);
         square->setCursor(Qt::PointingHandCursor);
+        square->setPressable(true);
+        FocusRing::joinGrid(square, "colours");
         square->setAccessibleName(QString::fromUtf8(row.word).simplified());
         square->setAccessibleDescription(QStringLiteral("Fonu bu rəngə boya"));
         connect(square, &MouseControl::pressed, this, guard([this, &row] { ShapeMouseDown(row); }));
     }
     m_sbLogo = faceButton(m_board, "SB_Logo", kLogoBox, "ilkin rəng");
+    FocusRing::joinGrid(m_sbLogo, "colours");
     connect(m_sbLogo, &QAbstractButton::clicked, this, guard([this] { SB_LogoClick(); }));
     m_heading = new TextLine(m_board, QStringLiteral("TextFarbe2"));
     place(m_heading, kHeadingBox);
@@ -179,10 +186,21 @@ void TForm_Info::buildControls()
     m_heading->setColors(Colors::White, Colors::Red);
     m_heading->setAlignment(Qt::AlignCenter);
     m_heading->setText(QString::fromUtf8(ColorBoard::kHeading));
+    m_heading->setAccessibleDescription(QStringLiteral("rəngin adı"));
 
     m_ornamentPanel = innerPanel(panel, "Panel_Ornament", kOrnamentPanelBox, ColorBoard::kOrnamentColor);
     m_ornament = pictureBox(m_ornamentPanel, "Image_Ornament", kOrnamentBox, ":/info/Image_Ornament.png",
                             Maker::secondWeb);
+
+    // Tab in reading order: the links, the colour squares row by row and the logo, then the
+    // keyboard switch below; the focus starts on the first link.
+    QList<QWidget *> order{m_email, m_web};
+    for (const ColorRow &row : ColorBoard::kRows)
+        order << m_board->findChild<QWidget *>(QString::fromLatin1(row.name));
+    order << m_sbLogo << m_sbG << m_sbK;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    m_email->setFocus(Qt::OtherFocusReason);
 
     // At double size on a screen of pixel ratio 2, like every carried picture.
     for (int k = 0; k < int(m_imageList.size()); ++k)
@@ -331,15 +349,22 @@ void TForm_Info::SB_LogoClick()
 
 void TForm_Info::SB_GClick()
 {
-    m_sbG->hide();
+    // The switch is two buttons in one place: a focus on the one going goes to the one coming.
+    const bool focused = m_sbG->hasFocus();
     m_sbK->show();
+    if (focused)
+        m_sbK->setFocus(Qt::OtherFocusReason);
+    m_sbG->hide();
     m_keyboardCapital->show();
     m_keyboardSmall->hide();
 }
 
 void TForm_Info::SB_KClick()
 {
+    const bool focused = m_sbK->hasFocus();
     m_sbG->show();
+    if (focused)
+        m_sbG->setFocus(Qt::OtherFocusReason);
     m_sbK->hide();
     m_keyboardCapital->hide();
     m_keyboardSmall->show();

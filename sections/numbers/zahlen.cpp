@@ -4,6 +4,7 @@
 
 #include "sections/numbers/zahlen.h"
 #include "content/colors.h"
+#include "controls/focus_ring.h"
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
@@ -14,6 +15,7 @@
 #include "media/media.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,6 +110,7 @@ void TForm_Zahlen::buildControls()
         // The chosen number stands out in the section's own blue, lettered in white.
         b->setDownLook(Colors::MidBlue, Colors::White);
         b->setAccessibleDescription(QStringLiteral("Ədədi göstər və dinlə"));
+        FocusRing::joinGrid(b, "numbers");
         m_group->addButton(b);
         return b;
     };
@@ -131,6 +134,8 @@ void TForm_Zahlen::buildControls()
     m_ziffern = textBox(m_bedeutung, "LabelZiffern", kZiffernBox);
     m_wort = textBox(m_bedeutung, "TextZiffern", kWortBox);
     m_wort->setText(QString::fromLatin1(kStartWord));
+    m_ziffern->setAccessibleDescription(QStringLiteral("rəqəmlər"));
+    m_wort->setAccessibleDescription(QStringLiteral("ədədin adı"));
 
     connect(panel, &MouseControl::clicked, this, guard([this] { PanelZahlenClick(); }));
 }
@@ -227,6 +232,20 @@ void TForm_Zahlen::surfaceClicked()
     m_ziffern->clear();
     m_wort->clear();
     m_hesab->hide();
+}
+
+// With the panel gone behind the birds there is nothing left to focus: Return does what a click
+// on the background does, and the focus goes back to the thousand.
+void TForm_Zahlen::keyPressEvent(QKeyEvent *e)
+{
+    if (m_starter && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->accept();
+        guarded([this] { surfaceClicked(); });
+        if (auto *thousand = findChild<QWidget *>(QStringLiteral("SB1000")))
+            thousand->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    SectionWindow::keyPressEvent(e);
 }
 
 void TForm_Zahlen::PanelZahlenClick()

@@ -28,6 +28,7 @@ public:
 protected:
     void FormCreate() override;
     bool characterTyped(QChar character) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     friend class TstNumbers;

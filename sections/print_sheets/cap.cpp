@@ -5,6 +5,7 @@
 #include "sections/print_sheets/cap.h"
 #include "content/colors.h"
 #include "controls/document_pane.h"
+#include "controls/focus_ring.h"
 #include "controls/fonts.h"
 #include "controls/guard.h"
 #include "controls/panel.h"
@@ -136,6 +137,7 @@ void TForm_Cap::buildControls()
         // The letter of the sheet shown lights up in the yellow of the status line; vowels and
         // consonants keep their colours.
         b->setDownLook(Colors::Yellow);
+        FocusRing::joinGrid(b, "sheets");
         m_letters->addButton(b);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { sheetClick(row); }));
     }
@@ -150,6 +152,7 @@ void TForm_Cap::buildControls()
         b->setToolTip(QString::fromUtf8(hint));
         b->setCheckable(true);
         b->setDownLook(Colors::Yellow);
+        FocusRing::joinGrid(b, "sheets");
         m_pictures->addButton(b);
         return b;
     };
@@ -161,6 +164,13 @@ void TForm_Cap::buildControls()
     m_handwriting = pictureButton(PrintSheets::kHandwritingButton, PrintSheets::kHandwritingHint,
                                   PrintSheets::kHandwritingLeft, PrintSheets::kHandwritingDesignTop);
     connect(m_handwriting, &QAbstractButton::clicked, this, guard([this] { ELyazmaClick(); }));
+
+    // Tab goes down the letters, then the sheets on the right, then the pane's tools; the focus
+    // starts on the first letter.
+    QList<QAbstractButton *> order = m_letters->buttons() + m_pictures->buttons();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    order.first()->setFocus(Qt::OtherFocusReason);
 }
 
 // The status line along the bottom, the letter bar on the left and the picture panel on the

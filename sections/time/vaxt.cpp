@@ -4,6 +4,7 @@
 
 #include "sections/time/vaxt.h"
 #include "content/colors.h"
+#include "controls/focus_ring.h"
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
@@ -201,6 +202,9 @@ void TForm_VAXT::buildControls()
         square->setPen(kRestPen, kRestPenWidth);
         square->setCursor(Qt::PointingHandCursor);
         square->setToolTip(utf8(row.hint));
+        // Pressed from the keyboard or by a screen reader, a square names its time as the pointer does.
+        square->setPressable(true);
+        connect(square, &MouseControl::clicked, this, guard([this, square, &row] { Shape1245MouseMove(square, row); }));
         connect(square, &MouseControl::moved, this, guard([this, square, &row] { Shape1245MouseMove(square, row); }));
         connect(square, &MouseControl::left, this, guard([this, square] { Shape1245MouseLeave(square); }));
         m_squares[i] = square;
@@ -212,6 +216,7 @@ void TForm_VAXT::buildControls()
     m_richEdit->setColors(Colors::DarkBlue, Colors::White);
     m_richEdit->setAlignment(Qt::AlignCenter);
     m_richEdit->setEnabled(false); // the line only shows; the child never types into it
+    m_richEdit->setAccessibleDescription(QStringLiteral("mətn"));
 
     m_panelAy = tealPanel(panel, "PanelAy", kPanelAyBox, "aylar");
     heading(m_panelAy, "Label12Ay", kLabel12AyBox, "12 ay", Vaxt::kYearInMonths);
@@ -222,6 +227,7 @@ void TForm_VAXT::buildControls()
         place(b, monthBox(row.number));
         // Months and weekdays start their captions at the left edge; the seasons centre theirs.
         b->setCaption(utf8(row.caption), tahoma(16, true), Colors::Navy, Qt::AlignLeft);
+        FocusRing::joinGrid(b, "months");
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
     }
 
@@ -234,6 +240,7 @@ void TForm_VAXT::buildControls()
         place(b, weekdayBox(row.number));
         const BgrColor color = row.number == 7 ? Colors::Crimson : Colors::DarkBlue;
         b->setCaption(utf8(row.caption), tahoma(16, true), color, Qt::AlignLeft);
+        FocusRing::joinGrid(b, "weekdays");
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBH_1Click(row); }));
     }
 
@@ -242,6 +249,7 @@ void TForm_VAXT::buildControls()
         PictureButton *b = calendarButton(m_panelFesil, row, nullptr);
         place(b, seasonBox(row.number));
         b->setCaption(utf8(row.caption), tahoma(29), kGreen, Qt::AlignCenter);
+        FocusRing::joinGrid(b, "seasons");
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { SBJZ1Click(row); }));
     }
     heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", Vaxt::kYearInSeasons);
@@ -255,6 +263,24 @@ void TForm_VAXT::buildControls()
     m_clockButton->setGlyph(QStringLiteral(":/time/SpeedButtonvaxt.bmp"));
     m_clockButton->setToolTip(QStringLiteral("saat"));
     connect(m_clockButton, &QAbstractButton::clicked, this, guard([this] { SpeedButtonVaxtClick(); }));
+
+    // Tab in reading order: the seasons on top, the months, the weekdays, the clock and its
+    // faces, then the calendar.
+    QList<QWidget *> order;
+    for (const CalendarRow &row : Vaxt::kSeasons)
+        order << findChild<QWidget *>(QString::fromLatin1(row.button));
+    for (const CalendarRow &row : Vaxt::kMonths)
+        order << findChild<QWidget *>(QString::fromLatin1(row.button));
+    for (const CalendarRow &row : Vaxt::kWeekdays)
+        order << findChild<QWidget *>(QString::fromLatin1(row.button));
+    order << m_clockButton;
+    for (Shape *square : m_squares)
+        order << square;
+    order << m_calendar;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // The window's focus starts on the first season, not on the calendar created before it.
+    order.first()->setFocus(Qt::OtherFocusReason);
 
     // The clock runs from creation on, whether the window is shown or not.
     m_timer2 = new QTimer(this);

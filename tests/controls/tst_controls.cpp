@@ -2,17 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "controls/accessible.h"
+#include "controls/focus_ring.h"
 #include "controls/guard.h"
 #include "controls/label.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
 #include "controls/shape.h"
+#include "controls/text_line.h"
 #include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
 #include "content/colors.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QtTest>
 #include <functional>
 
@@ -28,6 +34,36 @@ static void watchMouseControl(MouseControl *c, QStringList &log)
     QObject::connect(c, &MouseControl::clicked, [&log] { log << QStringLiteral("click"); });
     QObject::connect(c, &MouseControl::released, [&log](Qt::MouseButton b) { log << QStringLiteral("release%1").arg(int(b)); });
 }
+
+// Keys that no control took end up here, as they end up in the window.
+class KeySink : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override { keys << e->key(); }
+};
+
+// A window with one control under test, shown and active so that it can have the focus.
+struct FocusWindow {
+    KeySink window;
+    QWidget *control = nullptr;
+    QWidget *other = nullptr; // a second control for the focus to go to
+    QStringList log;
+    FocusWindow()
+    {
+        window.resize(300, 200);
+        auto *o = new PictureButton(&window, QStringLiteral("other"));
+        o->setGeometry(200, 10, 40, 40);
+        other = o;
+    }
+    bool show()
+    {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+};
 
 class TstControls : public QObject {
     Q_OBJECT
@@ -54,7 +90,285 @@ class TstControls : public QObject {
         return c;
     }
 
+    // A control of each kind that a child can press, in a FocusWindow.
+    QWidget *makePressable(const QString &kind, FocusWindow &f)
+    {
+        QWidget *w = make(kind, &f.window, f.log);
+        if (auto *c = qobject_cast<MouseControl *>(w)) {
+            c->setPressable(true);
+            connect(c, &MouseControl::moved, [&f] { f.log << QStringLiteral("move"); });
+            connect(c, &MouseControl::left, [&f] { f.log << QStringLiteral("leave"); });
+        }
+        w->setGeometry(10, 10, 100, 60);
+        f.control = w;
+        return w;
+    }
+
 private slots:
+    void cleanup()
+    {
+        FocusRing::setShown(false);
+    }
+
+    // Return presses as a click does; Space is left to the window, which plays the last sound;
+    // a control that only shows takes no key at all.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("window");
+        const QString pl = QStringLiteral("press1"), rl = QStringLiteral("release1"), c = QStringLiteral("click");
+        QTest::newRow("button return") << "button" << int(Qt::Key_Return) << QStringList{c} << QList<int>{};
+        QTest::newRow("button keypad enter") << "button" << int(Qt::Key_Enter) << QStringList{c} << QList<int>{};
+        QTest::newRow("button space") << "button" << int(Qt::Key_Space) << QStringList{} << QList<int>{Qt::Key_Space};
+        QTest::newRow("button letter") << "button" << int(Qt::Key_A) << QStringList{} << QList<int>{Qt::Key_A};
+        for (const char *k : {"label", "picture", "shape"}) {
+            QTest::addRow("%s return", k) << QString::fromLatin1(k) << int(Qt::Key_Return) << QStringList{pl, c, rl} << QList<int>{};
+            QTest::addRow("%s space", k) << QString::fromLatin1(k) << int(Qt::Key_Space) << QStringList{} << QList<int>{Qt::Key_Space};
+        }
+        QTest::newRow("label not pressable") << "plain label" << int(Qt::Key_Return) << QStringList{} << QList<int>{Qt::Key_Return};
+    }
+    void keys()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, key);
+        QFETCH(QStringList, expected);
+        QFETCH(QList<int>, window);
+        FocusWindow f;
+        QWidget *w = makePressable(kind == QLatin1String("plain label") ? QStringLiteral("label") : kind, f);
+        if (kind == QLatin1String("plain label"))
+            static_cast<MouseControl *>(w)->setPressable(false);
+        f.log.clear();
+        QTest::keyClick(w, Qt::Key(key));
+        QCOMPARE(f.log, expected);
+        QCOMPARE(f.window.keys, window);
+    }
+
+    // While the keyboard is in use the focus does what a resting pointer does, and only then:
+    // a focus that arrives silently (the window activated by a click) changes nothing.
+    void focusRestsLikeThePointer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QStringList>("onFocus");
+        QTest::addColumn<QStringList>("onMouse");
+        const QString m = QStringLiteral("move"), l = QStringLiteral("leave");
+        for (const char *k : {"label", "picture", "shape"}) {
+            QTest::addRow("%s, keys", k) << QString::fromLatin1(k) << true << QStringList{m} << QStringList{m, l};
+            QTest::addRow("%s, mouse", k) << QString::fromLatin1(k) << false << QStringList{} << QStringList{};
+        }
+    }
+    void focusRestsLikeThePointer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, keyboard);
+        QFETCH(QStringList, onFocus);
+        QFETCH(QStringList, onMouse);
+        FocusWindow f;
+        QWidget *w = makePressable(kind, f);
+        QVERIFY(f.show());
+        f.other->setFocus();
+        FocusRing::setShown(keyboard);
+        f.log.clear();
+        w->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.log, onFocus);
+        // The mouse ends keyboard use: what the focus showed goes, as when the pointer leaves.
+        FocusRing::setShown(false);
+        QCOMPARE(f.log, onMouse);
+        // Focus leaving a control that shows nothing leaves nothing either.
+        f.log.clear();
+        f.other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(f.log, QStringList{});
+    }
+
+    // The ring shows only while the keyboard is in use; with the mouse, a focused control looks
+    // exactly as one without the focus.
+    void ringOnlyWithKeys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *k : {"button", "label", "picture", "shape"})
+            QTest::newRow(k) << QString::fromLatin1(k);
+    }
+    void ringOnlyWithKeys()
+    {
+        QFETCH(QString, kind);
+        FocusWindow f;
+        QWidget *w = makePressable(kind, f);
+        if (auto *b = qobject_cast<PictureButton *>(w))
+            b->setCaption(QStringLiteral("7"), QFont(), Colors::Navy);
+        QVERIFY(f.show());
+        f.other->setFocus();
+        const QImage unfocused = w->grab().toImage();
+        w->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->hasFocus());
+        QCOMPARE(w->grab().toImage(), unfocused);
+        FocusRing::setShown(true);
+        const QImage ring = w->grab().toImage();
+        QCOMPARE(ring.pixelColor(0, 0), FocusRing::lineColor());
+        QCOMPARE(ring.pixelColor(1, 1), FocusRing::ringColor());
+        QCOMPARE(ring.pixelColor(w->width() / 2, FocusRing::kWidth - 1), FocusRing::lineColor());
+        QCOMPARE(ring.pixelColor(w->width() - 2, w->height() / 2), FocusRing::ringColor());
+        FocusRing::setShown(false);
+        QCOMPARE(w->grab().toImage(), unfocused);
+    }
+
+    // Arrows go to the nearest member of the same grid in their direction, straight on before
+    // sideways; controls of other grids, hidden or disabled ones are passed over.
+    void gridNeighbours_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        // a b c      (row at top 0; b without a Tab stop)
+        // d   f      (row at top 50; e is hidden, x belongs to another grid, z is disabled)
+        QTest::newRow("right") << "a" << int(Qt::Key_Right) << "b";
+        QTest::newRow("left at the edge") << "a" << int(Qt::Key_Left) << "";
+        QTest::newRow("down") << "a" << int(Qt::Key_Down) << "d";
+        QTest::newRow("up") << "f" << int(Qt::Key_Up) << "c";
+        QTest::newRow("down past the hidden one") << "b" << int(Qt::Key_Down) << "d";
+        QTest::newRow("along the row, not up to the nearer corner") << "d" << int(Qt::Key_Right) << "f";
+        QTest::newRow("not into another grid") << "c" << int(Qt::Key_Right) << "";
+        QTest::newRow("not onto a disabled one") << "f" << int(Qt::Key_Down) << "";
+    }
+    void gridNeighbours()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QWidget window;
+        window.resize(400, 200);
+        auto add = [&window](const char *name, int x, int y, const char *grid) {
+            auto *b = new PictureButton(&window, QString::fromLatin1(name));
+            b->setGeometry(x, y, 40, 40);
+            FocusRing::joinGrid(b, grid);
+            return b;
+        };
+        add("a", 0, 0, "g");
+        // b has lost its Tab stop, as the buttons of an exclusive group but the chosen one do.
+        add("b", 50, 0, "g")->setFocusPolicy(Qt::NoFocus);
+        add("c", 100, 0, "g");
+        add("d", 0, 50, "g");
+        add("e", 50, 50, "g")->hide();
+        add("f", 100, 50, "g");
+        add("x", 150, 0, "other");
+        add("z", 100, 100, "g")->setEnabled(false);
+        window.show();
+        QWidget *next = FocusRing::neighbour(window.findChild<QWidget *>(from), key);
+        QCOMPARE(next ? next->objectName() : QString(), to);
+    }
+
+    // What a screen reader is told: the role, the checked state, the name, the description and
+    // what the press action does.
+    void accessible_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("pressed");
+        const QString c = QStringLiteral("click"), pl = QStringLiteral("press1"), rl = QStringLiteral("release1");
+        QTest::newRow("button") << "button" << int(QAccessible::Button) << "7" << "" << false << QStringList{c};
+        QTest::newRow("exclusive group") << "radio" << int(QAccessible::RadioButton) << "7" << "" << true << QStringList{c};
+        QTest::newRow("several may be down") << "check" << int(QAccessible::CheckBox) << "7" << "" << true << QStringList{c};
+        QTest::newRow("pressable label") << "tile" << int(QAccessible::Button) << "A a, ayı" << "Hərfi dinlə" << false << QStringList{pl, c, rl};
+        QTest::newRow("link") << "link" << int(QAccessible::Link) << "info@qarvel.example" << "mailto:info@qarvel.example" << false << QStringList{pl, c, rl};
+        QTest::newRow("label that shows") << "text label" << int(QAccessible::StaticText) << "12:58:54" << "saat" << false << QStringList{};
+        QTest::newRow("text line") << "text line" << int(QAccessible::StaticText) << "on bir" << "" << false << QStringList{};
+        QTest::newRow("window") << "window" << int(QAccessible::Window) << "Vaxt" << "" << false << QStringList{};
+    }
+    void accessible()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(bool, checked);
+        QFETCH(QStringList, pressed);
+        QWidget window;
+        QStringList log;
+        QWidget *w = nullptr;
+        QButtonGroup group;
+        if (kind == QLatin1String("button") || kind == QLatin1String("radio") || kind == QLatin1String("check")) {
+            auto *b = static_cast<PictureButton *>(make(QStringLiteral("button"), &window, log));
+            b->setCaption(QStringLiteral("7"), QFont(), Colors::Navy);
+            if (kind != QLatin1String("button")) {
+                b->setCheckable(true);
+                group.setExclusive(kind == QLatin1String("radio"));
+                group.addButton(b);
+            }
+            w = b;
+        } else if (kind == QLatin1String("tile") || kind == QLatin1String("link")) {
+            auto *l = static_cast<Label *>(make(QStringLiteral("label"), &window, log));
+            if (kind == QLatin1String("tile")) {
+                l->setPressable(true);
+                l->setAccessibleName(QStringLiteral("A a, ayı"));
+                l->setAccessibleDescription(QStringLiteral("Hərfi dinlə"));
+            } else {
+                l->setText(QStringLiteral("info@qarvel.example"));
+                l->setLinkAddress(QStringLiteral("mailto:info@qarvel.example"));
+            }
+            w = l;
+        } else if (kind == QLatin1String("text label")) {
+            auto *l = new Label(&window, QStringLiteral("LabelZeit"), QStringLiteral("00.00.00"));
+            l->setToolTip(QStringLiteral("saat"));
+            nameControls(&window);
+            l->setText(QStringLiteral("12:58:54"));
+            w = l;
+        } else if (kind == QLatin1String("text line")) {
+            auto *t = new TextLine(&window, QStringLiteral("TextZiffern"));
+            t->setText(QStringLiteral(" on "));
+            t->setText(QStringLiteral(" on bir "));
+            w = t;
+        } else {
+            installAccessibility();
+            w = new QWidget(nullptr, Qt::Window);
+            w->setAccessibleName(QStringLiteral("Vaxt"));
+        }
+        std::unique_ptr<QWidget> ownWindow(w->isWindow() ? w : nullptr);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        if (role == int(QAccessible::StaticText)) {
+            QAccessibleTextInterface *text = iface->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()).simplified(), name);
+        }
+        QAccessibleActionInterface *action = iface->actionInterface();
+        if (pressed.isEmpty()) {
+            QVERIFY(!action || !action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            return;
+        }
+        QVERIFY(action && action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        log.clear();
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(log, pressed);
+        QCOMPARE(bool(iface->state().checked), checked);
+    }
+
+    // The contrast as readability rules compute it, on pairs whose figures are known.
+    void contrast_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("the same colour") << QColor(50, 80, 140) << QColor(50, 80, 140) << 1.0;
+        QTest::newRow("pure blue on the panel's dark blue") << QColor(0, 0, 255) << QColor(50, 80, 140) << 1.09;
+        QTest::newRow("mid grey on white") << QColor(118, 118, 118) << QColor(Qt::white) << 4.54;
+    }
+    void contrast()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrastRatio(a, b))));
+        QCOMPARE(contrastRatio(a, b), contrastRatio(b, a));
+    }
+
     void mouseOrder_data()
     {
         QTest::addColumn<QString>("kind");

@@ -182,8 +182,9 @@ press_keys() {
     for _ in $(seq "$n"); do
         k=${KEYS[$(rnd ${#KEYS[@]})]}
         active=$(xdotool getactivewindow 2>/dev/null || true)
-        # Escape in the launcher is the child's way out, not the monkey's.
-        if [ "$k" = Escape ] && { [ "$active" = "$LAUNCHER" ] || [ -z "$active" ]; }; then continue; fi
+        # Escape in the launcher is the child's way out, not the monkey's; so is Return there, which
+        # presses the focused button, the switch-off button too.
+        if { [ "$k" = Escape ] || [ "$k" = Return ]; } && { [ "$active" = "$LAUNCHER" ] || [ -z "$active" ]; }; then continue; fi
         xdotool key "$k" 2>/dev/null || true
         # The Escape may have hidden its section, and the launcher takes the focus once the
         # window manager has caught up: no more keys until it has.

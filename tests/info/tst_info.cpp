@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kGrey = 3355443;
-constexpr int kBlue = 16711680;
+constexpr int kLinkBlue = 0xFFCC99; // a light blue, readable on the dark blue panel
 constexpr int kWhite = 16777215;
 
 QRgb rgbOf(int bgrValue)
@@ -257,16 +257,16 @@ private slots:
         auto *l = m_window->findChild<Label *>(link);
         auto *o = m_window->findChild<Label *>(other);
         QVERIFY(l && o);
-        QCOMPARE(l->textColor(), kBlue);
+        QCOMPARE(l->textColor(), kLinkBlue);
         QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
         Mouse::move(l);
         QCOMPARE(l->textColor(), kWhite);
-        QCOMPARE(o->textColor(), kBlue);
+        QCOMPARE(o->textColor(), kLinkBlue);
         Mouse::move(l, QPoint(1, 1));
         QCOMPARE(l->textColor(), kWhite);
         Mouse::leave(l);
-        QCOMPARE(l->textColor(), kBlue);
-        QCOMPARE(o->textColor(), kBlue);
+        QCOMPARE(l->textColor(), kLinkBlue);
+        QCOMPARE(o->textColor(), kLinkBlue);
         QVERIFY(m_opener->targets.empty());
     }
 

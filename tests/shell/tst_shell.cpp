@@ -5,10 +5,16 @@
 #include "frame/section_window.h"
 #include "app/launcher.h"
 #include "app/window_set.h"
+#include "controls/accessible.h"
+#include "controls/focus_ring.h"
+#include "controls/label.h"
+#include "controls/panel.h"
 #include "controls/picture_button.h"
+#include "controls/text_line.h"
 #include "controls/scaled_view.h"
 #include "frame/screen_fit.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
 #include "tests/support/section_fixture.h"
 
@@ -115,6 +121,164 @@ private slots:
         }
         m_windows->launcher()->button(button)->click(); // again: still the one visible
         QCOMPARE(visibleSections(), QStringList{shown});
+    }
+
+    // F6 from a section puts the focus on its launcher button (the print sheets on the
+    // handwriting button), Return there opens it again, and F6 on the launcher goes back.
+    void f6ToTheLauncherAndBack_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("button");
+        QTest::newRow("board") << int(Section::Tafel) << 0;
+        QTest::newRow("handwriting") << int(Section::ElYazma) << 1;
+        QTest::newRow("numbers") << int(Section::Zahlen) << 2;
+        QTest::newRow("time") << int(Section::Vaxt) << 3;
+        QTest::newRow("rhyme") << int(Section::Tuelke) << 4;
+        QTest::newRow("info") << int(Section::Info) << 5;
+        QTest::newRow("print sheets") << int(Section::Cap) << 1;
+    }
+    void f6ToTheLauncherAndBack()
+    {
+        QFETCH(int, section);
+        QFETCH(int, button);
+        THauptform *launcher = m_windows->launcher();
+        SectionWindow *w = sectionWindow(Section(section));
+        for (int s = 0; s < SectionCount; ++s)
+            if (s != section)
+                sectionWindow(Section(s))->closeSection();
+        w->showSection();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(launcher));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(launcher->button(button)));
+        QVERIFY(FocusRing::shown());
+        QTest::keyClick(launcher->focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+        QCOMPARE(visibleSections(), QStringList{w->objectName()});
+        // Return on the launcher's button opens its section, as a click does.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F6);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(launcher));
+        // One button over (never onto the switch-off button), and Return opens that section.
+        const int other = button == 0 ? 1 : button - 1;
+        QTest::keyClick(launcher->focusWidget(), button == 0 ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(launcher->button(other)));
+        QTest::keyClick(launcher->focusWidget(), Qt::Key_Return);
+        const char *opened[] = {"Form_Tafel", "Form_ElYazma", "Form_Zahlen", "Form_VAXT", "Form_Tuelke", "Form_Info"};
+        QCOMPARE(visibleSections(), QStringList{QString::fromLatin1(opened[other])});
+    }
+
+    // With keys in use the focus does what the resting pointer does, and the mouse undoes it.
+    void focusDoesWhatThePointerDoes_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("opens");     // a button pressed first, to show the control
+        QTest::addColumn<QString>("text");      // the text line that answers
+        QTest::addColumn<QString>("focused");   // what it reads while the control has the focus
+        QTest::addColumn<QString>("shown");     // a panel the focus shows
+        QTest::newRow("tile letter") << int(Section::Tafel) << "LabelB" << "" << "TextName" << "balıq" << "Panel7";
+        QTest::newRow("tile picture") << int(Section::Tafel) << "ImageZ" << "" << "TextName" << "zürafə" << "Panel7";
+        QTest::newRow("clock square") << int(Section::Vaxt) << "Shape1315" << "SpeedButtonvaxt" << "RichEdit1" << " saat 13:15 " << "";
+    }
+    void focusDoesWhatThePointerDoes()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, control);
+        QFETCH(QString, opens);
+        QFETCH(QString, text);
+        QFETCH(QString, focused);
+        QFETCH(QString, shown);
+        SectionWindow *w = sectionWindow(Section(section));
+        w->showSection();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+        if (!opens.isEmpty())
+            w->findChild<QAbstractButton *>(opens)->click();
+        auto *c = w->findChild<QWidget *>(control);
+        auto *line = w->findChild<TextLine *>(text);
+        QVERIFY(c && line);
+        QWidget *pane = shown.isEmpty() ? nullptr : w->findChild<QWidget *>(shown);
+        const QString before = line->text();
+        FocusRing::setShown(false);
+        c->setFocus(Qt::OtherFocusReason); // as the window's activation gives it: nothing shows
+        QCOMPARE(line->text(), before);
+        QVERIFY(!pane || pane->isHidden());
+        FocusRing::setShown(true); // a key: the focused control shows what the pointer would
+        QCOMPARE(line->text(), focused);
+        QVERIFY(!pane || pane->isVisible());
+        FocusRing::setShown(false); // the mouse
+        QVERIFY(!pane || pane->isHidden());
+        QVERIFY(c->hasFocus());
+    }
+
+    void f6WithNoSectionOpenStaysOnTheLauncher()
+    {
+        THauptform *launcher = m_windows->launcher();
+        for (int s = 0; s < SectionCount; ++s)
+            sectionWindow(Section(s))->closeSection();
+        launcher->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(launcher));
+        QTest::keyClick(launcher, Qt::Key_F6);
+        QVERIFY(visibleSections().isEmpty());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(launcher));
+    }
+
+    // Keys that move or press turn keyboard use on; typed letters and Space do not, and the
+    // mouse turns it off again.
+    void keyboardUse_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("tab") << int(Qt::Key_Tab) << true;
+        QTest::newRow("shift tab") << int(Qt::Key_Backtab) << true;
+        QTest::newRow("arrow") << int(Qt::Key_Right) << true;
+        QTest::newRow("return") << int(Qt::Key_Return) << true;
+        QTest::newRow("a letter") << int(Qt::Key_A) << false;
+        QTest::newRow("space") << int(Qt::Key_Space) << false;
+    }
+    void keyboardUse()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, on);
+        SectionWindow *board = sectionWindow(Section::Tafel);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(board));
+        FocusRing::setShown(false);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key(key));
+        QCOMPARE(FocusRing::shown(), on);
+        FocusRing::setShown(true);
+        QTest::mouseMove(board, QPoint(450, 720));
+        QTest::mouseMove(board, QPoint(451, 720));
+        QVERIFY(!FocusRing::shown());
+    }
+
+    // The links stay blue, and readable on their panel at rest and under the pointer.
+    void linksReadable_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("hovered");
+        for (const char *l : {"LabelEmail", "LabelDalvoEU"}) {
+            QTest::addRow("%s", l) << QString::fromLatin1(l) << false;
+            QTest::addRow("%s hovered", l) << QString::fromLatin1(l) << true;
+        }
+    }
+    void linksReadable()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, hovered);
+        SectionWindow *info = sectionWindow(Section::Info);
+        auto *l = info->findChild<Label *>(link);
+        auto *panel = info->findChild<Panel *>(QStringLiteral("PanelVersion"));
+        QVERIFY(l && panel);
+        if (hovered)
+            Mouse::move(l);
+        const QColor text = bgr(l->textColor());
+        QVERIFY2(contrastRatio(text, bgr(panel->color())) >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), bgr(panel->color()).name())
+                                .arg(contrastRatio(text, bgr(panel->color())))));
+        if (!hovered)
+            QVERIFY2(text.blue() > text.red() && text.blue() > text.green(), "the link is no longer blue");
+        Mouse::leave(l);
     }
 
     void escapeAndCloseHideOnlyThatSection_data()
