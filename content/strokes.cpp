@@ -681,9 +681,9 @@ std::vector<StartMark> startMarks(const Written &w, const QTransform &t, qreal u
             const QPointF outwards = m.start - middle;
             if (n.x() * outwards.x() + n.y() * outwards.y() < 0)
                 n = -n;
-            for (const qreal o : {1.3, 1.6, 1.9, 2.2, 2.5, 2.8})
+            for (const qreal o : {1.3, 1.6, 1.9, 2.2, 2.5, 2.8, 3.1, 3.6, 4.1})
                 for (const qreal side : {1.0, -1.0})
-                    for (const qreal along : {0.0, 0.8, -0.8, 1.6}) {
+                    for (const qreal along : {0.0, 0.8, -0.8, 1.6, -1.6, 2.4, -2.4, -3.2, -4.0}) {
                         StartMark c = m;
                         c.arrowFrom = m.start + n * side * o * scale + d * along * scale + d * dotGap;
                         c.arrowTo = c.arrowFrom + d * arrowLen;
@@ -697,12 +697,18 @@ std::vector<StartMark> startMarks(const Written &w, const QTransform &t, qreal u
         }
         std::stable_sort(candidates.begin(), candidates.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         bool placed = false;
-        for (const auto &[cost, c] : candidates) {
-            if (QLineF(c.dot, m.start).length() > reach + 1e-6 || !clear(c))
-                continue;
-            m = c;
-            placed = true;
-            break;
+        // Close to the start first; where a bar or a crossing leaves no room there (t, F, Q), a
+        // little further out.
+        for (const qreal within : {reach, 1.7 * reach}) {
+            for (const auto &[cost, c] : candidates) {
+                if (QLineF(c.dot, m.start).length() > within + 1e-6 || !clear(c))
+                    continue;
+                m = c;
+                placed = true;
+                break;
+            }
+            if (placed)
+                break;
         }
         if (!placed && !candidates.empty())
             m = candidates.front().second; // crowded: the nearest place, which the tests report

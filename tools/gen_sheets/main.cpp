@@ -310,7 +310,7 @@ bool writeLetterSheet(const QString &dir, const LetterEntry &l)
     p.setBrush(card);
     p.drawRoundedRect(header, 60, 60);
 
-    const QRectF letterArea(header.left() + 60, header.top() + 30, header.width() * 0.52 - 60, 360);
+    const QRectF letterArea(header.left() + 60, header.top() + 30, header.width() * 0.52 - 60, 340);
     const strokes::Written capWritten = strokes::write(capital);
     const strokes::Written smallWritten = strokes::write(small);
     const qreal space = 7;
@@ -334,10 +334,10 @@ bool writeLetterSheet(const QString &dir, const LetterEntry &l)
     const QFont printFont = andikaForCapHeight(85, true);
     const QString printed = capital + QStringLiteral("  ") + small;
     const qreal printedW = QFontMetricsF(printFont).horizontalAdvance(printed);
-    drawSolid(p, letterArea.center().x() - printedW / 2, header.bottom() - 40, printFont, printed, ink);
+    drawSolid(p, letterArea.center().x() - printedW / 2, header.bottom() - 75, printFont, printed, ink);
 
-    const qreal picSide = 330;
-    const QRectF picBox(header.left() + header.width() * 0.75 - picSide / 2, header.top() + 50, picSide, picSide);
+    const qreal picSide = 290;
+    const QRectF picBox(header.left() + header.width() * 0.75 - picSide / 2, header.top() + 40, picSide, picSide);
     drawKeyPicture(p, l, picBox, kSheetPicturePx);
     const QRectF wordBox(header.left() + header.width() * 0.53, picBox.bottom() + 5, header.width() * 0.44, 150);
     drawKeyWord(p, wordBox, andikaForCapHeight(100), word, small, ink);
