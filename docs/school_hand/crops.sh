@@ -16,7 +16,7 @@ if [ "$1" = --pair ]; then
   for c in $codes; do
     convert "$before/$c.png" -gravity north -background white -splice 0x40 -pointsize 28 -annotate +0+4 before \
       \( "$after/$c.png" -gravity north -background white -splice 0x40 -pointsize 28 -annotate +0+4 after \) \
-      -bordercolor white -border 6 +append -colors 96 "$out/$c.png"
+      -bordercolor white -border 6 +append -resize 1100x -colors 64 "$out/$c.png"
   done
   exit 0
 fi
