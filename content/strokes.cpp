@@ -218,7 +218,13 @@ Table build()
                stroke(Pen().move(10.5, 20).curve(7, 15, 4, 11, 2.3, 10).curve(5, 9.5, 7, 6, 8.5, 2.5)
                           .curve(9, 1, 9.8, 0, 10.8, 0.3).curve(11.5, 0.6, 12, 1.3, 12.5, 2))},
               12.5, 1);
-    t.capital("Q", {stroke(Pen().arc(6.5, 10, 5.5, 10, 90, 360)), stroke(Pen().move(7, 3).curve(8.5, 1, 10, -1, 12.5, -1.5))},
+    // O as o is written, large: from the right under the top line round counter-clockwise,
+    // closed, and a small loop at the top.
+    const auto bigOval = [] {
+        return Pen().arc(6.5, 10, 5.5, 10, 60, 400).curve(4.1, 19.6, 3.9, 22.2, 5.7, 22.2)
+            .curve(7.3, 22.2, 7.5, 19.9, 9.0, 19.1).curve(9.8, 18.7, 10.6, 18.8, 11.4, 19.3);
+    };
+    t.capital("Q", {stroke(bigOval()), stroke(Pen().move(7, 3).curve(8.5, 1, 10, -1, 12.5, -1.5))},
               13, -1);
     t.capital("L",
               {stroke(Pen().move(7, 17.5).curve(7.5, 19.5, 9, 20.5, 9.5, 19.5).curve(10, 18, 7, 15, 6, 10)
@@ -241,8 +247,8 @@ Table build()
         Pen n = capArch(cane(), 3.2, 9.2);
         t.capital("N", {stroke(n.line(9.2, 2.5).tail(9.2))}, 12.2, 0);
     }
-    t.capital("O", {stroke(Pen().arc(6.5, 10, 5.5, 10, 90, 360))}, 13, -1);
-    t.capital("Ö", {stroke(Pen().arc(6.5, 10, 5.5, 10, 90, 360)), dot(4.5, 23.5), dot(8.5, 23.5)}, 13, -1);
+    t.capital("O", {stroke(bigOval())}, 13, -1);
+    t.capital("Ö", {stroke(bigOval()), dot(4.3, 24), dot(8.1, 24)}, 13, -1);
     const auto pBowl = [] {
         return Pen().move(2.5, 20).curve(8, 20.5, 11, 19, 11, 15).curve(11, 11, 8, 9.5, 2.5, 10);
     };
@@ -405,8 +411,8 @@ Table build()
         const QPointF start = at(60);
         const QPainterPath entry = overTheTop(start, cx - 1.5);
         const auto oBody = [&] {
-            return Pen().arc(cx, cy, rx, ry, 60, 405).curve(3.6, 9.4, 3.7, 11.0, 4.9, 11.0)
-                .curve(5.9, 11.0, 6.0, 9.6, 6.8, 9.2).curve(7.4, 8.9, 8.2, 9.0, 9.2, 9.4);
+            return Pen().arc(cx, cy, rx, ry, 60, 405).curve(3.4, 9.4, 3.4, 11.4, 4.9, 11.4)
+                .curve(6.2, 11.4, 6.1, 9.6, 6.9, 9.2).curve(7.4, 8.9, 8.2, 9.0, 9.2, 9.4);
         };
         t.small("o", entry, {stroke(oBody())}, 9.2);
         t.small("ö", entry, {stroke(oBody()), dot(3.7, 13.4), dot(6.3, 13.4)}, 9.2);
@@ -663,7 +669,7 @@ std::vector<StartMark> startMarks(const Written &w, const QTransform &t, qreal u
         };
         std::vector<std::pair<qreal, StartMark>> candidates;
         if (s.dot()) {
-            // A dot's mark stands beside it, to the right first, then above, then to the left.
+            // A dot's mark stands beside it, to the right first, then to the left or below.
             for (const qreal r : {1.8, 2.3, 2.8})
                 for (int step = 0; step < 16; ++step) {
                     const qreal angle = qDegreesToRadians(-22.5 * step); // page y is down: -90 is up
@@ -672,7 +678,9 @@ std::vector<StartMark> startMarks(const Written &w, const QTransform &t, qreal u
                     c.arrowFrom = c.arrowTo = c.dot;
                     const QPointF away = (c.dot - m.start) / (r * scale);
                     c.label = c.dot + away * labelGap;
-                    candidates.push_back({r + 0.02 * std::min(step, 16 - step), c});
+                    // above the dot last: there the marks would leave the rules' room
+                    const qreal upwards = step >= 1 && step <= 7 ? 0.6 : 0;
+                    candidates.push_back({r + 0.02 * std::min(step, 16 - step) + upwards, c});
                 }
         } else {
             const QPointF d0 = t.map(s.start() + s.direction()) - m.start;
