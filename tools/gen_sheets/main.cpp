@@ -56,7 +56,7 @@ const QColor kConsonantCard(228, 236, 250);
 const QColor kRuleLine(120, 160, 215);
 const QColor kBaseLine(215, 90, 100);
 const QColor kText(60, 60, 70);
-const QColor kTraceInk(95, 105, 145);
+const QColor kTraceInk(70, 80, 125); // dark enough that a dotted word reads at arm's length
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
