@@ -402,19 +402,33 @@ private slots:
                     if (s.dot())
                         p.drawPoint(t.map(s.start()));
             }
+            // The first copy's start marks, with their white halo, where the dots may be cut.
+            QImage marked(page.size(), QImage::Format_Grayscale8);
+            marked.fill(0);
+            {
+                QPainter p(&marked);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.scale(kScale, kScale);
+                p.setPen(QPen(Qt::white, 2 * 0.2 * sheet::kRowMarkUnit + 4 / kScale));
+                p.setBrush(Qt::white);
+                const QTransform design = strokes::placement(QPointF(copies[0].x, sheet::rowBase(row)), sheet::kRowXHeight);
+                for (const strokes::StartMark &m : strokes::startMarks(w, design, sheet::kRowMarkUnit))
+                    p.drawPath(m.area(sheet::kRowMarkUnit));
+            }
             // The copy's own stretch of the row: from the marks above the capitals to the
-            // descenders, and no further right than where the second copy begins.
+            // descender line, where the next row's marks begin, and no further right than where
+            // the second copy begins.
             const qreal unit = sheet::kRowXHeight / strokes::kXHeight * kScale;
             const QRect area = QRectF(QPointF(copies[0].x * kScale - 2 * unit, sheet::rowBase(row) * kScale - strokes::kMarkTop * unit),
                                       QPointF(copies[1].x * kScale + strokes::slantedBounds(w).left() * unit - 2 * tolerance,
-                                              sheet::rowBase(row) * kScale + (strokes::kDescender + 1) * unit))
+                                              sheet::rowBase(row) * kScale + strokes::kDescender * unit))
                                    .toAlignedRect()
                                    .intersected(page.rect());
             int off = 0, on = 0;
             QPoint firstOff;
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x) {
-                    if (!traceInk(page.pixel(x, y)))
+                    if (!traceInk(page.pixel(x, y)) || marked.pixelColor(x, y).value() > 0)
                         continue;
                     if (nearLine.pixelColor(x, y).value() > 0) {
                         ++on;
@@ -423,10 +437,8 @@ private slots:
                             firstOff = QPoint(x, y);
                     }
                 }
-            // A few pixels where the start marks' edges cross the dots are let through (the
-            // dotted capitals' rows are short, so those few weigh more); a hollow outline puts
-            // half the dots off the line.
-            QVERIFY2(off * 12 <= on,
+            // A few stray pixels are let through; a hollow outline puts hundreds off the line.
+            QVERIFY2(off * 50 <= on,
                      qPrintable(QStringLiteral("row %1 (%2): %3 of %4 tracing pixels off the centre line, first at (%5, %6)")
                                     .arg(row + 1).arg(rows[row]).arg(off).arg(off + on).arg(firstOff.x()).arg(firstOff.y())));
             // Along the centre line, the dots follow at their spacing: no stretch goes untraced.

@@ -56,7 +56,7 @@ const QColor kConsonantCard(228, 236, 250);
 const QColor kRuleLine(120, 160, 215);
 const QColor kBaseLine(215, 90, 100);
 const QColor kText(60, 60, 70);
-const QColor kTraceInk(70, 80, 125); // dark enough that a dotted word reads at arm's length
+const QColor kTraceInk(85, 90, 130); // dark enough that a dotted word reads at arm's length, still apart from the letter's blue
 
 QString u(const char *s) { return QString::fromUtf8(s); }
 
@@ -224,7 +224,7 @@ void drawTraceRow(QPainter &p, qreal baseline, const QString &text)
         const QTransform t = strokes::placement(QPointF(copies[i].x, baseline), sheet::kRowXHeight);
         drawTraced(p, w, t, copies[i].strength);
         if (i == 0)
-            strokes::drawStartMarks(p, w, t, 1.6 * sheet::kRowUnit);
+            strokes::drawStartMarks(p, w, t, sheet::kRowMarkUnit);
     }
 }
 

@@ -33,6 +33,7 @@ constexpr qreal kRowXHeight = 9 * kMm;
 constexpr qreal kRowUnit = kRowXHeight / strokes::kXHeight;
 constexpr qreal kRowPitch = (strokes::kMarkTop + strokes::kDescender) * kRowUnit;
 constexpr qreal kFirstBase = kHeaderTop + kHeaderHeight + 30 + strokes::kMarkTop * kRowUnit;
+constexpr qreal kRowMarkUnit = 1.6 * kRowUnit; // the start marks' size on the first copy
 constexpr qreal kTracePen = 5;   // the dotted line's width
 constexpr qreal kTraceGap = 2.0; // the dots' pitch, in pen widths: 0.85 mm, so a letter's parts stay apart
 constexpr qreal kModelPen = 9;   // the solid model's width
