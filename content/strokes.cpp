@@ -219,10 +219,10 @@ Table build()
                           .curve(9, 1, 9.8, 0, 10.8, 0.3).curve(11.5, 0.6, 12, 1.3, 12.5, 2))},
               12.5, 1);
     // O as o is written, large: from the right under the top line round counter-clockwise,
-    // closed, and a small loop at the top.
+    // closed, and a small curl inside its top.
     const auto bigOval = [] {
-        return Pen().arc(6.5, 10, 5.5, 10, 60, 400).curve(4.1, 19.6, 3.9, 22.2, 5.7, 22.2)
-            .curve(7.3, 22.2, 7.5, 19.9, 9.0, 19.1).curve(9.8, 18.7, 10.6, 18.8, 11.4, 19.3);
+        return Pen().arc(6.5, 10, 5.5, 10, 60, 380).curve(5.6, 20.1, 4.4, 19.4, 5.0, 18.4)
+            .curve(5.6, 17.5, 7.3, 17.7, 8.4, 18.5);
     };
     t.capital("Q", {stroke(bigOval()), stroke(Pen().move(7, 3).curve(8.5, 1, 10, -1, 12.5, -1.5))},
               13, -1);
@@ -248,7 +248,7 @@ Table build()
         t.capital("N", {stroke(n.line(9.2, 2.5).tail(9.2))}, 12.2, 0);
     }
     t.capital("O", {stroke(bigOval())}, 13, -1);
-    t.capital("Ö", {stroke(bigOval()), dot(4.3, 24), dot(8.1, 24)}, 13, -1);
+    t.capital("Ö", {stroke(bigOval()), dot(4.3, 23.4), dot(8.1, 23.4)}, 13, -1);
     const auto pBowl = [] {
         return Pen().move(2.5, 20).curve(8, 20.5, 11, 19, 11, 15).curve(11, 11, 8, 9.5, 2.5, 10);
     };

@@ -203,7 +203,7 @@ void writeAlong(QPainter &p, const QStringList &texts, qreal left, qreal base, q
 QImage contactSheet()
 {
     constexpr int width = 1600;
-    constexpr qreal xh = 26;
+    constexpr qreal xh = 32;
     constexpr qreal pitch = 3.9 * xh;
     constexpr qreal left = 40, right = width - 40;
     QStringList pairs;
