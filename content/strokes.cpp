@@ -430,16 +430,16 @@ Table build()
     const auto sEntry = [] {
         QPainterPath p;
         p.moveTo(0, 2);
-        p.cubicTo(1.4, 3.6, 3.0, 7.4, 4.3, 10);
+        p.cubicTo(0.7, 4.8, 2.4, 9.4, 4.2, 10.1);
         return p;
     };
     const auto sBody = [] {
-        return Pen().move(4.3, 10).curve(4.9, 10.6, 6.0, 10.2, 5.4, 9.0).curve(7.6, 7.4, 8.6, 5.4, 8.4, 3.2)
-            .curve(8.2, 1.0, 6.6, 0, 5.2, 0).curve(4.2, 0, 3.4, 0.4, 3.0, 1.2)
-            .curve(4.4, 0.1, 7.6, 0.2, 10.4, 2);
+        return Pen().move(4.2, 10.1).curve(5.4, 10.5, 6.2, 9.4, 6.0, 8.6).curve(8.0, 7.2, 8.8, 5.2, 8.6, 3.2)
+            .curve(8.4, 1.0, 6.8, 0, 5.4, 0).curve(4.3, 0, 3.5, 0.4, 3.1, 1.2)
+            .curve(4.5, 0.1, 7.8, 0.2, 10.6, 2);
     };
-    t.small("s", sEntry(), {stroke(sBody())}, 10.4);
-    t.small("ş", sEntry(), {stroke(sBody()), cedilla(5.4)}, 10.4);
+    t.small("s", sEntry(), {stroke(sBody())}, 10.6);
+    t.small("ş", sEntry(), {stroke(sBody()), cedilla(5.6)}, 10.6);
     t.small("t", up(3, 15), {stroke(Pen().move(3, 15).line(3, 2.5).tail(3)), stroke(Pen().move(0.8, 10).line(6, 10))}, 6);
     const auto uBody = [] {
         return Pen().move(2, 10).line(2, 3).curve(2, 0.8, 3, 0, 4.5, 0).curve(6, 0, 7, 2, 7, 5).line(7, 10).line(7, 2.5).tail(7);
