@@ -310,7 +310,7 @@ bool writeLetterSheet(const QString &dir, const LetterEntry &l)
     p.setBrush(card);
     p.drawRoundedRect(header, 60, 60);
 
-    const QRectF letterArea(header.left() + 60, header.top() + 30, header.width() * 0.52 - 60, 340);
+    const QRectF letterArea(header.left() + 60, header.top() + 25, header.width() * 0.5 - 60, header.height() - 50);
     const strokes::Written capWritten = strokes::write(capital);
     const strokes::Written smallWritten = strokes::write(small);
     const qreal space = 7;
@@ -319,25 +319,28 @@ bool writeLetterSheet(const QString &dir, const LetterEntry &l)
     const qreal smallShift = capInk.right() + space - smallInk.left();
     const QRectF pairInk = capInk.united(smallInk.translated(smallShift, 0));
     // From the marks above the capitals down to the descenders, whatever this letter has.
-    const qreal designH = strokes::kMarkTop + strokes::kDescender + 1;
+    const qreal designH = strokes::kMarkTop + strokes::kDescender + 4; // and room for the marks above
     const qreal xh = std::min(letterArea.height() / designH, (letterArea.width() - 60) / pairInk.width()) * strokes::kXHeight;
     const qreal unit = xh / strokes::kXHeight;
-    const qreal pairBase = letterArea.top() + (strokes::kMarkTop + 0.5) * unit;
+    const qreal pairBase = letterArea.top() + (strokes::kMarkTop + 3) * unit;
     const qreal pairLeft = letterArea.center().x() - pairInk.center().x() * unit;
     const QTransform pairAt = strokes::placement(QPointF(pairLeft, pairBase), xh);
     const QTransform smallAt = strokes::placement(QPointF(pairLeft + smallShift * unit, pairBase), xh);
     strokes::drawInk(p, capWritten, pairAt, unit * 1.1, ink);
     strokes::drawInk(p, smallWritten, smallAt, unit * 1.1, ink);
-    strokes::drawStartMarks(p, capWritten, pairAt, unit * 2);
-    strokes::drawStartMarks(p, smallWritten, smallAt, unit * 2);
+    strokes::drawStartMarks(p, capWritten, pairAt, unit * 1.5);
+    strokes::drawStartMarks(p, smallWritten, smallAt, unit * 1.5);
 
-    const QFont printFont = andikaForCapHeight(85, true);
+    // The printed pair to read stands in the right half, beside the picture, so the written pair
+    // has the card's whole height.
+    const QFont printFont = andikaForCapHeight(110, true);
     const QString printed = capital + QStringLiteral("  ") + small;
     const qreal printedW = QFontMetricsF(printFont).horizontalAdvance(printed);
-    drawSolid(p, letterArea.center().x() - printedW / 2, header.bottom() - 75, printFont, printed, ink);
+    const qreal printedX = header.left() + header.width() * 0.53;
 
     const qreal picSide = 290;
-    const QRectF picBox(header.left() + header.width() * 0.75 - picSide / 2, header.top() + 40, picSide, picSide);
+    const QRectF picBox(header.right() - 60 - picSide, header.top() + 40, picSide, picSide);
+    drawSolid(p, printedX + (picBox.left() - printedX - printedW) / 2, picBox.center().y() + 55, printFont, printed, ink);
     drawKeyPicture(p, l, picBox, kSheetPicturePx);
     const QRectF wordBox(header.left() + header.width() * 0.53, picBox.bottom() + 5, header.width() * 0.44, 150);
     drawKeyWord(p, wordBox, andikaForCapHeight(100), word, small, ink);

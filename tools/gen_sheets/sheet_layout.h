@@ -25,14 +25,14 @@ constexpr qreal kEdge = 10 * kMm;
 
 // The header card with the letter, its picture and its key word.
 constexpr qreal kHeaderTop = 250;
-constexpr qreal kHeaderHeight = 540;
+constexpr qreal kHeaderHeight = 520;
 
 // Handwriting rows: the middle-line height (9 mm, a first grader's size), where the first base
 // line sits and the row pitch, which leaves room for a descender above the marks of a capital.
 constexpr qreal kRowXHeight = 9 * kMm;
 constexpr qreal kRowUnit = kRowXHeight / strokes::kXHeight;
 constexpr qreal kRowPitch = (strokes::kMarkTop + strokes::kDescender) * kRowUnit;
-constexpr qreal kFirstBase = kHeaderTop + kHeaderHeight + 30 + strokes::kMarkTop * kRowUnit;
+constexpr qreal kFirstBase = kHeaderTop + kHeaderHeight + 50 + strokes::kMarkTop * kRowUnit;
 constexpr qreal kRowMarkUnit = 1.6 * kRowUnit; // the start marks' size on the first copy
 constexpr qreal kTracePen = 5;   // the dotted line's width
 constexpr qreal kTraceGap = 2.0; // the dots' pitch, in pen widths: 0.85 mm, so a letter's parts stay apart
