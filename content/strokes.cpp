@@ -488,6 +488,44 @@ void append(QPainterPath &dst, const QPainterPath &src)
 
 QPainterPath translated(const QPainterPath &p, qreal dx) { return p.translated(dx, 0); }
 
+// What is left of an entry (a move and cubic segments) from where it first rises to height y,
+// ahead of the body's start; empty where it never does so far enough from its end.
+QPainterPath entryAbove(const QPainterPath &entry, qreal y)
+{
+    QPainterPath out;
+    const auto bezier = [](QPointF a, QPointF b, QPointF c, QPointF d, qreal t) {
+        const qreal u = 1 - t;
+        return a * u * u * u + b * 3 * u * u * t + c * 3 * u * t * t + d * t * t * t;
+    };
+    for (int i = 1; i + 2 < entry.elementCount(); i += 3) {
+        const QPointF a = entry.elementAt(i - 1), b = entry.elementAt(i), c = entry.elementAt(i + 1), d = entry.elementAt(i + 2);
+        if (!out.isEmpty()) {
+            out.cubicTo(b, c, d);
+            continue;
+        }
+        if (d.y() < y)
+            continue;
+        // the first point of this segment at height y, found by halving (the entry rises)
+        qreal lo = 0, hi = 1;
+        if (a.y() >= y)
+            hi = 0;
+        for (int k = 0; k < 30 && hi > 0; ++k) {
+            const qreal mid = (lo + hi) / 2;
+            (bezier(a, b, c, d, mid).y() < y ? lo : hi) = mid;
+        }
+        const qreal t = hi;
+        // de Casteljau: the part of the segment from t on
+        const QPointF ab = a + (b - a) * t, bc = b + (c - b) * t, cd = c + (d - c) * t;
+        const QPointF abc = ab + (bc - ab) * t, bcd = bc + (cd - bc) * t;
+        const QPointF at = abc + (bcd - abc) * t;
+        out.moveTo(at);
+        out.cubicTo(bcd, cd, d);
+    }
+    if (!out.isEmpty() && QLineF(out.elementAt(0), out.currentPosition()).length() < 1.0)
+        return {}; // too near the end to be worth following
+    return out;
+}
+
 } // namespace
 
 QPointF Stroke::direction() const
@@ -557,10 +595,15 @@ Written write(const QString &word)
             if (run.currentPosition().y() < 5 && !entry.isEmpty()) {
                 append(run, entry);
             } else {
-                // A high exit (o, b, v, r) goes straight over to where the letter's body begins.
+                // A high exit (o, b, v, r) goes over to where the entry reaches its height and on
+                // along the entry, so it comes over the top of an oval as the entry does; where
+                // the entry stays lower, straight to where the letter's body begins.
                 const QPointF from = run.currentPosition();
-                const QPointF to = parts.front().start();
+                const QPainterPath rest = entryAbove(entry, from.y());
+                const QPointF to = rest.isEmpty() ? parts.front().start() : QPointF(rest.elementAt(0));
                 run.cubicTo(from + QPointF(1.2, 0.3), to - QPointF(1.2, 0), to);
+                if (!rest.isEmpty())
+                    append(run, rest);
             }
             append(run, parts.front().path);
             ranOn = true;

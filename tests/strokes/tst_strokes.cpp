@@ -81,6 +81,29 @@ private slots:
         QVERIFY2(dir.x() < 0 && dir.y() > -0.2, "the oval starts out to the left, counter-clockwise");
     }
 
+    void joinsLeaveOvalsWhole_data()
+    {
+        QTest::addColumn<QString>("word");
+        // high exits (b o v r) and low ones (i n u) into each oval letter
+        for (const char *w : {"ba", "od", "vo", "ra", "bö", "og", "vq", "ia", "nd", "uo", "sa", "əd"})
+            QTest::newRow(w) << QString::fromUtf8(w);
+    }
+
+    // Written on from the letter before, the join still comes over the top of the second
+    // letter's oval, never through it.
+    void joinsLeaveOvalsWhole()
+    {
+        QFETCH(QString, word);
+        const strokes::Glyph &second = strokes::glyph(word.mid(1, 1));
+        const QPainterPath bowl = second.bowl.translated(strokes::glyph(word.left(1)).advance, 0);
+        QVERIFY(!bowl.isEmpty());
+        for (const strokes::Stroke &s : strokes::write(word).strokes)
+            if (!s.dot())
+                for (const QPointF &p : samples(s.path))
+                    QVERIFY2(depthIn(bowl, p) < 0.12,
+                             qPrintable(QStringLiteral("the join cuts into the oval at (%1, %2)").arg(p.x()).arg(p.y())));
+    }
+
     void schwaBarInsideBowl_data()
     {
         QTest::addColumn<QString>("letter");
