@@ -403,7 +403,7 @@ Table build()
     // o: the same round oval, a little smaller, and at its top a small loop that leads out to
     // the next letter along the middle line.
     {
-        constexpr qreal cx = 5.0, cy = 4.7, rx = 2.7, ry = 4.7;
+        constexpr qreal cx = 5.8, cy = 4.7, rx = 2.7, ry = 4.7;
         const auto at = [&](qreal deg) {
             const qreal a = qDegreesToRadians(deg);
             return QPointF(cx + rx * std::cos(a), cy + ry * std::sin(a));
@@ -411,11 +411,11 @@ Table build()
         const QPointF start = at(60);
         const QPainterPath entry = overTheTop(start, cx - 1.5);
         const auto oBody = [&] {
-            return Pen().arc(cx, cy, rx, ry, 60, 405).curve(3.4, 9.4, 3.4, 11.4, 4.9, 11.4)
-                .curve(6.2, 11.4, 6.1, 9.6, 6.9, 9.2).curve(7.4, 8.9, 8.2, 9.0, 9.2, 9.4);
+            return Pen().arc(cx, cy, rx, ry, 60, 405).curve(4.2, 9.4, 4.2, 11.4, 5.7, 11.4)
+                .curve(7.0, 11.4, 6.9, 9.6, 7.7, 9.2).curve(8.2, 8.9, 9.0, 9.0, 10.0, 9.4);
         };
-        t.small("o", entry, {stroke(oBody())}, 9.2);
-        t.small("ö", entry, {stroke(oBody()), dot(3.7, 13.4), dot(6.3, 13.4)}, 9.2);
+        t.small("o", entry, {stroke(oBody())}, 10.0);
+        t.small("ö", entry, {stroke(oBody()), dot(4.5, 13.4), dot(7.1, 13.4)}, 10.0);
         t.bowl("o", QPointF(cx, cy), rx, ry);
         t.bowl("ö", QPointF(cx, cy), rx, ry);
     }
