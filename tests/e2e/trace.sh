@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Tracing A on the real screen with the real pointer: a stroke drawn the wrong way round is not
+# taken, the strokes of A and a drawn in order turn green, and the cheer and then the letter are
+# heard at the sink. The strokes come from the model (trace_points), placed where the program
+# draws the picture.
+# Set QARVEL_SCREENSHOT_DIR to keep screenshots (tracing.png: the letter half traced).
+source "$(dirname "$0")/lib.sh"
+points_tool="${QARVEL_TRACE_POINTS:-$(dirname "$QARVEL_PROGRAM_DIR")/tests/handwriting/trace_points}"
+[ -x "$points_tool" ] || { e2e_log "no $points_tool: skipped"; exit 77; }
+e2e_start
+e2e_run_program
+e2e_wait_window launcher "QARVEL uşaqlar" 10
+
+e2e_launcher_click 116
+e2e_wait_window handwriting "Əlyazma" 10
+e2e_wait_gone 'ABC lövhə' 10
+e2e_wait_settled "Əlyazma"
+win=$(e2e_window_id "Əlyazma")
+read -r wx wy ww wh < <(e2e_geometry "$win")
+# The 900 x 741 panel is centred in the client area; the picture is its top 900 x 335.
+px=$((wx + ww / 2 - 450))
+py=$((wy + wh / 2 - 370))
+e2e_log "handwriting at $wx,$wy ${ww}x$wh, picture at $px,$py"
+
+"$points_tool" A a 8 >"$E2E_TMP/strokes.txt"
+[ "$(wc -l <"$E2E_TMP/strokes.txt")" -ge 2 ] || e2e_fail "no strokes for A: $(cat "$E2E_TMP/strokes.txt")"
+e2e_log "strokes: $(wc -l <"$E2E_TMP/strokes.txt")"
+
+# Press at the first point, move through the rest, release at the last; "reverse" walks it back.
+trace_stroke() {
+    local form=$1 stroke=$2 way=${3:-forward} line pts=() cmd=()
+    line=$(awk -v f="$form" -v s="$stroke" '$1 == f && $2 == s { $1 = ""; $2 = ""; print }' "$E2E_TMP/strokes.txt")
+    [ -n "$line" ] || e2e_fail "no stroke $form $stroke"
+    read -ra pts <<<"$line"
+    if [ "$way" = reverse ]; then
+        local i rev=()
+        for ((i = ${#pts[@]} - 1; i >= 0; i--)); do rev+=("${pts[i]}"); done
+        pts=("${rev[@]}")
+    fi
+    local first=${pts[0]}
+    cmd=(mousemove --sync $((px + ${first%,*})) $((py + ${first#*,})) mousedown 1)
+    local p
+    for p in "${pts[@]:1}"; do
+        cmd+=(mousemove --sync $((px + ${p%,*})) $((py + ${p#*,})) sleep 0.01)
+    done
+    cmd+=(mouseup 1)
+    xdotool "${cmd[@]}"
+}
+
+# A pixel of the picture, "r g b", from the latest screenshot.
+picture_pixel() { e2e_pixel "$E2E_TMP/shot.png" $((px + $1)) $((py + $2)); }
+green_at() {
+    local r g b
+    read -r r g b < <(picture_pixel "$1" "$2")
+    [ "$g" -gt 120 ] && [ "$r" -lt 110 ] && [ "$b" -lt 120 ]
+}
+# Middle point of a stroke, in picture pixels.
+stroke_middle() {
+    awk -v f="$1" -v s="$2" '$1 == f && $2 == s { print $(3 + int((NF - 2) / 2)) }' "$E2E_TMP/strokes.txt" | tr , ' '
+}
+# Waits for a screenshot in which the middle of the stroke is green (or, with "not", is not).
+wait_green() {
+    local form=$1 stroke=$2 want=${3:-green} x y
+    read -r x y < <(stroke_middle "$form" "$stroke")
+    for _ in $(seq 40); do
+        e2e_screenshot "$E2E_TMP/shot.png"
+        if green_at "$x" "$y"; then [ "$want" = green ] && return 0; else [ "$want" = not ] && return 0; fi
+        sleep 0.1
+    done
+    e2e_fail "stroke $form $stroke at $x,$y: want $want, pixel $(picture_pixel "$x" "$y")"
+}
+
+# The capital's first stroke the wrong way round: pressed at its end, which is no start, and
+# walked back to the start. Nothing turns green.
+trace_stroke 0 0 reverse
+sleep 0.8
+wait_green 0 0 not
+e2e_log "the first stroke drawn backwards is not taken"
+
+trace_stroke 0 0
+wait_green 0 0
+e2e_log "the capital's first stroke is green"
+if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
+    mkdir -p "$QARVEL_SCREENSHOT_DIR"
+    convert "$E2E_TMP/shot.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/tracing.png"
+fi
+
+# The small letter first, then the rest of the capital: either order is fine.
+n=$(awk '$1 == 1' "$E2E_TMP/strokes.txt" | wc -l)
+for ((s = 0; s < n; s++)); do
+    trace_stroke 1 "$s"
+    wait_green 1 "$s"
+done
+e2e_log "the small letter is green"
+if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
+    convert "$E2E_TMP/shot.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/tracing-more.png"
+fi
+
+last=$(($(awk '$1 == 0' "$E2E_TMP/strokes.txt" | wc -l) - 1))
+for ((s = 1; s < last; s++)); do
+    trace_stroke 0 "$s"
+    wait_green 0 "$s"
+done
+e2e_record_start
+trace_stroke 0 "$last"
+e2e_record_stop 3
+wait_green 0 "$last"
+e2e_log "every stroke is green"
+[ -n "${QARVEL_SCREENSHOT_DIR:-}" ] && convert "$E2E_TMP/shot.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/traced.png"
+
+# The cheer, then the letter: each carried sound is found in the recording by the shape of its
+# loudness, the cheer first.
+python3 - "$E2E_REC" "$QARVEL_SOURCE_DIR/assets/cheer/cheer.wav" "$QARVEL_SOURCE_DIR/assets/sounds/01.wav" <<'PY' || e2e_fail "the cheer and the letter were not heard in order"
+import math, struct, sys, wave
+
+WIN = 441  # 10 ms at 44.1 kHz
+
+def envelope(samples):
+    out = []
+    for i in range(0, len(samples) - WIN + 1, WIN):
+        chunk = samples[i:i + WIN]
+        out.append(math.sqrt(sum(v * v for v in chunk) / WIN))
+    return out
+
+def mono(path):
+    w = wave.open(path)
+    n, ch = w.getnframes(), w.getnchannels()
+    data = struct.unpack("<%dh" % (n * ch), w.readframes(n))
+    return list(data[::ch]), w.getframerate()
+
+def best(rec, tpl):
+    # Normalised correlation of loudness shapes at every offset: (score, offset in windows).
+    m = len(tpl)
+    tm = sum(tpl) / m
+    tz = [v - tm for v in tpl]
+    tn = math.sqrt(sum(v * v for v in tz)) or 1
+    top = (-1, 0)
+    for o in range(0, len(rec) - m + 1):
+        seg = rec[o:o + m]
+        sm = sum(seg) / m
+        sz = [v - sm for v in seg]
+        sn = math.sqrt(sum(v * v for v in sz)) or 1
+        c = sum(a * b for a, b in zip(sz, tz)) / (sn * tn)
+        top = max(top, (c, o))
+    return top
+
+raw = open(sys.argv[1], "rb").read()
+rec = list(struct.unpack("<%dh" % (len(raw) // 2), raw[: len(raw) // 2 * 2]))
+renv = envelope(rec)
+cheer, _ = mono(sys.argv[2])
+letter, rate = mono(sys.argv[3])
+if rate != 44100:
+    step = rate / 44100
+    letter = [letter[int(i * step)] for i in range(int(len(letter) / step))]
+c_score, c_at = best(renv, envelope(cheer))
+l_score, l_at = best(renv, envelope(letter))
+print(f"[e2e] cheer at {c_at * 10} ms (match {c_score:.2f}), letter at {l_at * 10} ms (match {l_score:.2f})", file=sys.stderr)
+ok = c_score > 0.8 and l_score > 0.8 and l_at * 10 >= c_at * 10 + 450
+sys.exit(0 if ok else 1)
+PY
+e2e_log "ok"
