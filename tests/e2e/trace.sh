@@ -31,32 +31,52 @@ e2e_log "handwriting at $wx,$wy ${ww}x$wh, picture at $px,$py"
 [ "$(wc -l <"$E2E_TMP/strokes.txt")" -ge 2 ] || e2e_fail "no strokes for A: $(cat "$E2E_TMP/strokes.txt")"
 e2e_log "strokes: $(wc -l <"$E2E_TMP/strokes.txt")"
 
-# Press at the first point, move through the rest, release at the last; "reverse" walks it back.
+# Press at the first point, move through the rest, release at the last. "reverse": pressed at the
+# start, the pointer goes to the far end and walks the stroke back. "half": a screenshot
+# (half.png) half way, with the button still down.
 trace_stroke() {
     local form=$1 stroke=$2 way=${3:-forward} line pts=() cmd=()
     line=$(awk -v f="$form" -v s="$stroke" '$1 == f && $2 == s { $1 = ""; $2 = ""; print }' "$E2E_TMP/strokes.txt")
     [ -n "$line" ] || e2e_fail "no stroke $form $stroke"
     read -ra pts <<<"$line"
     if [ "$way" = reverse ]; then
-        local i rev=()
+        local i rev=("${pts[0]}")
         for ((i = ${#pts[@]} - 1; i >= 0; i--)); do rev+=("${pts[i]}"); done
         pts=("${rev[@]}")
     fi
-    local first=${pts[0]}
+    local first=${pts[0]} p i=0 halfway=$((${#pts[@]} / 2))
     cmd=(mousemove --sync $((px + ${first%,*})) $((py + ${first#*,})) mousedown 1)
-    local p
     for p in "${pts[@]:1}"; do
+        i=$((i + 1))
         cmd+=(mousemove --sync $((px + ${p%,*})) $((py + ${p#*,})) sleep 0.01)
+        if [ "$way" = half ] && [ "$i" -eq "$halfway" ]; then
+            xdotool "${cmd[@]}"
+            cmd=()
+            wait_inked "$p"
+        fi
     done
     cmd+=(mouseup 1)
     xdotool "${cmd[@]}"
+}
+
+# Waits for the child's soft blue ink under the pointer at x,y, the button still held.
+wait_inked() {
+    local x=${1%,*} y=${1#*,} r g b
+    for _ in $(seq 40); do
+        e2e_screenshot "$E2E_TMP/half.png"
+        read -r r g b < <(e2e_pixel "$E2E_TMP/half.png" $((px + x)) $((py + y))) || true
+        # Over the printed red line the blue ink leaves blue leading red.
+        [ "$b" -gt $((r + 10)) ] && [ "$b" -gt $((g + 30)) ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "no ink at $x,$y while drawing: $r $g $b"
 }
 
 # A pixel of the picture, "r g b", from the latest screenshot.
 picture_pixel() { e2e_pixel "$E2E_TMP/shot.png" $((px + $1)) $((py + $2)); }
 green_at() {
     local r g b
-    read -r r g b < <(picture_pixel "$1" "$2")
+    read -r r g b < <(picture_pixel "$1" "$2") || true
     [ "$g" -gt 120 ] && [ "$r" -lt 110 ] && [ "$b" -lt 120 ]
 }
 # Middle point of a stroke, in picture pixels.
@@ -75,31 +95,39 @@ wait_green() {
     e2e_fail "stroke $form $stroke at $x,$y: want $want, pixel $(picture_pixel "$x" "$y")"
 }
 
-# The capital's first stroke the wrong way round: pressed at its end, which is no start, and
-# walked back to the start. Nothing turns green.
+# The capital's first stroke the wrong way round: pressed at its start, then drawn from its end
+# back to the start. It is inked, not taken, and fades back to the picture.
+read -r mx my < <(stroke_middle 0 0)
+e2e_screenshot "$E2E_TMP/before.png"
+paper=$(e2e_pixel "$E2E_TMP/before.png" $((px + mx)) $((py + my)))
 trace_stroke 0 0 reverse
-sleep 0.8
-wait_green 0 0 not
-e2e_log "the first stroke drawn backwards is not taken"
+faded=0
+for _ in $(seq 40); do
+    e2e_screenshot "$E2E_TMP/shot.png"
+    green_at "$mx" "$my" && e2e_fail "the stroke drawn backwards turned green"
+    [ "$(picture_pixel "$mx" "$my")" = "$paper" ] && { faded=1; break; }
+    sleep 0.1
+done
+[ "$faded" = 1 ] || e2e_fail "the stroke drawn backwards did not fade: $(picture_pixel "$mx" "$my"), paper $paper"
+e2e_log "the first stroke drawn backwards is not taken and fades"
 
 trace_stroke 0 0
 wait_green 0 0
 e2e_log "the capital's first stroke is green"
-if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
-    mkdir -p "$QARVEL_SCREENSHOT_DIR"
-    convert "$E2E_TMP/shot.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/tracing.png"
-fi
 
-# The small letter first, then the rest of the capital: either order is fine.
+# The small letter first, then the rest of the capital: either order is fine. The first stroke
+# of the small letter is inked as the pointer goes.
 n=$(awk '$1 == 1' "$E2E_TMP/strokes.txt" | wc -l)
 for ((s = 0; s < n; s++)); do
-    trace_stroke 1 "$s"
+    if [ "$s" = 0 ]; then trace_stroke 1 0 half; else trace_stroke 1 "$s"; fi
     wait_green 1 "$s"
 done
-e2e_log "the small letter is green"
+e2e_log "the small letter was inked while drawn"
 if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
-    convert "$E2E_TMP/shot.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/tracing-more.png"
+    mkdir -p "$QARVEL_SCREENSHOT_DIR"
+    convert "$E2E_TMP/half.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/tracing.png"
 fi
+e2e_log "the small letter is green"
 
 last=$(($(awk '$1 == 0' "$E2E_TMP/strokes.txt" | wc -l) - 1))
 for ((s = 1; s < last; s++)); do
