@@ -22,10 +22,15 @@ e2e_wait_gone 'ABC lövhə' 10
 e2e_wait_settled "Əlyazma"
 win=$(e2e_window_id "Əlyazma")
 read -r wx wy ww wh < <(e2e_geometry "$win")
-# The 900 x 741 panel is centred in the client area; the picture is its top 900 x 335.
-px=$((wx + ww / 2 - 450))
-py=$((wy + wh / 2 - 370))
-e2e_log "handwriting at $wx,$wy ${ww}x$wh, picture at $px,$py"
+# The 900 x 741 panel is centred in the client area; the picture is its top 900 x 335. On a
+# screen too small for it the whole window is drawn at a scale, the picture with it.
+scale=$(awk -v h="$wh" 'BEGIN { s = h / 741; if (s > 1) s = 1; printf "%.4f", s }')
+px=$(awk -v x="$wx" -v w="$ww" -v s="$scale" 'BEGIN { printf "%d", x + w / 2 - 450 * s }')
+py=$(awk -v y="$wy" -v h="$wh" -v s="$scale" 'BEGIN { printf "%d", y + h / 2 - 370.5 * s }')
+e2e_log "handwriting at $wx,$wy ${ww}x$wh, picture at $px,$py, scale $scale"
+# A point of the picture on the screen.
+sx() { awk -v o="$px" -v v="$1" -v s="$scale" 'BEGIN { printf "%d", o + v * s + 0.5 }'; }
+sy() { awk -v o="$py" -v v="$1" -v s="$scale" 'BEGIN { printf "%d", o + v * s + 0.5 }'; }
 
 "$points_tool" A a 8 >"$E2E_TMP/strokes.txt"
 [ "$(wc -l <"$E2E_TMP/strokes.txt")" -ge 2 ] || e2e_fail "no strokes for A: $(cat "$E2E_TMP/strokes.txt")"
@@ -45,10 +50,10 @@ trace_stroke() {
         pts=("${rev[@]}")
     fi
     local first=${pts[0]} p i=0 halfway=$((${#pts[@]} / 2))
-    cmd=(mousemove --sync $((px + ${first%,*})) $((py + ${first#*,})) mousedown 1)
+    cmd=(mousemove --sync "$(sx "${first%,*}")" "$(sy "${first#*,}")" mousedown 1)
     for p in "${pts[@]:1}"; do
         i=$((i + 1))
-        cmd+=(mousemove --sync $((px + ${p%,*})) $((py + ${p#*,})) sleep 0.01)
+        cmd+=(mousemove --sync "$(sx "${p%,*}")" "$(sy "${p#*,}")" sleep 0.01)
         if [ "$way" = half ] && [ "$i" -eq "$halfway" ]; then
             xdotool "${cmd[@]}"
             cmd=()
@@ -64,7 +69,7 @@ wait_inked() {
     local x=${1%,*} y=${1#*,} r g b
     for _ in $(seq 40); do
         e2e_screenshot "$E2E_TMP/half.png"
-        read -r r g b < <(e2e_pixel "$E2E_TMP/half.png" $((px + x)) $((py + y))) || true
+        read -r r g b < <(e2e_pixel "$E2E_TMP/half.png" "$(sx "$x")" "$(sy "$y")") || true
         # Over the printed red line the blue ink leaves blue leading red.
         [ "$b" -gt $((r + 10)) ] && [ "$b" -gt $((g + 30)) ] && return 0
         sleep 0.1
@@ -73,7 +78,7 @@ wait_inked() {
 }
 
 # A pixel of the picture, "r g b", from the latest screenshot.
-picture_pixel() { e2e_pixel "$E2E_TMP/shot.png" $((px + $1)) $((py + $2)); }
+picture_pixel() { e2e_pixel "$E2E_TMP/shot.png" "$(sx "$1")" "$(sy "$2")"; }
 green_at() {
     local r g b
     read -r r g b < <(picture_pixel "$1" "$2") || true
@@ -99,7 +104,7 @@ wait_green() {
 # back to the start. It is inked, not taken, and fades back to the picture.
 read -r mx my < <(stroke_middle 0 0)
 e2e_screenshot "$E2E_TMP/before.png"
-paper=$(e2e_pixel "$E2E_TMP/before.png" $((px + mx)) $((py + my)))
+paper=$(e2e_pixel "$E2E_TMP/before.png" "$(sx "$mx")" "$(sy "$my")")
 trace_stroke 0 0 reverse
 faded=0
 for _ in $(seq 40); do
