@@ -209,7 +209,11 @@ bool Tracer::eventFilter(QObject *watched, QEvent *event)
 
 bool Tracer::press(QMouseEvent *e)
 {
-    if (e->button() != Qt::LeftButton || m_active >= 0 || forms().empty() || m_picture->pictureRect().isEmpty())
+    if (m_active >= 0) {
+        e->accept();
+        return true; // another button while drawing: the stroke goes on, and its release is kept too
+    }
+    if (e->button() != Qt::LeftButton || forms().empty() || m_picture->pictureRect().isEmpty())
         return false;
     const Trace::Tolerances &tol = Trace::tolerances();
     const QPointF at = toBox().inverted().map(e->position());
@@ -281,7 +285,7 @@ bool Tracer::release(QMouseEvent *e)
         // A click without a drag: the picture gets its press now and this release after it,
         // as if nothing had watched.
         m_active = -1;
-        replayClick(e);
+        replayPress();
         return false;
     }
     m_path.push_back(toBox().inverted().map(e->position()));
@@ -290,7 +294,7 @@ bool Tracer::release(QMouseEvent *e)
     return true;
 }
 
-void Tracer::replayClick(QMouseEvent *)
+void Tracer::replayPress()
 {
     const std::unique_ptr<QMouseEvent> press = std::move(m_heldPress);
     m_path.clear();

@@ -83,7 +83,7 @@ private:
     void finishStroke();
     void accept(int form);
     void miss(int form);
-    void replayClick(QMouseEvent *release);
+    void replayPress();
     void animate();
     void startTicking();
 
