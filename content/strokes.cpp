@@ -5,6 +5,7 @@
 #include "content/strokes.h"
 
 #include <QHash>
+#include <QPainterPathStroker>
 #include <QtMath>
 
 #include <cmath>
@@ -106,7 +107,7 @@ Pen loopUp(qreal x)
 }
 
 // The oval of a, d, g, q, o: centre, radii and where the pen meets it.
-constexpr qreal kOvalX = 4.8, kOvalY = 5, kOvalRx = 2.8, kOvalRy = 5;
+constexpr qreal kOvalX = 5.2, kOvalY = 5, kOvalRx = 2.8, kOvalRy = 5;
 
 Pen ovalFrom(qreal startDeg, qreal sweepDeg)
 {
@@ -134,8 +135,14 @@ struct Table {
     void add(const char *utf8, QPainterPath entry, std::vector<Stroke> s, qreal advance, int exitStroke)
     {
         const QString letter = QString::fromUtf8(utf8);
-        glyphs.insert(letter, Glyph{letter, std::move(entry), std::move(s), advance, exitStroke});
+        glyphs.insert(letter, Glyph{letter, std::move(entry), std::move(s), advance, exitStroke, {}});
         order += letter;
+    }
+    void bowl(const char *utf8, QPointF centre, qreal rx, qreal ry)
+    {
+        QPainterPath p;
+        p.addEllipse(centre, rx, ry);
+        glyphs[QString::fromUtf8(utf8)].bowl = p;
     }
 };
 
@@ -176,13 +183,16 @@ Table build()
                stroke(Pen().move(6.5, 20).line(6.5, 3).curve(6.5, 0.5, 4.5, -0.5, 2.5, 0.8)),
                stroke(Pen().move(3.5, 10).line(9.5, 10))},
               13, -1);
+    // G as the copybook writes it: a hook at the top right, the round back, and up the right
+    // side into a stem that goes on below the base line in a loop, one stroke.
     const auto gShape = [] {
-        return Pen().move(11, 17).curve(10, 19.5, 8, 20, 6.5, 20).curve(3, 20, 1, 15, 1, 10).curve(1, 4, 3.5, 0, 7, 0)
-            .curve(9.5, 0, 11, 2, 11, 5).line(11, 9);
+        return Pen().move(11.5, 16.5).curve(10.8, 19.3, 8.8, 20.2, 7.0, 20).curve(3.2, 19.6, 1, 15, 1, 10)
+            .curve(1, 4, 3.5, 0, 7, 0).curve(9.6, 0, 11.2, 2.2, 11.4, 5.5).line(11.4, 9.5).line(11.4, -5)
+            .curve(11.4, -8.8, 8.6, -10.2, 7.2, -9.4).curve(5.8, -8.5, 7.8, -3.6, 11.4, -1.2)
+            .curve(12.4, -0.5, 13.2, 0.8, 13.8, 2);
     };
-    const auto gBar = [] { return stroke(Pen().move(7.5, 9).line(13, 9)); };
-    t.capital("G", {stroke(gShape()), gBar()}, 14, -1);
-    t.capital("Ğ", {stroke(gShape()), gBar(), breve(6.5, 22.2)}, 14, -1);
+    t.capital("G", {stroke(gShape())}, 13.8, 0);
+    t.capital("Ğ", {stroke(gShape()), breve(6.2, 22.3)}, 13.8, 0);
     t.capital("H", {stroke(Pen().move(2, 20).line(2, 0)), stroke(Pen().move(10, 20).line(10, 2.5).tail(10)),
                     stroke(Pen().move(2, 10).line(10, 10))},
               13, 1);
@@ -191,9 +201,14 @@ Table build()
                           .curve(11.6, 0.6, 12, 1.3, 12.5, 2)),
                stroke(Pen().move(11, 19.5).curve(9.5, 20.5, 8, 18.5, 6, 10).curve(4, 1.5, 2.5, -0.5, 0.8, 0.8))},
               12.5, 0);
-    // No serif bars: nobody writes them by hand.
-    t.capital("I", {stroke(Pen().move(4, 20).line(4, 2.5).tail(4))}, 7, 0);
-    t.capital("İ", {stroke(Pen().move(4, 20).line(4, 2.5).tail(4)), dot(4, 23.5)}, 7, 0);
+    // I: a small cane at the top, the stem, and a loop at the foot that crosses it and leads on.
+    const auto iShape = [] {
+        return Pen().move(1.0, 16.5).curve(1.8, 19.2, 3.6, 20.4, 4.8, 20.2).curve(5.6, 20.0, 5.8, 19.0, 5.8, 17.5)
+            .line(5.8, 3).curve(5.8, 0.6, 4.6, -0.2, 3.4, 0.1).curve(2.0, 0.5, 2.0, 2.3, 3.6, 2.4)
+            .curve(5.4, 2.5, 7.6, 1.6, 9.2, 2.2);
+    };
+    t.capital("I", {stroke(iShape())}, 9.2, 0);
+    t.capital("İ", {stroke(iShape()), dot(4.3, 23.5)}, 9.2, 0);
     t.capital("J",
               {stroke(Pen().move(5.5, 18.5).curve(6.5, 20, 8, 20.5, 9, 20).line(9, -5).curve(9, -9, 6, -10.5, 4, -9.5)
                           .curve(2.5, -8.7, 2.3, -7, 3.3, -6))},
@@ -210,9 +225,22 @@ Table build()
                           .curve(5, 5, 4, 1, 2.5, 0.5).curve(1.2, 0, 1, 1.5, 2.5, 1.8).curve(5, 2.2, 8, -0.5, 10, 0.3)
                           .curve(11, 0.7, 11.6, 1.3, 12, 2))},
               12, 0);
-    t.capital("M", {stroke(Pen().move(0.5, 0.5).curve(1.5, 3, 3, 14, 3.5, 20).line(7, 4).line(10.5, 20).line(11.5, 2.5).tail(11.5))},
-              14.5, 0);
-    t.capital("N", {stroke(Pen().move(1, 0.5).line(2.5, 20).line(9.5, 1).line(10.5, 20))}, 12, -1);
+    // M and N: a cane at the top, the stem, and round arches as in m and n, with the exit.
+    const auto capArch = [](Pen p, qreal from, qreal to) {
+        const qreal mid = (from + to) / 2;
+        return p.curve(from + 0.3, 14, from + 1.3, 20, mid + 0.2, 20).curve(to - 0.9, 20, to, 18, to, 15);
+    };
+    const auto cane = [] {
+        return Pen().move(0.3, 16.5).curve(0.9, 19.4, 2.6, 20.6, 3.1, 19.2).curve(3.3, 18.5, 3.2, 17, 3.2, 15).line(3.2, 0);
+    };
+    {
+        Pen m = capArch(cane(), 3.2, 8.6);
+        m.line(8.6, 0);
+        m = capArch(m, 8.6, 14.0);
+        t.capital("M", {stroke(m.line(14.0, 2.5).tail(14.0))}, 17, 0);
+        Pen n = capArch(cane(), 3.2, 9.2);
+        t.capital("N", {stroke(n.line(9.2, 2.5).tail(9.2))}, 12.2, 0);
+    }
     t.capital("O", {stroke(Pen().arc(6.5, 10, 5.5, 10, 90, 360))}, 13, -1);
     t.capital("Ö", {stroke(Pen().arc(6.5, 10, 5.5, 10, 90, 360)), dot(4.5, 23.5), dot(8.5, 23.5)}, 13, -1);
     const auto pBowl = [] {
@@ -251,42 +279,80 @@ Table build()
               12.5, 0);
 
     // ---- small letters: each starts with its entry from the base line and ends in its exit ----
+    // The oval letters a d g q: the oval begins at the right, just under the middle line, and goes
+    // round counter-clockwise, closed; the stem stands against its right side. The entry rises
+    // left of the oval and comes over its top to that start, so it never cuts through the bowl.
     const QPointF a60 = ovalPoint(60);
-    const auto ovalStem = [&](qreal top) {
-        return ovalFrom(60, 330).line(r, top);
+    const auto overTheTop = [](QPointF start, qreal left) {
+        QPainterPath p;
+        p.moveTo(0, 2);
+        p.cubicTo(0.9, 4.4, left - 1.4, 9.0, left, 10.25);
+        p.cubicTo(left + 1.2, 11.0, start.x() - 0.2, 10.9, start.x(), start.y());
+        return p;
     };
-    t.small("a", up(a60.x(), a60.y()), {stroke(ovalStem(10).line(r, 2.5).tail(r))}, r + 3);
+    const QPainterPath ovalEntry = overTheTop(a60, kOvalX - 1.5);
+    const auto ovalStem = [&](qreal top) { return ovalFrom(60, 360).line(r, 10).line(r, top); };
+    const auto markBowl = [&](const char *letter) {
+        t.bowl(letter, QPointF(kOvalX, kOvalY), kOvalRx, kOvalRy);
+    };
+    t.small("a", ovalEntry, {stroke(ovalStem(10).line(r, 2.5).tail(r))}, r + 3);
+    markBowl("a");
     t.small("b", up(5, 17), {stroke(loopUp(2.5).line(2.5, 3).curve(2.5, 1, 3.5, 0, 5, 0).curve(6.8, 0, 7.6, 2.5, 7.6, 5)
                                          .curve(7.6, 8, 6.5, 10, 5.2, 9.5).curve(6.5, 8.5, 8, 8.3, 9.5, 8.5))},
             9.5);
-    // c rises along its own back to the top, turns in a small hook and comes round: an entry
-    // across the bowl would make it read as e.
-    const QPointF c50 = ovalPoint(50);
-    const auto cBody = [&] {
-        Pen p = Pen().move(4.3, 9.2).curve(5.3, 10.4, 7.2, 10.3, c50.x(), c50.y());
-        return p.arc(kOvalX, kOvalY, kOvalRx, kOvalRy, 50, 265).curve(7.6, 0.8, 8.5, 1, 9.6, 2);
+    // c: the entry rises behind the letter and over its top to a hook at the right, where the
+    // pen turns back; the bowl stays open and nothing crosses it.
+    const auto cEntry = [] {
+        QPainterPath p;
+        p.moveTo(0, 2);
+        p.cubicTo(0.8, 4.6, 1.8, 10.2, 3.8, 11.2);
+        p.cubicTo(5.4, 12.0, 7.2, 11.4, 7.0, 9.9);
+        p.cubicTo(6.95, 9.4, 6.8, 9.0, 6.5, 8.7);
+        return p;
     };
-    t.small("c", up(4.3, 9.2), {stroke(cBody())}, 9.6);
-    t.small("ç", up(4.3, 9.2), {stroke(cBody()), cedilla(4.8)}, 9.6);
-    t.small("d", up(a60.x(), a60.y()), {stroke(ovalStem(20).line(r, 2.5).tail(r))}, r + 3);
+    const auto cBody = [] {
+        return Pen().move(6.5, 8.7).curve(6.2, 9.6, 5.4, 10, 4.6, 10).curve(2.8, 10, 2.0, 7.5, 2.0, 5)
+            .curve(2.0, 1.8, 3.6, 0, 5.2, 0).curve(6.8, 0, 8, 1, 9.2, 2);
+    };
+    t.small("c", cEntry(), {stroke(cBody())}, 9.2);
+    t.small("ç", cEntry(), {stroke(cBody()), cedilla(4.9)}, 9.2);
+    t.small("d", ovalEntry, {stroke(ovalStem(20).line(r, 2.5).tail(r))}, r + 3);
+    markBowl("d");
     t.small("e", up(7, 6.5),
             {stroke(Pen().move(7, 6.5).curve(7.8, 8.5, 6.5, 10, 5, 10).curve(2.5, 10, 1.8, 7, 1.8, 5)
                         .curve(1.8, 1.8, 3.5, 0, 5.2, 0).curve(6.8, 0, 8, 1, 9, 2))},
             9);
-    t.small("ə", up(2.8, 8.8),
-            {stroke(Pen().move(2.8, 8.8).curve(4, 10, 6.5, 10.3, 7.5, 8).curve(8.5, 5.5, 7.5, 0, 4.8, 0)
-                        .curve(2.8, 0, 1.8, 2, 2, 3.5).curve(2.2, 5, 5, 5.2, 8, 5).curve(8.8, 5, 9.5, 5.6, 10, 6))},
-            10);
+    // ə is e turned round: in from the left to the top of its bowl, over the top, down the right
+    // side and round, then the bar across the inside of the bowl to its right side. The entry
+    // keeps well left of the bowl, so its top left stays open.
+    {
+        constexpr qreal cx = 6.6, rx = 2.9, ry = 5.0, bar = 4.8;
+        const qreal barRight = cx + rx * std::sqrt(1 - std::pow((bar - 5) / ry, 2)) - 0.2;
+        QPainterPath entry;
+        entry.moveTo(0, 2);
+        entry.cubicTo(0.7, 4.6, 1.8, 7.9, 3.2, 8.3);
+        entry.cubicTo(3.9, 8.5, 4.4, 8.4, 4.8, 8.2);
+        t.small("ə", entry,
+                {stroke(Pen().move(4.8, 8.2).curve(5.3, 9.7, 6.0, 10, 6.8, 10).curve(8.6, 10, 9.5, 7.6, 9.5, 5)
+                            .curve(9.5, 1.8, 8.2, 0, 6.5, 0).curve(4.8, 0, 3.7, 1.6, 3.7, 3.4)
+                            .curve(3.7, 4.2, 4.1, bar, 4.9, bar).line(barRight, bar))},
+                barRight + 1.6);
+        t.bowl("ə", QPointF(cx, 5), rx, ry);
+    }
     t.small("f", up(5.5, 17),
             {stroke(Pen().move(5.5, 17).curve(6.3, 19.5, 5.5, 20.3, 4.8, 20).curve(4, 19.6, 4, 17, 4, 14).line(4, -7)
                         .curve(4, -9.5, 3, -10.2, 2.4, -9.6).curve(1.8, -9, 3, -5, 4.2, -1).curve(5, 1, 6.5, 1.5, 8, 2.5))},
             8);
+    // g: the stem goes on below the oval into a loop that crosses it under the base line, clear
+    // of the bowl.
     const auto gBody = [&] {
-        return ovalStem(10).line(r, -6).curve(r, -9.5, 5, -10.5, 3.5, -9.5).curve(2, -8.5, 4, -4, r, -1.5)
-            .curve(8.5, -0.8, 9.5, 0.5, 10.5, 2);
+        return ovalStem(10).line(r, -6).curve(r, -9.5, 6.2, -10.5, 4.8, -9.6).curve(3.4, -8.6, 5, -3.5, r, -1.4)
+            .curve(r + 1, -0.7, r + 2, 0.6, r + 2.8, 2);
     };
-    t.small("g", up(a60.x(), a60.y()), {stroke(gBody())}, 10.5);
-    t.small("ğ", up(a60.x(), a60.y()), {stroke(gBody()), breve(5.2, 12.2)}, 10.5);
+    t.small("g", ovalEntry, {stroke(gBody())}, r + 2.8);
+    markBowl("g");
+    t.small("ğ", ovalEntry, {stroke(gBody()), breve(4.9, 12.2)}, r + 2.8);
+    markBowl("ğ");
     t.small("h", up(5, 17),
             {stroke(loopUp(2.5).line(2.5, 0).curve(2.7, 6, 4.5, 10, 6, 10).curve(7.5, 10, 8, 8.5, 8, 6.5).line(8, 2.5).tail(8))},
             11);
@@ -306,10 +372,13 @@ Table build()
                         .curve(5.5, 5.4, 4, 5, 3.5, 5).curve(5.5, 4.5, 6.5, 3, 7, 1.5).curve(7.4, 0.3, 8, 0, 8.8, 0.4)
                         .curve(9.3, 0.7, 9.7, 1.3, 10, 2))},
             10);
-    t.small("q", up(a60.x(), a60.y()),
-            {stroke(ovalStem(10).line(r, -9).curve(r, -10.2, 8.2, -10.4, 8.8, -9.6).curve(9.4, -8, 8.6, -3, 8.2, -0.5)
-                        .curve(8.6, 1, 9.4, 1.5, 10.5, 2))},
-            10.5);
+    // q: a straight stem down to the descender line and a loop that turns up on its right, so
+    // the exit crosses nothing.
+    t.small("q", ovalEntry,
+            {stroke(ovalStem(10).line(r, -7).curve(r, -9.6, r + 2.4, -10.2, r + 2.6, -7.4).curve(r + 2.8, -4.6, r + 2.2, -1.6, r + 2.6, 0.2)
+                        .curve(r + 2.8, 1, r + 3.2, 1.5, r + 3.8, 2))},
+            r + 3.8);
+    markBowl("q");
     t.small("l", up(5, 17), {stroke(loopUp(2.5).line(2.5, 2.5).tail(2.5))}, 5.5);
     const auto arch = [](Pen p, qreal from, qreal to) {
         const qreal mid = (from + to) / 2;
@@ -325,22 +394,46 @@ Table build()
         n = arch(n, 2, 6.2);
         t.small("n", up(2, 10), {stroke(n.line(6.2, 2.5).tail(6.2))}, 9.2);
     }
-    const QPointF o90 = ovalPoint(90);
-    const auto oBody = [&] { return ovalFrom(90, 360).curve(6, 10.2, 7.5, 9.5, 8.5, 8.5); };
-    t.small("o", up(o90.x(), o90.y()), {stroke(oBody())}, 8.5);
-    t.small("ö", up(o90.x(), o90.y()), {stroke(oBody()), dot(3.5, 13.5), dot(6.5, 13.5)}, 8.5);
+    // o: the same round oval, a little smaller, and at its top a small loop that leads out to
+    // the next letter along the middle line.
+    {
+        constexpr qreal cx = 5.0, cy = 4.7, rx = 2.7, ry = 4.7;
+        const auto at = [&](qreal deg) {
+            const qreal a = qDegreesToRadians(deg);
+            return QPointF(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        };
+        const QPointF start = at(60);
+        const QPainterPath entry = overTheTop(start, cx - 1.5);
+        const auto oBody = [&] {
+            return Pen().arc(cx, cy, rx, ry, 60, 405).curve(3.6, 9.4, 3.7, 11.0, 4.9, 11.0)
+                .curve(5.9, 11.0, 6.0, 9.6, 6.8, 9.2).curve(7.4, 8.9, 8.2, 9.0, 9.2, 9.4);
+        };
+        t.small("o", entry, {stroke(oBody())}, 9.2);
+        t.small("ö", entry, {stroke(oBody()), dot(3.7, 13.4), dot(6.3, 13.4)}, 9.2);
+        t.bowl("o", QPointF(cx, cy), rx, ry);
+        t.bowl("ö", QPointF(cx, cy), rx, ry);
+    }
     t.small("p", up(2, 10),
             {stroke(Pen().move(2, 10).line(2, -10).line(2, 4).curve(2.5, 8, 3.8, 10, 5.2, 10).curve(7, 10, 7.8, 8, 7.8, 5)
                         .curve(7.8, 1.5, 6, 0, 4.5, 0).curve(3.3, 0, 2.5, 0.6, 2.2, 1.2).curve(4.5, -0.3, 7.5, 0, 10, 2))},
             10);
     t.small("r", up(2, 10),
             {stroke(Pen().move(2, 10).line(2, 0).curve(2.2, 6, 3.5, 9.5, 5, 9.8).curve(6, 10, 6.8, 9.5, 7.5, 8.5))}, 7.5);
-    const auto sBody = [] {
-        return Pen().move(5.5, 10).curve(6.5, 8, 7.5, 6, 7.5, 4).curve(7.5, 1.5, 6, 0, 4.2, 0).curve(2.8, 0, 2, 0.8, 1.8, 1.5)
-            .curve(3.6, 1.2, 7, 0.5, 9.5, 2);
+    // s: the entry rises to a small turn at the top, the belly comes round on the right and ends
+    // short of the entry, open; the exit leaves along the base line.
+    const auto sEntry = [] {
+        QPainterPath p;
+        p.moveTo(0, 2);
+        p.cubicTo(1.4, 3.6, 3.0, 7.4, 4.3, 10);
+        return p;
     };
-    t.small("s", up(5.5, 10), {stroke(sBody())}, 9.5);
-    t.small("ş", up(5.5, 10), {stroke(sBody()), cedilla(4.2)}, 9.5);
+    const auto sBody = [] {
+        return Pen().move(4.3, 10).curve(4.9, 10.6, 6.0, 10.2, 5.4, 9.0).curve(7.6, 7.4, 8.6, 5.4, 8.4, 3.2)
+            .curve(8.2, 1.0, 6.6, 0, 5.2, 0).curve(4.2, 0, 3.4, 0.4, 3.0, 1.2)
+            .curve(4.4, 0.1, 7.6, 0.2, 10.4, 2);
+    };
+    t.small("s", sEntry(), {stroke(sBody())}, 10.4);
+    t.small("ş", sEntry(), {stroke(sBody()), cedilla(5.4)}, 10.4);
     t.small("t", up(3, 15), {stroke(Pen().move(3, 15).line(3, 2.5).tail(3)), stroke(Pen().move(0.8, 10).line(6, 10))}, 6);
     const auto uBody = [] {
         return Pen().move(2, 10).line(2, 3).curve(2, 0.8, 3, 0, 4.5, 0).curve(6, 0, 7, 2, 7, 5).line(7, 10).line(7, 2.5).tail(7);
@@ -498,6 +591,136 @@ QRectF slantedBounds(const Written &w)
             box = box.united(QRectF(shear.map(s.start()), QSizeF(0, 0)));
     }
     return box;
+}
+
+namespace {
+
+QPainterPath disc(QPointF c, qreal r)
+{
+    QPainterPath p;
+    p.addEllipse(c, r, r);
+    return p;
+}
+
+// The written ink as the marks must keep clear of it: a little wider than any pen that draws it.
+QPainterPath keepClear(const Written &w, const QTransform &t)
+{
+    const qreal scale = QLineF(t.map(QPointF(0, 0)), t.map(QPointF(1, 0))).length();
+    QPainterPathStroker stroker;
+    stroker.setWidth(1.5 * scale);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    QPainterPath ink;
+    ink.setFillRule(Qt::WindingFill);
+    for (const Stroke &s : w.strokes)
+        ink.addPath(s.dot() ? disc(t.map(s.start()), 1.0 * scale) : stroker.createStroke(t.map(s.path)));
+    return ink;
+}
+
+} // namespace
+
+QPainterPath StartMark::area(qreal unit) const
+{
+    QPainterPath a = disc(dot, (kMarkDot + 0.15) * unit);
+    a.addPath(disc(label, kMarkLabel * unit));
+    if (arrow()) {
+        QPainterPath line;
+        line.moveTo(arrowFrom);
+        line.lineTo(arrowTo);
+        QPainterPathStroker stroker;
+        stroker.setWidth(1.5 * unit);
+        stroker.setCapStyle(Qt::FlatCap);
+        a.addPath(stroker.createStroke(line));
+    }
+    a.setFillRule(Qt::WindingFill);
+    return a;
+}
+
+std::vector<StartMark> startMarks(const Written &w, const QTransform &t, qreal unit)
+{
+    const qreal scale = QLineF(t.map(QPointF(0, 0)), t.map(QPointF(1, 0))).length();
+    const QPainterPath ink = keepClear(w, t);
+    const QPointF middle = ink.boundingRect().center();
+    const qreal reach = 3 * scale; // how far from its stroke's start a mark's dot may go
+    const qreal arrowLen = 3.2 * unit;
+    const qreal dotGap = (kMarkDot + 0.35) * unit;
+    const qreal labelGap = (kMarkDot + kMarkLabel + 0.3) * unit;
+    QPainterPath taken;
+    taken.setFillRule(Qt::WindingFill);
+    std::vector<StartMark> out;
+    int number = 0;
+    for (size_t k = 0; k < w.strokes.size(); ++k) {
+        if (w.letterOf[k] != 0)
+            continue;
+        const Stroke &s = w.strokes[k];
+        StartMark m;
+        m.number = ++number;
+        m.stroke = int(k);
+        m.start = t.map(s.start());
+        const auto clear = [&](const StartMark &c) {
+            const QPainterPath a = c.area(unit);
+            return !a.intersects(ink) && !a.intersects(taken);
+        };
+        std::vector<std::pair<qreal, StartMark>> candidates;
+        if (s.dot()) {
+            // A dot's mark stands beside it, to the right first, then above, then to the left.
+            for (const qreal r : {1.8, 2.3, 2.8})
+                for (int step = 0; step < 16; ++step) {
+                    const qreal angle = qDegreesToRadians(-22.5 * step); // page y is down: -90 is up
+                    StartMark c = m;
+                    c.dot = m.start + QPointF(std::cos(angle), std::sin(angle)) * r * scale;
+                    c.arrowFrom = c.arrowTo = c.dot;
+                    const QPointF away = (c.dot - m.start) / (r * scale);
+                    c.label = c.dot + away * labelGap;
+                    candidates.push_back({r + 0.02 * std::min(step, 16 - step), c});
+                }
+        } else {
+            const QPointF d0 = t.map(s.start() + s.direction()) - m.start;
+            const QPointF d = d0 / std::hypot(d0.x(), d0.y());
+            QPointF n(-d.y(), d.x());
+            const QPointF outwards = m.start - middle;
+            if (n.x() * outwards.x() + n.y() * outwards.y() < 0)
+                n = -n;
+            for (const qreal o : {1.3, 1.6, 1.9, 2.2, 2.5, 2.8, 3.1, 3.6, 4.1})
+                for (const qreal side : {1.0, -1.0})
+                    for (const qreal along : {0.0, 0.8, -0.8, 1.6, -1.6, 2.4, -2.4, -3.2, -4.0}) {
+                        StartMark c = m;
+                        c.arrowFrom = m.start + n * side * o * scale + d * along * scale + d * dotGap;
+                        c.arrowTo = c.arrowFrom + d * arrowLen;
+                        c.dot = c.arrowFrom - d * dotGap;
+                        // the number beside the dot, away from the stroke, or behind the dot
+                        for (const QPointF at : {c.dot + n * side * labelGap, c.dot - d * labelGap, c.dot - n * side * labelGap}) {
+                            c.label = at;
+                            candidates.push_back({o + (side > 0 ? 0 : 0.45) + std::abs(along) * 0.3, c});
+                        }
+                    }
+        }
+        std::stable_sort(candidates.begin(), candidates.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        bool placed = false;
+        // Close to the start first; where a bar or a crossing leaves no room there (t, F, Q), a
+        // little further out.
+        for (const qreal within : {reach, 1.7 * reach}) {
+            for (const auto &[cost, c] : candidates) {
+                if (QLineF(c.dot, m.start).length() > within + 1e-6 || !clear(c))
+                    continue;
+                m = c;
+                placed = true;
+                break;
+            }
+            if (placed)
+                break;
+        }
+        if (!placed && !candidates.empty())
+            m = candidates.front().second; // crowded: the nearest place, which the tests report
+        taken.addPath(m.area(unit));
+        out.push_back(m);
+    }
+    return out;
+}
+
+std::vector<StartMark> startMarks(const QString &letter, const QTransform &t, qreal unit)
+{
+    return startMarks(write(letter), t, unit);
 }
 
 } // namespace strokes

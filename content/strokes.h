@@ -47,6 +47,9 @@ struct Glyph {
     std::vector<Stroke> strokes;
     qreal advance = 0;  // where the next letter's pen goes
     int exitStroke = 0; // the stroke whose end joins the next letter; -1: the letter stands alone
+    // The round, closed oval of a d g q o ö and the bowl of ə (design units, upright): their
+    // strokes run round it and nothing else enters it. Empty for other letters.
+    QPainterPath bowl;
     // The strokes as a child writes the single letter: the entry joined to the first stroke.
     std::vector<Stroke> written() const;
 };
@@ -74,5 +77,31 @@ Written write(const QString &word);
 
 // The ink's box in design units (y up) once slanted, pen at 0: left/right include the slant.
 QRectF slantedBounds(const Written &w);
+
+// Where the numbered start mark of one stroke goes, in the coordinates `t` maps onto: a dot
+// beside the stroke's start (never on it, so the letter's own dots and marks stay seen), an
+// arrow beside the stroke the way the pen first moves, and the stroke's number. `unit` sets the
+// marks' size: the dot's radius is kMarkDot units, the number's room kMarkLabel units round label.
+// A dot stroke (the point of i) has no arrow: arrowFrom == arrowTo.
+constexpr qreal kMarkDot = 0.8;
+constexpr qreal kMarkLabel = 0.75;
+constexpr qreal kMarkArrowWidth = 0.42;
+struct StartMark {
+    int number = 0;
+    int stroke = 0;     // the index of the stroke it marks
+    QPointF start;      // where the stroke itself starts
+    QPointF dot;
+    QPointF arrowFrom;
+    QPointF arrowTo;
+    QPointF label;      // the number's centre
+    bool arrow() const { return arrowFrom != arrowTo; }
+    // What the mark covers: the dot, the arrow with its head, the number.
+    QPainterPath area(qreal unit) const;
+};
+// The marks of the strokes of the first letter of `w`, each clear of all of w's ink and of the
+// marks before it.
+std::vector<StartMark> startMarks(const Written &w, const QTransform &t, qreal unit);
+// The marks of one letter as it is written alone.
+std::vector<StartMark> startMarks(const QString &letter, const QTransform &t, qreal unit);
 
 } // namespace strokes

@@ -45,8 +45,8 @@ for name in "$@"; do
       "$bin" "$out"
       "$here/gen_board/check.sh" "$out" >/dev/null ;;
     handwriting)
-      mkdir -p "$out/dist/Qarvel20/IMAGE" "$out/assets/handwriting"
-      "$bin" "$out/dist/Qarvel20/IMAGE" "$out/assets/handwriting" ;;
+      mkdir -p "$out/dist/Qarvel20/IMAGE" "$out/assets/handwriting" "$out/docs"
+      "$bin" "$out/dist/Qarvel20/IMAGE" "$out/assets/handwriting" "$out/docs" ;;
     sheets)
       mkdir -p "$out/dist/Qarvel20/PDF" "$out/assets/print_sheets"
       "$bin" "$out/dist/Qarvel20/PDF" "$out/assets/print_sheets" ;;

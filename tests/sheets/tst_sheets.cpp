@@ -215,6 +215,87 @@ private slots:
         QVERIFY2(letterInk > 3000, "the letters are drawn");
     }
 
+    void rowsForAFirstGrader_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QStringList>("rows");
+        // a narrow letter, one with a descender and one with a word of many letters
+        for (const LetterSheet &l : kLetterSheets)
+            if (QByteArrayList{"I", "GG", "K"}.contains(l.code))
+                QTest::newRow(l.code) << QString::fromLatin1(l.code)
+                                      << sheet::rowTexts(QString::fromUtf8(l.capital), QString::fromUtf8(l.small),
+                                                         QString::fromUtf8(l.keyWord));
+    }
+
+    // Measured on the printed page: the middle-line height of every row is at least 9 mm, the
+    // tracing dots follow each other at most 1 mm apart (fine enough that a letter's parts stay
+    // apart), and after the traced rows comes one blank ruled row for the word alone.
+    void rowsForAFirstGrader()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QStringList, rows);
+        const QList<QImage> &rendered = pages(sheet);
+        QVERIFY(!rendered.isEmpty());
+        const QImage &page = rendered.first();
+        const int left = qCeil(sheet::kMargin * kScale) + 4, right = qFloor((sheet::kPageW - sheet::kMargin) * kScale) - 4;
+        // A rule is a row of pixels of its colour nearly all across the sheet, below the header
+        // card (whose pink border a vowel's card shares with the base lines).
+        const auto ruleRows = [&](const QColor &colour) {
+            QList<int> lines;
+            for (int y = qCeil((sheet::kHeaderTop + sheet::kHeaderHeight) * kScale) + 4; y < page.height(); ++y) {
+                int hits = 0;
+                for (int x = left; x < right; ++x)
+                    hits += near(page.pixel(x, y), colour, 40);
+                if (hits > (right - left) * 0.8 && (lines.isEmpty() || y > lines.last() + 3))
+                    lines << y;
+            }
+            return lines;
+        };
+        const QList<int> bases = ruleRows(QColor(215, 90, 100));
+        const QList<int> tops = ruleRows(QColor(120, 160, 215));
+        QVERIFY2(bases.size() == rows.size() + 1, qPrintable(QStringLiteral("base lines at %1").arg([&] { QStringList l; for (int y : bases) l << QString::number(y); return l.join(QLatin1Char(' ')); }())));
+        for (int i = 0; i < bases.size(); ++i) {
+            int cap = -1;
+            for (int y : tops)
+                if (y < bases[i])
+                    cap = y;
+            QVERIFY(cap > 0);
+            const qreal xHeightMm = (bases[i] - cap) / 2.0 * 25.4 / kRenderDpi;
+            QVERIFY2(xHeightMm >= 8.9, qPrintable(QStringLiteral("row %1: the middle line is %2 mm high").arg(i + 1).arg(xHeightMm)));
+            if (i == rows.size()) { // the blank row
+                int traced = 0;
+                for (int y = cap; y < bases[i]; ++y)
+                    for (int x = left; x < right; ++x)
+                        traced += traceInk(page.pixel(x, y));
+                QVERIFY2(traced == 0, "the last row is left blank");
+            }
+        }
+        // The dots' pitch, counted along the centre line of the small letter's first copy: each
+        // dot the line passes is one dark run.
+        const int row = 2;
+        const strokes::Written w = strokes::write(rows[row]);
+        const QTransform t = strokes::placement(QPointF(sheet::copies(w)[0].x, sheet::rowBase(row)), sheet::kRowXHeight)
+            * QTransform::fromScale(kScale, kScale);
+        qreal length = 0;
+        int dots = 0;
+        for (const strokes::Stroke &s : w.strokes) {
+            if (s.dot())
+                continue;
+            const QPainterPath line = t.map(s.path);
+            bool inDot = false;
+            for (qreal d = 0; d < line.length(); d += 0.25) {
+                const QPoint at = line.pointAtPercent(line.percentAtLength(d)).toPoint();
+                const bool dark = page.rect().contains(at) && qGray(page.pixel(at)) < 200;
+                dots += dark && !inDot;
+                inDot = dark;
+            }
+            length += line.length();
+        }
+        QVERIFY(dots > 10);
+        const qreal pitchMm = length / dots * 25.4 / kRenderDpi;
+        QVERIFY2(pitchMm <= 1.0, qPrintable(QStringLiteral("the dots are %1 mm apart").arg(pitchMm)));
+    }
+
     void joinedWords_data()
     {
         QTest::addColumn<QString>("word");
@@ -225,9 +306,9 @@ private slots:
         QTest::newRow("it: dot and bar") << "it" << 3;
         QTest::newRow("od: a high exit joins too") << "od" << 1;
         QTest::newRow("şir: cedilla and dot") << "şir" << 3;
-        // A joins the letter after it; G and O stand alone
+        // A and G join the letter after them; O stands alone
         QTest::newRow("Aa") << "Aa" << 2;
-        QTest::newRow("Ğğ") << "Ğğ" << 5;
+        QTest::newRow("Ğğ: two breves") << "Ğğ" << 3;
         QTest::newRow("Oo") << "Oo" << 2;
     }
 
@@ -342,9 +423,10 @@ private slots:
                             firstOff = QPoint(x, y);
                     }
                 }
-            // A few pixels where the start marks' edges cross the dots are let through; a hollow
-            // outline puts hundreds off the line.
-            QVERIFY2(off * 50 <= on,
+            // A few pixels where the start marks' edges cross the dots are let through (the
+            // dotted capitals' rows are short, so those few weigh more); a hollow outline puts
+            // half the dots off the line.
+            QVERIFY2(off * 12 <= on,
                      qPrintable(QStringLiteral("row %1 (%2): %3 of %4 tracing pixels off the centre line, first at (%5, %6)")
                                     .arg(row + 1).arg(rows[row]).arg(off).arg(off + on).arg(firstOff.x()).arg(firstOff.y())));
             // Along the centre line, the dots follow at their spacing: no stretch goes untraced.

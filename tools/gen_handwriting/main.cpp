@@ -9,8 +9,10 @@
 //                              progressive JPEG);
 //   <image dir>/Qramatika.JPG  vowels (back and front) and consonants (900 x 335);
 //   <asset dir>/list1_*.png, list2_*.png, list3_*.png   the button faces (96 x 96, transparent),
-//                              each also at double size (list1_0@2x.png, 192 x 192).
-// Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir>
+//                              each also at double size (list1_0@2x.png, 192 x 192);
+//   <docs dir>/handwriting.png the contact sheet: every letter form, the 32 key words joined, and
+//                              a line of words, on copybook rules.
+// Usage: gen_handwriting <dist/Qarvel20/IMAGE dir> <assets/handwriting dir> [<docs dir>]
 // The letters' strokes and their place in the picture come from content/, which the print
 // sheets and the handwriting section's tracing share.
 #include "common/toolkit.h"
@@ -28,6 +30,7 @@
 #include <QtMath>
 
 #include "content/handwriting_picture.h"
+#include "strokes/draw.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +77,6 @@ static_assert(kVowelFaces.size() + kConsonantFaces.size() == kLetters.size());
 const QColor kCrimson(205, 0, 50);
 const QColor kDarkBlue(50, 80, 140);
 const QColor kRed(255, 0, 0);
-const QColor kMarker(0, 145, 75);
 const QColor kPaper(255, 253, 246);
 const QColor kRuleBlue(110, 150, 215);
 const QColor kMargin(235, 120, 130);
@@ -127,158 +129,6 @@ void savePng(const QImage &img, const QString &path)
 // ---------------------------------------------------------------------------------------------
 // Handwriting pictures
 
-// How deep inside the ink a point lies: the arrows beside the strokes go where there is less ink.
-class InkMap {
-public:
-    explicit InkMap(const QPainterPath &ink) : m_origin(ink.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4).topLeft())
-    {
-        const QRect box = ink.boundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
-        m_w = box.width();
-        m_h = box.height();
-        QImage mask(m_w, m_h, QImage::Format_Grayscale8);
-        mask.fill(0);
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-m_origin);
-        p.fillPath(ink, Qt::white);
-        p.end();
-        // Chamfer distance to the nearest empty pixel (3 straight, 4 diagonal).
-        constexpr int kFar = 1 << 20;
-        m_dist.assign(size_t(m_w) * m_h, 0);
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x)
-                m_dist[idx(x, y)] = mask.constScanLine(y)[x] >= 128 ? kFar : 0;
-        auto at = [&](int x, int y) { return (x < 0 || y < 0 || x >= m_w || y >= m_h) ? 0 : m_dist[idx(x, y)]; };
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x)
-                if (m_dist[idx(x, y)])
-                    m_dist[idx(x, y)] = std::min({m_dist[idx(x, y)], at(x - 1, y) + 3, at(x, y - 1) + 3,
-                                                  at(x - 1, y - 1) + 4, at(x + 1, y - 1) + 4});
-        for (int y = m_h - 1; y >= 0; --y)
-            for (int x = m_w - 1; x >= 0; --x)
-                if (m_dist[idx(x, y)])
-                    m_dist[idx(x, y)] = std::min({m_dist[idx(x, y)], at(x + 1, y) + 3, at(x, y + 1) + 3,
-                                                  at(x + 1, y + 1) + 4, at(x - 1, y + 1) + 4});
-    }
-
-    bool inked(QPointF p) const { return depth(p.toPoint()) > 0; }
-
-private:
-    size_t idx(int x, int y) const { return size_t(y) * m_w + x; }
-    int depth(QPoint p) const
-    {
-        const QPoint q = p - m_origin;
-        if (q.x() < 0 || q.y() < 0 || q.x() >= m_w || q.y() >= m_h)
-            return 0;
-        return m_dist[idx(q.x(), q.y())];
-    }
-
-    QPoint m_origin;
-    int m_w = 0;
-    int m_h = 0;
-    std::vector<int> m_dist;
-};
-
-struct Mark {
-    QPointF dot;
-    QPointF dir; // unit vector; null for a dot stroke
-    int number = 0;
-};
-
-struct PlacedGlyph {
-    QPainterPath ink;
-    std::vector<Mark> marks;
-};
-
-// The written letter as ink (the stroked centre line) and its marks, both in picture pixels.
-PlacedGlyph placeGlyph(const QString &letter, const QTransform &t, qreal penWidth)
-{
-    PlacedGlyph out;
-    out.ink = strokes::pictureInk(letter, t, penWidth);
-    int number = 0;
-    for (const strokes::Stroke &s : strokes::glyph(letter).written()) {
-        Mark m;
-        m.number = ++number;
-        m.dot = t.map(s.start());
-        if (!s.dot()) {
-            const QPointF d = t.map(s.start() + s.direction()) - m.dot;
-            m.dir = d / std::hypot(d.x(), d.y());
-        }
-        out.marks.push_back(m);
-    }
-    return out;
-}
-
-void drawArrow(QPainter &p, QPointF from, QPointF to, const QColor &c, qreal width)
-{
-    const QPointF d = to - from;
-    const qreal len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    const qreal head = width * 2.8;
-    const QPointF base = to - u * head;
-    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(from, base + u * (width * 0.5));
-    QPolygonF tip;
-    tip << to << base + n * head * 0.62 << base - n * head * 0.62;
-    p.setPen(QPen(c, width * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(c);
-    p.drawPolygon(tip);
-}
-
-// The little numbered arrow runs beside the stroke, on the side with less ink, starting level
-// with the dot; the number sits behind the arrow's tail.
-void drawMarks(QPainter &p, const PlacedGlyph &g, qreal unit)
-{
-    const InkMap map(g.ink);
-    const qreal arrowLen = 5.2 * unit;
-    const qreal offset = 2.4 * unit;
-    const QFont numberFont = font("DejaVu Sans", 1.35 * unit, true);
-    for (const Mark &m : g.marks) {
-        QPointF numberAt;
-        if (!m.dir.isNull()) {
-            const QPointF n(-m.dir.y(), m.dir.x());
-            auto inkAlong = [&](qreal side) {
-                int count = 0;
-                for (int k = 0; k <= 10; ++k) {
-                    const QPointF q = m.dot + n * side * offset + m.dir * (arrowLen * k / 10.0);
-                    count += map.inked(q) ? 1 : 0;
-                }
-                return count;
-            };
-            // On equal ink, the arrow goes on the side facing away from the letter's middle.
-            const QPointF middle = g.ink.boundingRect().center();
-            auto away = [&](qreal side) {
-                const QPointF q = m.dot + n * side * offset - middle;
-                const QPointF d = m.dot - middle;
-                return std::hypot(q.x(), q.y()) > std::hypot(d.x(), d.y()) ? 0 : 1;
-            };
-            const qreal side = inkAlong(-1) * 4 + away(-1) <= inkAlong(1) * 4 + away(1) ? -1 : 1;
-            const QPointF from = m.dot + n * side * offset;
-            const QPointF to = from + m.dir * arrowLen;
-            drawArrow(p, from, to, Qt::white, unit * 0.42 + 1.6);
-            drawArrow(p, from, to, kMarker, unit * 0.42);
-            numberAt = from + n * side * (1.25 * unit) - m.dir * (0.7 * unit);
-        } else {
-            numberAt = m.dot + QPointF(1.9 * unit, -1.2 * unit);
-        }
-        // dot
-        p.setPen(QPen(Qt::white, 2.5));
-        p.setBrush(kMarker);
-        p.drawEllipse(m.dot, 0.8 * unit, 0.8 * unit);
-        // number, with a white halo so it reads on the rules and on the ink
-        QPainterPath num;
-        const QString text = QString::number(m.number);
-        const QFontMetricsF fm(numberFont);
-        num.addText(numberAt - QPointF(fm.horizontalAdvance(text) / 2, -fm.capHeight() / 2), numberFont, text);
-        p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(num);
-        p.fillPath(num, kMarker);
-    }
-}
-
 using Rules = strokes::PictureRules;
 
 void drawNotebook(QPainter &p, const Rules &r, qreal slant)
@@ -313,9 +163,70 @@ QImage handwritingPicture(const Letter &l)
 
     const QColor ink = l.vowel ? kCrimson : kDarkBlue;
     for (const auto &[letter, t] : {std::pair{cap, g.capital()}, std::pair{small, g.small()}}) {
-        const PlacedGlyph placed = placeGlyph(letter, t, g.penWidth);
-        p.fillPath(placed.ink, ink);
-        drawMarks(p, placed, g.unit);
+        p.fillPath(strokes::pictureInk(letter, t, g.penWidth), ink);
+        strokes::drawStartMarks(p, strokes::write(letter), t, g.unit);
+    }
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contact sheet: the whole model at a glance, for the README and for anyone who reviews the hand
+
+// One line of copybook rules across the sheet.
+void drawContactRules(QPainter &p, qreal left, qreal right, qreal base, qreal xh)
+{
+    p.setPen(QPen(QColor(214, 226, 246), 1));
+    for (qreal x = left; x + 2 * xh * strokes::kSlant <= right; x += xh * 1.2)
+        p.drawLine(QPointF(x, base), QPointF(x + 2 * xh * strokes::kSlant, base - 2 * xh));
+    p.setPen(QPen(kRuleBlue, 1.4));
+    p.drawLine(QPointF(left, base - 2 * xh), QPointF(right, base - 2 * xh));
+    p.drawLine(QPointF(left, base), QPointF(right, base));
+    p.setPen(QPen(kRuleBlue, 1.2, Qt::DashLine));
+    p.drawLine(QPointF(left, base - xh), QPointF(right, base - xh));
+}
+
+// Writes the texts one after the other along the line, `space` design units apart.
+void writeAlong(QPainter &p, const QStringList &texts, qreal left, qreal base, qreal xh, qreal space, const QColor &ink)
+{
+    const qreal unit = xh / strokes::kXHeight;
+    qreal x = left;
+    for (const QString &text : texts) {
+        const strokes::Written w = strokes::write(text);
+        const QRectF box = strokes::slantedBounds(w);
+        const QTransform t = strokes::placement(QPointF(x - box.left() * unit, base), xh);
+        strokes::drawInk(p, w, t, 0.11 * xh, ink);
+        x += (box.width() + space) * unit;
+    }
+}
+
+QImage contactSheet()
+{
+    constexpr int width = 1600;
+    constexpr qreal xh = 26;
+    constexpr qreal pitch = 3.9 * xh;
+    constexpr qreal left = 40, right = width - 40;
+    QStringList pairs;
+    const QString all = strokes::alphabet();
+    const int half = int(all.size() / 2);
+    for (int i = 0; i < half; ++i)
+        pairs << all.mid(i, 1) + QLatin1Char(' ') + all.mid(half + i, 1);
+    QStringList words;
+    for (const LetterEntry &e : AlphabetCatalogue::all())
+        words << QString::fromUtf8(e.keyWord).trimmed();
+    const QList<QStringList> lines = {pairs.mid(0, 11), pairs.mid(11, 11), pairs.mid(22),
+                                      words.mid(0, 8), words.mid(8, 8), words.mid(16, 8), words.mid(24),
+                                      {QString::fromUtf8("dəvə ördək soğan qarpız şir")}};
+    const int height = int(40 + lines.size() * pitch);
+    QImage img(width, height, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(img.rect(), kPaper);
+    qreal base = 40 + 2.5 * xh;
+    for (const QStringList &line : lines) {
+        drawContactRules(p, left, right, base, xh);
+        writeAlong(p, line, left + 20, base, xh, line.size() > 8 ? 6 : 7, kDarkBlue);
+        base += pitch;
     }
     p.end();
     return img;
@@ -572,8 +483,30 @@ QImage printerFace(qreal ratio)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3)
-        fail(QStringLiteral("usage: gen_handwriting <image dir> <asset dir>"));
+    // A closer look at a few words for whoever works on the letter forms: gen_handwriting
+    // --preview <png> <text>; every word on its own line of rules, large.
+    if (argc == 4 && qstrcmp(argv[1], "--preview") == 0) {
+        const QStringList words = QString::fromUtf8(argv[3]).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        constexpr qreal xh = 90, pitch = 4 * xh;
+        QImage img(1500, int(40 + pitch * words.size()), QImage::Format_RGB32);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(img.rect(), kPaper);
+        qreal base = 40 + 2.5 * xh;
+        for (const QString &word : words) {
+            drawContactRules(p, 20, 1480, base, xh);
+            const strokes::Written w = strokes::write(word);
+            const QTransform t = strokes::placement(QPointF(80, base), xh);
+            strokes::drawInk(p, w, t, 0.11 * xh, kDarkBlue);
+            strokes::drawStartMarks(p, w, t, xh * 2 / 21.0);
+            base += pitch;
+        }
+        p.end();
+        savePng(img, QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
+    if (argc != 3 && argc != 4)
+        fail(QStringLiteral("usage: gen_handwriting <image dir> <asset dir> [<docs dir>]"));
     const QDir images(QString::fromLocal8Bit(argv[1]));
     const QDir assets(QString::fromLocal8Bit(argv[2]));
     require(images.exists() && assets.exists(), QStringLiteral("output folders must exist"));
@@ -595,6 +528,8 @@ int main(int argc, char **argv)
     for (const Letter &l : kLetters)
         saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")));
     saveJpeg(grammarPicture(), images.filePath(QStringLiteral("Qramatika.JPG")));
+    if (argc == 4)
+        savePng(contactSheet(), QDir(QString::fromLocal8Bit(argv[3])).filePath(QStringLiteral("handwriting.png")));
 
     // Every face at its designed size and at double size beside it ("name@2x.png").
     const auto saveFace = [&](const std::function<QImage(qreal)> &draw, const QString &name) {

@@ -27,6 +27,7 @@
 
 #include "sheet_layout.h"
 #include "content/strokes.h"
+#include "strokes/draw.h"
 
 #include <array>
 #include <cmath>
@@ -185,22 +186,6 @@ void drawHandwritingRules(QPainter &p, qreal left, qreal right, qreal baseline, 
     drawRules(p, left, right, baseline, 2 * xHeight, xHeight);
 }
 
-// A solid written word: the centre lines stroked with a round pen.
-void drawWritten(QPainter &p, const strokes::Written &w, const QTransform &t, qreal pen, const QColor &ink)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const strokes::Stroke &s : w.strokes) {
-        p.setPen(s.dot() ? Qt::NoPen : QPen(ink, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(s.dot() ? QBrush(ink) : QBrush(Qt::NoBrush));
-        if (s.dot())
-            p.drawEllipse(t.map(s.start()), pen * 0.8, pen * 0.8);
-        else
-            p.drawPath(t.map(s.path));
-    }
-    p.restore();
-}
-
 // A word to trace: one dotted line along each stroke's centre.
 void drawTraced(QPainter &p, const strokes::Written &w, const QTransform &t, qreal strength)
 {
@@ -211,7 +196,7 @@ void drawTraced(QPainter &p, const strokes::Written &w, const QTransform &t, qre
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPen dots(ink, sheet::kTracePen, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
-    dots.setDashPattern({0.01, 2.4});
+    dots.setDashPattern({0.01, sheet::kTraceGap});
     for (const strokes::Stroke &s : w.strokes) {
         if (s.dot()) {
             p.setPen(Qt::NoPen);
@@ -222,73 +207,6 @@ void drawTraced(QPainter &p, const strokes::Written &w, const QTransform &t, qre
             p.setBrush(Qt::NoBrush);
             p.drawPath(t.map(s.path));
         }
-    }
-    p.restore();
-}
-
-void drawArrow(QPainter &p, QPointF from, QPointF to, const QColor &c, qreal width)
-{
-    const QPointF d = to - from;
-    const qreal len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len;
-    const QPointF n(-u.y(), u.x());
-    const qreal head = width * 2.6;
-    const QPointF base = to - u * head;
-    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(from, base + u * (width * 0.5));
-    p.setPen(QPen(c, width * 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(c);
-    p.drawPolygon(QPolygonF{to, base + n * head * 0.6, base - n * head * 0.6});
-}
-
-// Where each stroke of the first letter starts: a numbered dot, and an arrow beside the stroke
-// the way the pen moves. The arrow goes on the side of the stroke away from the letter's middle.
-void drawStartMarks(QPainter &p, const strokes::Written &w, const QTransform &t, qreal unit)
-{
-    const QColor marker(0, 145, 75);
-    QPointF middle;
-    {
-        QPainterPath all;
-        for (const strokes::Stroke &s : w.strokes)
-            all.addPath(t.map(s.path));
-        middle = all.boundingRect().center();
-    }
-    const QFont numberFont = font(QStringLiteral("DejaVu Sans"), 3.2 * unit, true);
-    const QFontMetricsF fm(numberFont);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    int number = 0;
-    for (size_t k = 0; k < w.strokes.size(); ++k) {
-        if (w.letterOf[k] != 0)
-            continue;
-        const strokes::Stroke &s = w.strokes[k];
-        ++number;
-        const QPointF dot = t.map(s.start());
-        QPointF numberAt = dot + QPointF(2.6 * unit, -1.8 * unit);
-        if (!s.dot()) {
-            const QPointF d = t.map(s.start() + s.direction()) - dot;
-            const QPointF dir = d / std::hypot(d.x(), d.y());
-            QPointF n(-dir.y(), dir.x());
-            const QPointF out = dot - middle;
-            if (n.x() * out.x() + n.y() * out.y() < 0)
-                n = -n;
-            const QPointF from = dot + n * 2.2 * unit;
-            drawArrow(p, from, from + dir * 5 * unit, marker, 0.55 * unit);
-            // beside the arrow's middle, on its outer side: strokes that start at one point (the
-            // stem and the bowl of B) go different ways, so their numbers part too
-            numberAt = from + dir * 2.5 * unit + n * 1.9 * unit;
-        }
-        p.setPen(QPen(Qt::white, 3));
-        p.setBrush(marker);
-        p.drawEllipse(dot, 1.1 * unit, 1.1 * unit);
-        QPainterPath num;
-        const QString text = QString::number(number);
-        num.addText(numberAt - QPointF(fm.horizontalAdvance(text) / 2, -fm.capHeight() / 2), numberFont, text);
-        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(num);
-        p.fillPath(num, marker);
     }
     p.restore();
 }
@@ -306,7 +224,7 @@ void drawTraceRow(QPainter &p, qreal baseline, const QString &text)
         const QTransform t = strokes::placement(QPointF(copies[i].x, baseline), sheet::kRowXHeight);
         drawTraced(p, w, t, copies[i].strength);
         if (i == 0)
-            drawStartMarks(p, w, t, 1.15 * sheet::kRowXHeight / strokes::kXHeight);
+            strokes::drawStartMarks(p, w, t, 1.6 * sheet::kRowUnit);
     }
 }
 
@@ -392,7 +310,7 @@ bool writeLetterSheet(const QString &dir, const LetterEntry &l)
     p.setBrush(card);
     p.drawRoundedRect(header, 60, 60);
 
-    const QRectF letterArea(header.left() + 60, header.top() + 40, header.width() * 0.52 - 60, 470);
+    const QRectF letterArea(header.left() + 60, header.top() + 30, header.width() * 0.52 - 60, 340);
     const strokes::Written capWritten = strokes::write(capital);
     const strokes::Written smallWritten = strokes::write(small);
     const qreal space = 7;
@@ -408,33 +326,27 @@ bool writeLetterSheet(const QString &dir, const LetterEntry &l)
     const qreal pairLeft = letterArea.center().x() - pairInk.center().x() * unit;
     const QTransform pairAt = strokes::placement(QPointF(pairLeft, pairBase), xh);
     const QTransform smallAt = strokes::placement(QPointF(pairLeft + smallShift * unit, pairBase), xh);
-    drawWritten(p, capWritten, pairAt, unit * 1.1, ink);
-    drawWritten(p, smallWritten, smallAt, unit * 1.1, ink);
-    drawStartMarks(p, capWritten, pairAt, unit * 0.9);
-    drawStartMarks(p, smallWritten, smallAt, unit * 0.9);
+    strokes::drawInk(p, capWritten, pairAt, unit * 1.1, ink);
+    strokes::drawInk(p, smallWritten, smallAt, unit * 1.1, ink);
+    strokes::drawStartMarks(p, capWritten, pairAt, unit * 2);
+    strokes::drawStartMarks(p, smallWritten, smallAt, unit * 2);
 
-    const QFont printFont = andikaForCapHeight(120, true);
+    const QFont printFont = andikaForCapHeight(85, true);
     const QString printed = capital + QStringLiteral("  ") + small;
     const qreal printedW = QFontMetricsF(printFont).horizontalAdvance(printed);
-    drawSolid(p, letterArea.center().x() - printedW / 2, header.bottom() - 60, printFont, printed, ink);
+    drawSolid(p, letterArea.center().x() - printedW / 2, header.bottom() - 75, printFont, printed, ink);
 
-    const qreal picSide = 440;
-    const QRectF picBox(header.left() + header.width() * 0.75 - picSide / 2, header.top() + 50, picSide, picSide);
+    const qreal picSide = 290;
+    const QRectF picBox(header.left() + header.width() * 0.75 - picSide / 2, header.top() + 40, picSide, picSide);
     drawKeyPicture(p, l, picBox, kSheetPicturePx);
-    const QRectF wordBox(header.left() + header.width() * 0.53, picBox.bottom() + 10, header.width() * 0.44, 170);
+    const QRectF wordBox(header.left() + header.width() * 0.53, picBox.bottom() + 5, header.width() * 0.44, 150);
     drawKeyWord(p, wordBox, andikaForCapHeight(100), word, small, ink);
 
-    // Handwriting rows, then one printed row to read.
+    // Handwriting rows, then a blank one where the child writes the word alone.
     const QStringList rows = sheet::rowTexts(capital, small, word);
     for (int i = 0; i < rows.size(); ++i)
         drawTraceRow(p, sheet::rowBase(i), rows[i]);
-    const qreal readBase = sheet::rowBase(rows.size());
-    const QFont readFont = andikaForCapHeight(2 * sheet::kRowXHeight);
-    const QString reading = capital + QLatin1Char(' ') + small + QStringLiteral("   ") + word;
-    const qreal readW = QFontMetricsF(readFont).horizontalAdvance(reading);
-    p.setPen(QPen(kRuleLine, 3));
-    p.drawLine(QPointF(kMargin, readBase), QPointF(kPageW - kMargin, readBase));
-    drawSolid(p, (kPageW - readW) / 2, readBase - 4, readFont, reading, kText);
+    drawHandwritingRules(p, kMargin, kPageW - kMargin, sheet::rowBase(rows.size()), sheet::kRowXHeight);
 
     drawFooter(p, QStringLiteral("QARVEL · ") + capital + QLatin1Char(' ') + small);
     return p.end();

@@ -25,16 +25,20 @@ constexpr qreal kEdge = 10 * kMm;
 
 // The header card with the letter, its picture and its key word.
 constexpr qreal kHeaderTop = 250;
-constexpr qreal kHeaderHeight = 700;
+constexpr qreal kHeaderHeight = 540;
 
-// Handwriting rows: the middle-line height, where the first base line sits and the row pitch.
-constexpr qreal kRowXHeight = 80;
-constexpr qreal kRowPitch = 318;
-constexpr qreal kFirstBase = kHeaderTop + kHeaderHeight + 60 + strokes::kMarkTop * kRowXHeight / strokes::kXHeight;
-constexpr qreal kTracePen = 6;  // the dotted line's width
-constexpr qreal kModelPen = 9;  // the solid model's width
+// Handwriting rows: the middle-line height (9 mm, a first grader's size), where the first base
+// line sits and the row pitch, which leaves room for a descender above the marks of a capital.
+constexpr qreal kRowXHeight = 9 * kMm;
+constexpr qreal kRowUnit = kRowXHeight / strokes::kXHeight;
+constexpr qreal kRowPitch = (strokes::kMarkTop + strokes::kDescender) * kRowUnit;
+constexpr qreal kFirstBase = kHeaderTop + kHeaderHeight + 30 + strokes::kMarkTop * kRowUnit;
+constexpr qreal kTracePen = 5;   // the dotted line's width
+constexpr qreal kTraceGap = 2.0; // the dots' pitch, in pen widths: 0.85 mm, so a letter's parts stay apart
+constexpr qreal kModelPen = 9;   // the solid model's width
 
 // What each handwriting row practises: the capital, the small letter, both joined, the key word.
+// A blank ruled row follows, where the child writes the word alone.
 inline QStringList rowTexts(const QString &capital, const QString &small, const QString &word)
 {
     return {capital, capital, small, small, capital + small, word};
@@ -48,7 +52,7 @@ struct Copy {
 
 inline std::vector<Copy> copies(const strokes::Written &w)
 {
-    const qreal unit = kRowXHeight / strokes::kXHeight;
+    const qreal unit = kRowUnit;
     const QRectF ink = strokes::slantedBounds(w);
     const qreal width = ink.width() * unit;
     const qreal gap = width < 12 * unit ? 7 * unit : 9 * unit;
@@ -57,10 +61,12 @@ inline std::vector<Copy> copies(const strokes::Written &w)
     std::vector<Copy> out;
     for (qreal x = left; x + ink.right() * unit <= right; x += width + gap)
         out.push_back({x, 1});
-    // The first copies are dark, the later ones fade so the child does more alone.
+    // The first copies are dark, the later ones fade so the child does more alone; a word keeps
+    // enough ink to be read as its word at arm's length.
     const size_t n = out.size();
+    const qreal fade = w.letterOf.empty() || w.letterOf.back() == 0 ? 0.65 : 0.45;
     for (size_t i = 0; i < n; ++i)
-        out[i].strength = n > 1 ? 1.0 - 0.7 * qreal(i) / qreal(n - 1) : 1.0;
+        out[i].strength = n > 1 ? 1.0 - fade * qreal(i) / qreal(n - 1) : 1.0;
     return out;
 }
 
