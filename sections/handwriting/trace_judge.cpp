@@ -221,6 +221,11 @@ std::vector<Form> pictureForms(const QString &capital, const QString &small)
             box = box.isNull() ? b : box.united(b);
         }
         f.band = bandFor(box.height(), layout.xHeight);
+        for (const Trace::ModelLine &line : f.strokes)
+            f.startDots.push_back(line.start());
+        for (const strokes::StartMark &m : strokes::startMarks(f.letter, t, layout.unit))
+            if (m.stroke >= 0 && std::size_t(m.stroke) < f.startDots.size())
+                f.startDots[std::size_t(m.stroke)] = m.dot;
         forms.push_back(std::move(f));
     }
     return forms;

@@ -95,6 +95,8 @@ qreal bandFor(qreal height, qreal xHeight, const Tolerances &tol = tolerances())
 struct Form {
     QString letter;
     std::vector<ModelLine> strokes;
+    // Where the picture prints each stroke's start dot, a little beside the stroke's own start.
+    std::vector<QPointF> startDots;
     qreal band = 0;
 };
 // The capital (0) and small letter (1) of the picture of this pair, placed as the picture does.

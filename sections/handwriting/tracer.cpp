@@ -116,6 +116,11 @@ QPointF Tracer::strokeStart(int form, int stroke) const
     return toBox().map(forms().at(std::size_t(form)).model.strokes.at(std::size_t(stroke)).start());
 }
 
+QPointF Tracer::startDot(int form, int stroke) const
+{
+    return toBox().map(forms().at(std::size_t(form)).model.startDots.at(std::size_t(stroke)));
+}
+
 std::vector<QPointF> Tracer::strokePoints(int form, int stroke) const
 {
     std::vector<QPointF> out;
@@ -223,7 +228,9 @@ bool Tracer::press(QMouseEvent *e)
         const FormState &s = m_forms[f];
         if (s.done >= int(s.model.strokes.size()))
             continue;
-        const qreal d = distance(at, s.model.strokes[std::size_t(s.done)].start());
+        // On the stroke's start or on the dot printed beside it: the child aims at either.
+        const qreal d = std::min(distance(at, s.model.strokes[std::size_t(s.done)].start()),
+                                 distance(at, s.model.startDots[std::size_t(s.done)]));
         if (d <= best) {
             best = d;
             nearest = int(f);
@@ -392,7 +399,7 @@ QRect Tracer::pulseArea(int form) const
     const FormState &s = m_forms[std::size_t(form)];
     if (s.done >= int(s.model.strokes.size()))
         return {};
-    const QPointF c = strokeStart(form, s.done);
+    const QPointF c = startDot(form, s.done);
     const qreal r = (kPulseRadius + kPulseSwell + 3) * boxScale();
     return QRectF(c - QPointF(r, r), c + QPointF(r, r)).toAlignedRect();
 }
@@ -478,7 +485,7 @@ void Tracer::paintEvent(QPaintEvent *event)
             const qreal r = (kPulseRadius + kPulseSwell * swell) * boxScale();
             p.setPen(QPen(kHint, 3 * boxScale()));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(strokeStart(m_pulse.form, s.done), r, r);
+            p.drawEllipse(startDot(m_pulse.form, s.done), r, r);
         }
     }
     if (m_guide.form >= 0) {

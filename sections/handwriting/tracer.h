@@ -40,6 +40,7 @@ public:
     bool letterDone() const;
     // The model in the picture box's pixels: the start of a stroke and its line's points.
     QPointF strokeStart(int form, int stroke) const;
+    QPointF startDot(int form, int stroke) const; // as printed beside the start
     std::vector<QPointF> strokePoints(int form, int stroke) const;
     // Whether something is still moving (a pulse, a fade, a guide).
     bool animating() const { return m_tick.isActive(); }

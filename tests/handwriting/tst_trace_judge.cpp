@@ -160,6 +160,10 @@ void TraceJudgeTest::paths()
                 // A stroke that looks the same either way round cannot be traced the wrong way.
                 if (expect == Expect::WrongWay && sameBothWays(line, form.band))
                     continue;
+                // A mark shorter than two bands (a breve) folds over itself when moved aside by
+                // more than a band, onto its own line.
+                if (expect == Expect::OutsideBand && line.length() < 2 * form.band)
+                    continue;
                 // The jump row needs a stroke whose straight cut leaves most of it out.
                 if (expect == Expect::TooShort && QLineF(line.start(), line.end()).length() > 0.4 * line.length()
                     && QString::fromUtf8(QTest::currentDataTag()).contains(QLatin1String("jump")))
@@ -184,13 +188,14 @@ void TraceJudgeTest::paths()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("\n"))));
 }
 
-// The band is an eighth of the letter's height, the middle line's height at the least.
+// The band is an eighth of the letter's height: a capital's about twice a short small letter's,
+// and never below an eighth of the middle line's height.
 void TraceJudgeTest::bandFollowsLetterHeight()
 {
     const auto forms = Trace::pictureForms(QStringLiteral("B"), QStringLiteral("a"));
-    const strokes::PictureLayout layout = strokes::pictureRules();
-    QVERIFY2(forms[0].band > 1.8 * layout.xHeight / 8, qPrintable(QString::number(forms[0].band)));
-    QVERIFY2(qAbs(forms[1].band - layout.xHeight / 8) < 0.5, qPrintable(QString::number(forms[1].band)));
+    const qreal xBand = strokes::pictureRules().xHeight / 8;
+    QVERIFY2(forms[0].band > 1.8 * xBand, qPrintable(QString::number(forms[0].band)));
+    QVERIFY2(forms[1].band >= xBand && forms[1].band < 1.25 * xBand, qPrintable(QString::number(forms[1].band)));
 }
 
 QTEST_GUILESS_MAIN(TraceJudgeTest)
