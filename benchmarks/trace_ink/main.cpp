@@ -52,7 +52,10 @@ int record(const QString &file)
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return 1;
     QTextStream ts(&out);
-    ts << "# A child-like trace of A and a on the handwriting picture, in picture pixels, 125 Hz.\n";
+    // The licence lines of the recording, split so they are not taken for this file's own.
+    ts << "# SPDX" "-FileCopyrightText: 2026 Qarvel <info@qarvel.example>\n#\n"
+          "# SPDX" "-License-Identifier: GPL-3.0-or-later\n#\n"
+          "# A child-like trace of A and a on the handwriting picture, in picture pixels, 125 Hz.\n";
     QRandomGenerator rng(2026);
     const auto uniform = [&](qreal lo, qreal hi) { return lo + (hi - lo) * rng.generateDouble(); };
     for (const Trace::Form &form : Trace::pictureForms(QStringLiteral("A"), QStringLiteral("a"))) {
