@@ -17,3 +17,11 @@ inline QString resourcePath(int number)
     return QStringLiteral(":/sounds/%1.wav").arg(number, 2, 10, QLatin1Char('0'));
 }
 }
+
+// Carried sounds that speak no word, so they stand outside the numbered bank.
+namespace CarriedSound {
+// The short cheer for a letter traced to its end (tools/gen_cheer), and how long it lasts: the
+// letter is spoken after it.
+inline QString cheer() { return QStringLiteral(":/cheer/cheer.wav"); }
+constexpr int cheerMs = 600;
+}

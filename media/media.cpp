@@ -121,6 +121,11 @@ void PlayEmbeddedSound(int number)
     soundService()->playEmbedded(number);
 }
 
+void PlayCheer()
+{
+    soundService()->playCheer();
+}
+
 void PlaySoundFile(const QString &path)
 {
     soundService()->playFile(path);

@@ -17,6 +17,8 @@ public:
 
 // Starts bank entry 1..76 and returns at once; a new sound cuts off the one still playing.
 void PlayEmbeddedSound(int number);
+// Starts the carried cheer for a letter traced to its end; cuts off what plays, as any sound.
+void PlayCheer();
 // Starts a sound file ("WAVE\AYI.wav"); a missing or unreadable one gives the default alert sound.
 void PlaySoundFile(const QString &path);
 // Reads the file whole, closes it and decodes it by its content. Throws PictureError, so a
@@ -44,6 +46,7 @@ public:
     virtual ~SoundService() = default;
     virtual void playEmbedded(int number) = 0;
     virtual void playFile(const QString &path) = 0;
+    virtual void playCheer() {}
 };
 
 class ExternalOpener {

@@ -79,7 +79,8 @@ bool SoundServer::listening()
 }
 
 QtSoundService::QtSoundService(QObject *parent)
-    : QObject(parent), m_alertWave(readResourceWave(QStringLiteral(":/alert/alert.wav"))), m_alert([this] {
+    : QObject(parent), m_alertWave(readResourceWave(QStringLiteral(":/alert/alert.wav"))),
+      m_cheerWave(readResourceWave(CarriedSound::cheer())), m_alert([this] {
           if (m_alertWave)
               start(*m_alertWave);
       })
@@ -185,6 +186,12 @@ void QtSoundService::playEmbedded(int number)
     if (!SoundBank::contains(number) || !m_bank[std::size_t(number)])
         return;
     start(*m_bank[std::size_t(number)]);
+}
+
+void QtSoundService::playCheer()
+{
+    if (m_cheerWave)
+        start(*m_cheerWave);
 }
 
 void QtSoundService::playFile(const QString &path)

@@ -29,6 +29,7 @@ public:
 
     void playEmbedded(int number) override;
     void playFile(const QString &path) override;
+    void playCheer() override;
 
     // Opens the output once with a moment of silence so the first real sound is not late.
     void warmUp();
@@ -52,6 +53,7 @@ private:
 
     std::array<std::optional<WaveData>, 77> m_bank{};
     std::optional<WaveData> m_alertWave;
+    std::optional<WaveData> m_cheerWave;
     QPointer<QAudioSink> m_sink;
     QPointer<QIODevice> m_stream; // the sink's own writing end, gone when the sink stops
     QByteArray m_pcm;             // what is being written to it

@@ -5,12 +5,14 @@
 #include "sections/handwriting/elyazma.h"
 #include "content/catalogue.h"
 #include "content/colors.h"
+#include "content/sound_bank.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
 #include "media/media.h"
+#include "sections/handwriting/tracer.h"
 
 #include <QImage>
 
@@ -79,6 +81,15 @@ void TForm_ElYazma::buildControls()
     place(m_picture, kPictureBox);
     m_picture->setStretch(true);
     m_picture->setCenter(true);
+    // Over the picture and under the loudspeaker, which is made after it.
+    m_tracer = new Tracer(m_picture);
+    connect(m_tracer, &Tracer::letterTraced, this, guard([this] { letterTraced(); }));
+    m_afterCheer.setSingleShot(true);
+    m_afterCheer.setInterval(CarriedSound::cheerMs);
+    connect(&m_afterCheer, &QTimer::timeout, this, guard([this] {
+        if (m_traced)
+            playBankSound(m_traced->soundNumber);
+    }));
     // Created after the picture, so it lies above it.
     m_loudspeaker = new PictureBox(m_picturePanel, QStringLiteral("ImageLautsprecher1"));
     place(m_loudspeaker, kLoudspeakerBox);
@@ -150,6 +161,7 @@ void TForm_ElYazma::FormCreate()
     // A start picture that cannot be loaded ends the creation here: the buttons keep working
     // without their faces.
     m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
+    showTracing(AlphabetCatalogue::byCode(QStringLiteral("A")));
     assignGlyphs();
 }
 
@@ -183,6 +195,24 @@ void TForm_ElYazma::letterClick(const LetterEntry &letter)
     playBankSound(letter.soundNumber);
     // After the sound has started: a missing picture ends the click with the old one still shown.
     m_picture->setPicture(LoadPictureFile(letter.handwritingPicture()));
+    showTracing(&letter);
+}
+
+// The picture now shows this letter (none for the grammar chart): tracing starts afresh on it.
+void TForm_ElYazma::showTracing(const LetterEntry *letter)
+{
+    m_afterCheer.stop();
+    m_traced = letter;
+    if (letter)
+        m_tracer->setLetter(QString::fromUtf8(letter->capital), QString::fromUtf8(letter->small));
+    else
+        m_tracer->clear();
+}
+
+void TForm_ElYazma::letterTraced()
+{
+    PlayCheer();
+    m_afterCheer.start();
 }
 
 void TForm_ElYazma::SpeedButtonAMouseDown(Qt::MouseButton)
@@ -218,6 +248,7 @@ void TForm_ElYazma::SpeedButtonSAMITLERMouseUp(Qt::MouseButton)
 void TForm_ElYazma::SB_QramatikaClick()
 {
     m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kGrammarPicture)));
+    showTracing(nullptr);
 }
 
 void TForm_ElYazma::CapClick()

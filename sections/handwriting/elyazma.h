@@ -6,11 +6,13 @@
 #include "frame/section_window.h"
 #include "sections/handwriting/button_table.h"
 
+#include <QTimer>
 #include <array>
 
 class Panel;
 class PictureBox;
 class PictureButton;
+class Tracer;
 struct LetterEntry;
 
 // The handwriting section: a letter button speaks its letter and shows its handwritten form;
@@ -42,11 +44,16 @@ private:
     void SpeedButtonSAMITLERMouseUp(Qt::MouseButton button);
     void SB_QramatikaClick();
     void CapClick();
+    void showTracing(const LetterEntry *letter);
+    void letterTraced();
 
     Panel *m_picturePanel = nullptr;
     Panel *m_sait = nullptr;
     Panel *m_tools = nullptr;
     PictureBox *m_picture = nullptr;
     PictureBox *m_loudspeaker = nullptr;
+    Tracer *m_tracer = nullptr;
+    const LetterEntry *m_traced = nullptr; // the letter the picture shows for tracing
+    QTimer m_afterCheer;                   // the letter is spoken once the cheer is over
     std::array<PictureButton *, Handwriting::kButtons.size()> m_buttons{};
 };

@@ -21,6 +21,13 @@ void RecordingSound::playFile(const QString &path)
         onPlay();
 }
 
+void RecordingSound::playCheer()
+{
+    calls << QStringLiteral("cheer");
+    if (onPlay)
+        onPlay();
+}
+
 RecordingOpener::RecordingOpener() { m_seam.opener(this); }
 RecordingOpener::~RecordingOpener() = default;
 

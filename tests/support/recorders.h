@@ -12,13 +12,14 @@
 #include <functional>
 #include <vector>
 
-// Records every sound call as "embedded:13" or "file:WAVE\AYI.wav"; installs itself while alive.
+// Records every sound call as "embedded:13", "file:WAVE\AYI.wav" or "cheer"; installs itself while alive.
 class RecordingSound : public SoundService {
 public:
     RecordingSound();
     ~RecordingSound() override;
     void playEmbedded(int number) override;
     void playFile(const QString &path) override;
+    void playCheer() override;
     QStringList calls;
     // Runs inside each call, e.g. to look at a loudspeaker at the moment the sound starts.
     std::function<void()> onPlay;
