@@ -167,6 +167,7 @@ void QtSoundService::start(const WaveData &wave)
         sink->deleteLater();
         return;
     }
+    m_opened = true;
     m_sink = sink;
     m_stream = stream;
     m_pcm = wave.pcm;
@@ -209,6 +210,10 @@ void QtSoundService::playFile(const QString &path)
 
 void QtSoundService::warmUp()
 {
+    // The first frame of the board can come after a click that arrived while the windows were
+    // still being made; that click's sound has opened the output, and silence must not cut it off.
+    if (m_opened)
+        return;
     WaveData silence;
     silence.format.setSampleRate(44100);
     silence.format.setChannelCount(1);

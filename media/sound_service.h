@@ -30,7 +30,8 @@ public:
     void playEmbedded(int number) override;
     void playFile(const QString &path) override;
 
-    // Opens the output once with a moment of silence so the first real sound is not late.
+    // Opens the output once with a moment of silence so the first real sound is not late. It
+    // never replaces a sound: one asked for earlier has opened the output itself.
     void warmUp();
 
 private:
@@ -57,6 +58,7 @@ private:
     QByteArray m_pcm;             // what is being written to it
     qint64 m_written = 0;
     QTimer m_feeder;              // runs only while a long sound is still being written
+    bool m_opened = false;        // a sink has been started: the output is open
     std::function<void()> m_alert;
 };
 
