@@ -12,8 +12,8 @@ e2e_start
 sox -n -r 44100 -b 16 -c 1 -e signed "$E2E_TMP/chime.wav" synth 0.2 sine 660 vol 0.5
 idle=${E2E_IDLE_SECONDS:-6}
 
-# A's sound, as long as it sounds. A sound cut off by what came after it leaves a few
-# milliseconds; the monitor of a sink waking from idle may lose the first ones of a whole sound.
+# A's sound, as long as it sounds. A sound cut off by what came after it leaves little or
+# nothing; the monitor of a sink waking from idle may lose the first milliseconds of a whole one.
 whole=$(sox "$QARVEL_SOURCE_DIR/assets/sounds/01.wav" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
     awk '/Length \(seconds\)/{print $3}')
 sounding() {
