@@ -102,6 +102,12 @@ QtSoundService::QtSoundService(QObject *parent)
         if (m_sink)
             feed(m_sink->bytesFree());
     });
+    // A socket knocked on twice a second while nothing plays and no server is there.
+    m_serverWatch.setInterval(500);
+    connect(&m_serverWatch, &QTimer::timeout, this, [this] {
+        if (m_opened || SoundServer::listening())
+            warmUp();
+    });
 }
 
 QtSoundService::~QtSoundService()
@@ -168,6 +174,8 @@ void QtSoundService::start(const WaveData &wave)
         sink->deleteLater();
         return;
     }
+    m_opened = true;
+    m_serverWatch.stop();
     m_sink = sink;
     m_stream = stream;
     m_pcm = wave.pcm;
@@ -216,6 +224,16 @@ void QtSoundService::playFile(const QString &path)
 
 void QtSoundService::warmUp()
 {
+    // The first frame of the board can come after a click that arrived while the windows were
+    // still being made; that click's sound has opened the output, and silence must not cut it off.
+    if (m_opened)
+        return;
+    if (!outputReachable()) {
+        // The first stream on a server that has just come up is held back for a while; opening
+        // it now, not at the next click, keeps that click from being late or lost.
+        m_serverWatch.start();
+        return;
+    }
     WaveData silence;
     silence.format.setSampleRate(44100);
     silence.format.setChannelCount(1);

@@ -31,7 +31,9 @@ public:
     void playFile(const QString &path) override;
     void playCheer() override;
 
-    // Opens the output once with a moment of silence so the first real sound is not late.
+    // Opens the output once with a moment of silence so the first real sound is not late. It
+    // never replaces a sound: one asked for earlier has opened the output itself. With no sound
+    // server yet, the output is opened this way once one answers.
     void warmUp();
 
 private:
@@ -59,6 +61,8 @@ private:
     QByteArray m_pcm;             // what is being written to it
     qint64 m_written = 0;
     QTimer m_feeder;              // runs only while a long sound is still being written
+    QTimer m_serverWatch;         // runs only while no sound server has answered yet
+    bool m_opened = false;        // a sink has been started: the output is open
     std::function<void()> m_alert;
 };
 

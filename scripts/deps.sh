@@ -34,12 +34,29 @@ case "$what" in
   *) want="$build $run $test" ;;
 esac
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo=sudo
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=sudo
+  # Without sudo nothing can be installed from here: say what is missing and how to get it.
+  if ! command -v sudo >/dev/null 2>&1; then
+    missing=""
+    for p in $want; do
+      installed "$p" || missing="$missing $p"
+    done
+    if [ -n "$missing" ]; then
+      echo "These Debian packages are missing:$missing" >&2
+      echo "sudo is not installed, so they cannot be installed from here. As root (su -), run:" >&2
+      echo "  apt-get update && apt-get install --no-install-recommends$missing" >&2
+      echo "then start this script again." >&2
+      exit 1
+    fi
+    sudo=false # nothing is missing; a locale that cannot be made is only reported
+  fi
+fi
 # The time section's tests read the date and time formats of these regions from the C library.
 need_locales() {
   case "$what" in build) return 0 ;; esac
   for l in az_AZ de_DE en_US; do
-    locale -a 2>/dev/null | grep -qix "$l.utf-\{0,1\}8" || $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "could not generate $l.UTF-8"
+    locale -a 2>/dev/null | grep -qix "$l.utf-\{0,1\}8" || $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "could not generate $l.UTF-8 (as root: localedef -i $l -f UTF-8 $l.UTF-8)"
   done
 }
 missing=""

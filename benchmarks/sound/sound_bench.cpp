@@ -75,7 +75,8 @@ int main(int argc, char **argv)
             const auto wave = parseWave(f.readAll());
             QElapsedTimer t;
             t.start();
-            sound.warmUp(); // cut off what plays, as a new sound would
+            // The service's sound of the step before may still be playing beside it; only the
+            // hand-over to the server is timed.
             QAudioSink sink(QMediaDevices::defaultAudioOutput(), wave->format);
             QBuffer buffer;
             buffer.setData(wave->pcm);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "sections/time/month_calendar.h"
+#include "controls/fonts.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +12,10 @@
 MonthCalendar::MonthCalendar(QWidget *parent, const QString &name) : QCalendarWidget(parent)
 {
     setObjectName(name);
+    // The window's font, held here: where a small screen has the window drawn smaller, the
+    // content no longer sits in the window and would take the larger application font, which
+    // cuts the weekday names short and pushes the sixth week under the today line.
+    setFont(tahoma(11));
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setGridVisible(false);
