@@ -20,7 +20,7 @@ inline QString resourcePath(int number)
 
 // Carried sounds that speak no word, so they stand outside the numbered bank.
 namespace CarriedSound {
-// The short cheer for a letter traced to its end (tools/gen_cheer), and how long it lasts: the
+// The short cheer for a letter traced to its end (tools/gen_alert), and how long it lasts: the
 // letter is spoken after it.
 inline QString cheer() { return QStringLiteral(":/cheer/cheer.wav"); }
 constexpr int cheerMs = 600;
