@@ -62,18 +62,23 @@ ink_width() {
 }
 ms() { date +%s%3N; }
 
+# Opens the print sheets from the handwriting section, and finds the pane's places on screen.
+open_sheets() {
+    e2e_launcher_click 116
+    e2e_wait_window handwriting "Əlyazma" 10
+    hand=$(e2e_window_id "Əlyazma")
+    read -r hx hy _ _ < <(e2e_geometry "$hand")
+    e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
+    e2e_wait_window "print sheets" "Çap" 10
+    cap=$(e2e_window_id "Çap")
+    read -r cx cy cw ch < <(e2e_geometry "$cap")
+    pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 3))
+    sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
+    middle="$((pane_width - 40))x120+$((pane_left + 20))+$((pane_top + 280))"
+}
+
 launcher=$(e2e_window_id "QARVEL uşaqlar")
-e2e_launcher_click 116
-e2e_wait_window handwriting "Əlyazma" 10
-hand=$(e2e_window_id "Əlyazma")
-read -r hx hy _ _ < <(e2e_geometry "$hand")
-e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
-e2e_wait_window "print sheets" "Çap" 10
-cap=$(e2e_window_id "Çap")
-read -r cx cy cw ch < <(e2e_geometry "$cap")
-pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 3))
-sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
-middle="$((pane_width - 40))x120+$((pane_left + 20))+$((pane_top + 280))"
+open_sheets
 # The letter buttons sit in two columns, 42 px apart, in PanelCap2 at 1,3.
 letter_at() { echo "$((cx + 1 + 5 + 20)) $((cy + 3 + 5 + 42 * $1 + 20))"; }
 # The pane's "zoom in" tool button, whose hover look shows the window at work.
@@ -272,17 +277,7 @@ chmod +x "$E2E_TMP/from_drive_user.sh" "$E2E_TMP/run_from_drive_user.sh"
 QARVEL_RUN_DIR="$E2E_TMP" QARVEL_BIN_OVERRIDE="$E2E_TMP/run_from_drive_user.sh" e2e_run_program
 [ "$(awk '/^Uid:/{print $2}' "/proc/$QARVEL_PID/status")" = "$uid" ] || e2e_fail "the program does not run as $user"
 e2e_wait_window launcher "QARVEL uşaqlar" 10
-e2e_launcher_click 116
-e2e_wait_window handwriting "Əlyazma" 10
-hand=$(e2e_window_id "Əlyazma")
-read -r hx hy _ _ < <(e2e_geometry "$hand")
-e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
-e2e_wait_window "print sheets" "Çap" 10
-cap=$(e2e_window_id "Çap")
-read -r cx cy cw ch < <(e2e_geometry "$cap")
-pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 3))
-sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
-middle="$((pane_width - 40))x120+$((pane_left + 20))+$((pane_top + 280))"
+open_sheets
 read -r x y < <(letter_at 10); e2e_click_at "$x" "$y"
 for _ in $(seq 50); do grep -q 'document: The document cannot be read \\Qarvel20\\PDF\\H.pdf' "$E2E_TMP/qarvel.log" && break; sleep 0.1; done
 grep -q 'document: The document cannot be read \\Qarvel20\\PDF\\H.pdf' "$E2E_TMP/qarvel.log" \
