@@ -18,13 +18,13 @@ QPoint at(QWidget *w, QPoint pos) { return pos == QPoint(-1, -1) ? w->rect().cen
 
 // The widget the pointer finds at a point of w: a widget lying over w there (a pane, a sibling
 // raised above it) takes the event as it would on screen. w's own children do not: the event
-// stands for w as a whole and reaches it as though through them. A window that is not shown
-// has nothing on top.
+// stands for w as a whole and reaches it as though through them. A widget that is not shown
+// has nothing on top of it.
 QWidget *onTop(QWidget *w, QPoint &pos)
 {
-    QWidget *window = w->window();
-    if (!window->isVisible())
+    if (!w->isVisible())
         return w;
+    QWidget *window = w->window();
     const QPoint inWindow = w->mapTo(window, pos);
     QWidget *top = window->childAt(inWindow);
     if (!top)
