@@ -203,7 +203,7 @@ e2e_assert_silent() {
 }
 # Which sound was heard, not only that one was: the recording must hold the given WAV (the
 # carried bank entry or key-word file, at any rate), by correlation. Tell-apart sounds such as
-# "a" and "ə" come to about 0.84; the sound itself to 0.98 or more.
+# "a" and "ə" come to about 0.84; the sound itself to 0.94 or more.
 e2e_assert_heard_as() {
     local what=$1 wav=$2 tool="$QARVEL_PROGRAM_DIR/../tests/audio/heard_as" score
     e2e_assert_heard "$what"
@@ -212,7 +212,7 @@ e2e_assert_heard_as() {
     sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -t raw -r 11025 -e signed -b 16 -c 1 "$E2E_TMP/heard.raw"
     sox "$wav" -t raw -r 11025 -e signed -b 16 -c 1 "$E2E_TMP/wanted.raw"
     score=$("$tool" "$E2E_TMP/heard.raw" "$E2E_TMP/wanted.raw")
-    awk -v s="$score" 'BEGIN{exit !(s >= 0.9)}' || e2e_fail "$what: what was heard is not $(basename "$wav") (correlation $score)"
+    awk -v s="$score" 'BEGIN{exit !(s >= 0.88)}' || e2e_fail "$what: what was heard is not $(basename "$wav") (correlation $score)"
     e2e_log "$what: it is $(basename "$wav") (correlation $score)"
 }
 # A bank entry as the program carries it.

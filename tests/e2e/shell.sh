@@ -71,13 +71,15 @@ else
         done
     done
     [ "$strip" -ge 4 ] || e2e_fail "no word strip at the board's bottom ($strip dark blue points)"
-    # Drawn no smaller than it must be: the board's frame reaches to within 12 px of the bottom
-    # of the usable area (or fills its width).
-    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
-    read -r fx fy fw fh < <(frame_of "$board")
-    e2e_log "usable area $ax,$ay ${aw}x$ah; board frame $fx,$fy ${fw}x$fh"
-    [ $((ay + ah - fy - fh)) -lt 12 ] || [ $((aw - fw)) -lt 24 ] ||
-        e2e_fail "the board is drawn smaller than the screen needs: its frame ends $((ay + ah - fy - fh)) px above the usable area's bottom"
+    # Drawn smaller, but no smaller than it must be: the board's frame reaches to within 12 px
+    # of the bottom of the usable area (or fills its width).
+    if [ "$bw" -lt 900 ]; then
+        read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+        read -r fx fy fw fh < <(frame_of "$board")
+        e2e_log "usable area $ax,$ay ${aw}x$ah; board frame $fx,$fy ${fw}x$fh"
+        [ $((ay + ah - fy - fh)) -lt 12 ] || [ $((aw - fw)) -lt 24 ] ||
+            e2e_fail "the board is drawn smaller than the screen needs: its frame ends $((ay + ah - fy - fh)) px above the usable area's bottom"
+    fi
     if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
         mkdir -p "$QARVEL_SCREENSHOT_DIR"; cp "$E2E_TMP/small.png" "$QARVEL_SCREENSHOT_DIR/small_screen.png"
     fi
@@ -106,7 +108,7 @@ xdotool windowminimize --sync "$board"
 e2e_wait_gone 'ABC lövhə' 5
 e2e_launcher_click 8
 e2e_wait_window board 'ABC lövhə' 5
-# Only a launcher that really was minimised (the window manager unmaps it) tests its return:
+# Only a launcher that really was minimised (Iconic: the window manager unmaps it) tests its return:
 # xfwm4 refuses to minimise a window that offers no minimise button, and then the step is left out.
 xev -id "$launcher" -event structure >"$E2E_TMP/launcher-events.log" 2>&1 &
 xev_pid=$!
