@@ -51,9 +51,12 @@ cycle() {
             after-pause) sleep 0.$((3 + n % 5)) ;;
         esac
         case $way in
+            # At start the board takes the focus once it is shown, late on a busy machine, and
+            # may take the Escape meant for the launcher (it only hides the board): until the
+            # program ends, the launcher is activated and given an Escape again.
             escape) for _ in 1 2 3; do
-                        xdotool windowactivate --sync "$launcher" key Escape 2>/dev/null && break
-                        sleep 0.2
+                        xdotool windowactivate --sync "$launcher" key Escape 2>/dev/null || { sleep 0.2; continue; }
+                        for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.05; done
                     done ;;
             closebox) close_box_click "$launcher" 2>/dev/null || true ;;
             power) local lx ly lw lh
