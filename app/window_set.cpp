@@ -25,9 +25,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -200,8 +197,10 @@ void endProcess(int code)
     // SIGABRT or SIGSEGV now and then. Everything of the program's own has been torn down by
     // now and nothing is left to write, so the libraries' static destructors are skipped.
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check(); // the check that exit() would have run
-#endif
+    // No leak check here in a sanitizer build: PulseAudio's and D-Bus's threads still run at this
+    // point, and LeakSanitizer's tracer, suspending and scanning them, has been seen to die on
+    // SIGSEGV now and then ("LeakSanitizer has encountered a fatal error", status 1). The leak
+    // check holds where the process returns cleanly with no such threads: the unit suites under
+    // the sanitizers build, run and tear down the whole window set and return from main.
     std::_Exit(code);
 }

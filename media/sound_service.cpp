@@ -8,6 +8,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -112,6 +113,10 @@ QtSoundService::QtSoundService(QObject *parent)
 
 QtSoundService::~QtSoundService()
 {
+    // The sinks and streams must go while the application object, and with it Qt's sound
+    // engine, is still whole: the program ends windows, then this, then the application.
+    Q_ASSERT_X(QCoreApplication::instance(), "~QtSoundService",
+               "the sound output must end before the application object");
     stopCurrent();
     // The sinks cut off earlier wait for a deferred delete that no event loop runs any more;
     // as children they go here, with their streams, while Qt's sound engine is still whole.

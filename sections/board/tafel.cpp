@@ -127,6 +127,9 @@ void TForm_Tafel::buildPanes()
         pane.panel = new Panel(mainPanel(), QString::fromLatin1(kPaneNames[side]), Colors::White);
         place(pane.panel, kPaneBoxes[side]);
         pane.panel->hide();
+        // A pane only shows; the pointer over it is on the tiles below, whose hover and click
+        // rule there. (A pane a typed letter opened lies under the resting pointer.)
+        pane.panel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
         pane.picture = new PictureBox(pane.panel, QString::fromLatin1(kPanePictureNames[side]));
         place(pane.picture, {0, 0, kPaneBoxes[side].width, kPaneBoxes[side].height});

@@ -395,12 +395,9 @@ private slots:
         QTest::mouseMove(window, label(cc)->mapTo(m_window, QPoint(100, 30)));
         QTRY_VERIFY(pane('R')->isVisible());
         QVERIFY(marked(cc));
-        // The first move lands on the right pane, which lies over D while Ç is marked: Ç lets go
-        // and the pane hides; the next move finds D.
+        // The right pane still lies over D when the pointer gets there; the pointer finds D
+        // through it with its first move.
         QTest::mouseMove(window, label(d)->mapTo(m_window, QPoint(5, 30)));
-        QTRY_VERIFY(pane('R')->isHidden());
-        QVERIFY(atRest(cc));
-        QTest::mouseMove(window, label(d)->mapTo(m_window, QPoint(6, 30)));
         QTRY_VERIFY(pane('L')->isVisible());
         QVERIFY(pane('R')->isHidden());
         QVERIFY(atRest(cc));
@@ -661,10 +658,51 @@ private slots:
         QVERIFY(pane('L')->isVisible());
         QVERIFY(pane('R')->isHidden());
 
-        Mouse::move(m_window->mainPanel(), QPoint(2, 2));
+        Mouse::move(m_window->mainPanel(), QPoint(1, 1)); // the board's edge, beside the pane
         for (int j = 0; j < 32; ++j)
             QVERIFY2(atRest(j), kLetters[j].code);
         QVERIFY(pane('L')->isHidden());
+    }
+
+    // A typed letter's pane lies over other tiles. The pointer there is on those tiles: a move
+    // marks the one below and a click on it plays it, also with no move between key and click.
+    void typedPaneLetsThePointerThrough_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("k, then A's letter after a move") << "k" << "A" << "label" << true;
+        QTest::newRow("k, then A's letter at once") << "k" << "A" << "label" << false;
+        QTest::newRow("k, then X's picture after a move") << "k" << "X" << "picture" << true;
+        QTest::newRow("a, then K's letter at once") << "a" << "K" << "label" << false;
+        QTest::newRow("a, then D's picture after a move") << "a" << "D" << "picture" << true;
+    }
+    void typedPaneLetsThePointerThrough()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        QFETCH(QString, part);
+        QFETCH(bool, moved);
+        const int i = indexOf(code), t = indexOf(typed.toUpper());
+        QWidget *w = control(i, part);
+        Mouse::move(w);
+        Keys::type(m_window, typed);
+        QVERIFY(pane(kLetters[t].pane)->isVisible());
+        QVERIFY(pane(kLetters[t].pane)->geometry().intersects(tile(i)->geometry()));
+        if (moved) {
+            Mouse::move(w, w->rect().center() + QPoint(3, 2));
+            QVERIFY(pane(kLetters[t].pane)->isHidden());
+            QVERIFY(marked(i));
+            QVERIFY(atRest(t));
+            QVERIFY(pane(kLetters[i].pane)->isVisible());
+        }
+        Mouse::click(w);
+        const QString played = part == QLatin1String("label")
+            ? QStringLiteral("embedded:%1").arg(kLetters[i].sound)
+            : QStringLiteral("file:") + QString::fromLatin1(kLetters[i].keySound);
+        QCOMPARE(m_sound->calls, (QStringList{QStringLiteral("embedded:%1").arg(kLetters[t].sound), played}));
+        QVERIFY(m_errors->reasons.isEmpty());
     }
 
     // Space plays the last sound again, whichever way it came; a held Space plays it once.

@@ -108,7 +108,7 @@ e2e_log "loudspeaker area: $held pixels changed while held, $back after release"
 e2e_record_start
 xdotool click 1
 e2e_record_stop 2
-e2e_assert_heard "A letter"
+e2e_assert_heard_as "A letter" "$(e2e_bank_sound 1)"
 
 # A click on the A picture speaks the key word from WAVE\AYI.wav.
 e2e_move_to "$((ax + 55))" "$((ay + 61 + 47))"
@@ -117,6 +117,6 @@ sleep 0.3
 e2e_record_start
 xdotool click 1
 e2e_record_stop 2.5
-e2e_assert_heard "A picture"
+e2e_assert_heard_as "A picture" "$QARVEL_PROGRAM_DIR/WAVE/AYI.wav"
 
 e2e_log "ok"

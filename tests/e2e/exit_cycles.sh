@@ -24,14 +24,15 @@ close_box_click() {
     e2e_click_at $((x + w + ${right:-3} - 12)) $((y - ${top:-26} / 2))
 }
 
-# One cycle; prints "<way> <when> <exit code>".
+# One cycle; prints "<way> <when> <exit code> <log>".
 cycle() {
     local n=$1 log=$2 way when pid launcher board rc=timeout
     case $((n % 3)) in 0) way=escape ;; 1) way=closebox ;; 2) way=power ;; esac
     case $(((n / 3) % 3)) in 0) when=at-start ;; 1) when=in-sound ;; 2) when=after-pause ;; esac
     ( cd "$QARVEL_PROGRAM_DIR" && exec ./qarvel ) >"$log" 2>&1 &
     pid=$!
-    for _ in $(seq 200); do
+    # A sanitizer build on a busy machine can take many seconds to show its windows.
+    for _ in $(seq 600); do
         launcher=$(e2e_window_id "QARVEL uşaqlar" || true); board=$(e2e_window_id 'ABC lövhə' || true)
         [ -n "$launcher" ] && [ -n "$board" ] && break
         kill -0 "$pid" 2>/dev/null || break
@@ -50,9 +51,12 @@ cycle() {
             after-pause) sleep 0.$((3 + n % 5)) ;;
         esac
         case $way in
+            # At start the board takes the focus once it is shown, late on a busy machine, and
+            # may take the Escape meant for the launcher (it only hides the board): until the
+            # program ends, the launcher is activated and given an Escape again.
             escape) for _ in 1 2 3; do
-                        xdotool windowactivate --sync "$launcher" key Escape 2>/dev/null && break
-                        sleep 0.2
+                        xdotool windowactivate --sync "$launcher" key Escape 2>/dev/null || { sleep 0.2; continue; }
+                        for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break 2; sleep 0.05; done
                     done ;;
             closebox) close_box_click "$launcher" 2>/dev/null || true ;;
             power) local lx ly lw lh
@@ -66,7 +70,7 @@ cycle() {
     else
         set +e; wait "$pid"; rc=$?; set -e
     fi
-    echo "$way $when $rc"
+    echo "$way $when $rc $log"
 }
 
 worker() {
@@ -98,8 +102,8 @@ awk '{n[$1" "$2]++; if ($3 != 0) b[$1" "$2]++} END{for (k in n) printf "[e2e]   
     "$E2E_TMP/all.out" | sort >&2
 [ "$total" -ge "$cycles" ] || e2e_fail "only $total of $cycles cycles ran"
 if [ "$bad" != 0 ]; then
-    awk '$3 != 0' "$E2E_TMP/all.out" | sort | uniq -c >&2
-    for f in "$E2E_TMP"/w*/run*.log; do grep -l -i "assert\|abort\|segm" "$f" >/dev/null 2>&1 && { echo "== $f"; tail -5 "$f"; }; done >&2 || true
+    awk '$3 != 0 {print $1, $2, $3}' "$E2E_TMP/all.out" | sort | uniq -c >&2
+    awk '$3 != 0 {print $4}' "$E2E_TMP/all.out" | while read -r f; do echo "== $f"; tail -12 "$f"; done >&2 || true
     e2e_fail "$bad of $total runs did not end with code 0"
 fi
 e2e_log "all $total runs ended with code 0"

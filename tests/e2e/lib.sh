@@ -201,3 +201,19 @@ e2e_assert_silent() {
     local peak; peak=$(e2e_record_peak)
     awk -v p="$peak" 'BEGIN{exit !(p < 0.01)}' || e2e_fail "$1: sound heard (peak $peak)"
 }
+# Which sound was heard, not only that one was: the recording must hold the given WAV (the
+# carried bank entry or key-word file, at any rate), by correlation. Tell-apart sounds such as
+# "a" and "ə" come to about 0.84; the sound itself to 0.94 or more.
+e2e_assert_heard_as() {
+    local what=$1 wav=$2 tool="$QARVEL_PROGRAM_DIR/../tests/audio/heard_as" score
+    e2e_assert_heard "$what"
+    [ -x "$tool" ] || e2e_fail "no correlator at $tool"
+    [ -s "$wav" ] || e2e_fail "no sound $wav to compare with"
+    sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -t raw -r 11025 -e signed -b 16 -c 1 "$E2E_TMP/heard.raw"
+    sox "$wav" -t raw -r 11025 -e signed -b 16 -c 1 "$E2E_TMP/wanted.raw"
+    score=$("$tool" "$E2E_TMP/heard.raw" "$E2E_TMP/wanted.raw")
+    awk -v s="$score" 'BEGIN{exit !(s >= 0.88)}' || e2e_fail "$what: what was heard is not $(basename "$wav") (correlation $score)"
+    e2e_log "$what: it is $(basename "$wav") (correlation $score)"
+}
+# A bank entry as the program carries it.
+e2e_bank_sound() { printf '%s/assets/sounds/%02d.wav' "$QARVEL_SOURCE_DIR" "$1"; }

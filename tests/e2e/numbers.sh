@@ -38,7 +38,7 @@ e2e_record_start
 read -r bx by < <(button 2 219)   # SB7
 e2e_click_at "$bx" "$by"
 e2e_record_stop 1.5
-e2e_assert_heard "seven"
+e2e_assert_heard_as "seven" "$(e2e_bank_sound 40)"
 
 read -r bx by < <(button 55 95)   # SB23
 e2e_click_at "$bx" "$by"

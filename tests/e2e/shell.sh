@@ -71,6 +71,15 @@ else
         done
     done
     [ "$strip" -ge 4 ] || e2e_fail "no word strip at the board's bottom ($strip dark blue points)"
+    # Drawn smaller, but no smaller than it must be: the board's frame reaches to within 12 px
+    # of the bottom of the usable area (or fills its width).
+    if [ "$bw" -lt 900 ]; then
+        read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+        read -r fx fy fw fh < <(frame_of "$board")
+        e2e_log "usable area $ax,$ay ${aw}x$ah; board frame $fx,$fy ${fw}x$fh"
+        [ $((ay + ah - fy - fh)) -lt 12 ] || [ $((aw - fw)) -lt 24 ] ||
+            e2e_fail "the board is drawn smaller than the screen needs: its frame ends $((ay + ah - fy - fh)) px above the usable area's bottom"
+    fi
     if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
         mkdir -p "$QARVEL_SCREENSHOT_DIR"; cp "$E2E_TMP/small.png" "$QARVEL_SCREENSHOT_DIR/small_screen.png"
     fi
@@ -109,10 +118,33 @@ xdotool windowminimize --sync "$board"
 e2e_wait_gone 'ABC lövhə' 5
 e2e_launcher_click 8
 e2e_wait_window board 'ABC lövhə' 5
+# Only a launcher that really was minimised (Iconic: the window manager unmaps it) tests its return:
+# xfwm4 refuses to minimise a window that offers no minimise button, and then the step is left out.
+xev -id "$launcher" -event structure >"$E2E_TMP/launcher-events.log" 2>&1 &
+xev_pid=$!
+E2E_PIDS+=("$xev_pid")
+sleep 0.3
 xdotool windowminimize "$launcher"
-sleep 1.5
-[ -n "$(e2e_window_id 'QARVEL uşaqlar')" ] || e2e_fail "the minimised launcher did not come back"
-e2e_log "minimise and restore"
+iconic=""
+for _ in $(seq 30); do
+    grep -q UnmapNotify "$E2E_TMP/launcher-events.log" && iconic=1 && break
+    sleep 0.1
+done
+if [ -n "$iconic" ]; then
+    back=""
+    for _ in $(seq 50); do
+        if sed -n '/UnmapNotify/,$p' "$E2E_TMP/launcher-events.log" | grep -q '^MapNotify' &&
+            [ -n "$(e2e_window_id 'QARVEL uşaqlar')" ]; then
+            back=1; break
+        fi
+        sleep 0.1
+    done
+    [ -n "$back" ] || e2e_fail "the minimised launcher did not come back"
+    e2e_log "minimise and restore"
+else
+    e2e_log "the window manager (${E2E_WM:-openbox}) does not minimise the launcher: its return is not tested here"
+fi
+kill "$xev_pid" 2>/dev/null || true
 
 # The numbers button: third from the left.
 e2e_launcher_click 224

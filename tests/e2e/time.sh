@@ -45,7 +45,7 @@ e2e_record_start
 read -r mx my < <(at $((21 + 10 + 61)) $((100 + 131 + 24)))
 e2e_click_at "$mx" "$my"
 e2e_record_stop 1.5
-e2e_assert_heard "March"
+e2e_assert_heard_as "March" "$(e2e_bank_sound 60)"
 e2e_screenshot "$shot"
 d=$(differs_from 430 12 447 317 "$images/Mart.jpg")
 awk -v d="$d" 'BEGIN{exit !(d < 0.05)}' || e2e_fail "the March picture is not in the pane (difference $d)"

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWindow>
+#include <QAccessible>
 #include <QtTest>
 
 namespace {
@@ -160,6 +161,11 @@ private slots:
         QCOMPARE(shape->fillColor(), color);
         QCOMPARE(shape->penColor(), 0);
         QCOMPARE(shape->cursor().shape(), Qt::PointingHandCursor);
+        // A screen reader says the square's colour as the heading writes it.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(shape);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), word);
+        QVERIFY(!spoken->text(QAccessible::Description).isEmpty());
 
         // The change comes with the press; the release adds nothing.
         Mouse::press(shape, button);

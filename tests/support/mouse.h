@@ -8,7 +8,9 @@
 
 class QWidget;
 
-// Mouse events sent straight to a widget, as the platform delivers them (offscreen has no pointer).
+// Mouse events as the platform delivers them (offscreen has no pointer): a move or press goes to
+// the given widget, unless another widget lies over it at that point, which then takes it; a
+// release goes to the widget that took the press.
 namespace Mouse {
 void move(QWidget *w, QPoint pos = QPoint(-1, -1));         // default: the centre
 void leave(QWidget *w);

@@ -543,13 +543,15 @@ private slots:
     {
         showWindow();
         PictureBox *speaker = box("Lautsprecher");
-        QWidget *others[] = {button(QStringLiteral("SpeedButtonvaxt")), calendar(), box("Image1"), line()};
+        // The clock button last: its press and release are a click, which opens the clock faces
+        // over the calendar.
+        QWidget *others[] = {calendar(), box("Image1"), line(), button(QStringLiteral("SpeedButtonvaxt"))};
         for (QWidget *w : others) {
             Mouse::press(w);
             QVERIFY2(speaker->isHidden(), qPrintable(w->objectName()));
             Mouse::release(w);
         }
-        click(QStringLiteral("SpeedButtonvaxt"));
+        QVERIFY(clockPanel()->isVisible());
         Mouse::press(square(QStringLiteral("Shape1250")));
         QVERIFY(speaker->isHidden());
         Mouse::release(square(QStringLiteral("Shape1250")));
