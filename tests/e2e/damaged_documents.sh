@@ -162,8 +162,12 @@ lose_a_good_sheet() {
         [ -n "$(sheet_shown_within 5000)" ] || e2e_fail "the good sheet did not show"
         pid=""
         for _ in $(seq 50); do
-            pid=$(for p in $(pgrep -f "$DRIVE/Qarvel20/qarvel-document" || true); do
-                ls -l "/proc/$p/fd" 2>/dev/null | grep -q "/Qarvel20/PDF/F.pdf\$" && echo "$p"; done | head -n1)
+            # The first process that holds it; no pipe into head, which under pipefail fails the
+            # whole assignment (and ends the script silently) when two processes hold the sheet.
+            for p in $(pgrep -f "$DRIVE/Qarvel20/qarvel-document" || true); do
+                fds=$(ls -l "/proc/$p/fd" 2>/dev/null || true)
+                case "$fds" in *"/Qarvel20/PDF/F.pdf"*) pid=$p; break ;; esac
+            done
             [ -n "$pid" ] && break; sleep 0.05
         done
         [ -n "$pid" ] || e2e_fail "no document process holds the sheet"
