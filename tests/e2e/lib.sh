@@ -15,7 +15,15 @@ e2e_log() { printf '[e2e] %s\n' "$*" >&2; }
 e2e_fail() { printf '[e2e] FAIL: %s\n' "$*" >&2; exit 1; }
 
 e2e_cleanup() {
+    local rc=$?
     set +e
+    # A failed run shows what the program said, and whether it was still running.
+    if [ "$rc" != 0 ] && [ -s "$E2E_TMP/qarvel.log" ]; then
+        if [ -n "$QARVEL_PID" ] && ! kill -0 "$QARVEL_PID" 2>/dev/null; then
+            wait "$QARVEL_PID" 2>/dev/null; e2e_log "the program had ended, status $?"
+        fi
+        e2e_log "the program's last words:"; tail -n 40 "$E2E_TMP/qarvel.log" >&2
+    fi
     [ -n "$QARVEL_PID" ] && kill "$QARVEL_PID" 2>/dev/null
     for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null; done
     [ -n "${PULSE_STARTED:-}" ] && pulseaudio --kill 2>/dev/null

@@ -61,7 +61,11 @@ LEFTS=(8 116 224 332 440 548)
 SHOWS=('ABC lövhə' 'Əlyazma' '1 2 3 . . .' 'Vaxt' 'Tülkü' 'İnfo')
 
 rnd() { echo $((RANDOM % $1)); }
-alive() { kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended (seed $seed); $(tail -5 "$E2E_TMP/qarvel.log")"; }
+alive() {
+    kill -0 "$QARVEL_PID" 2>/dev/null && return 0
+    local rc; set +e; wait "$QARVEL_PID"; rc=$?; set -e; QARVEL_PID=""
+    e2e_fail "the program ended with status $rc (seed $seed); $(tail -5 "$E2E_TMP/qarvel.log")"
+}
 fds() { ls "/proc/$QARVEL_PID/fd" | wc -l; }
 # Threads other than the idle workers of Qt's thread pool, which come and go with the load up to
 # the pool's bound (each with an event descriptor of its own).
