@@ -109,7 +109,8 @@ bool confine()
     mallopt(M_ARENA_MAX, 1);
     // The sanitizer reserves terabytes of address space for its shadow: it cannot run capped.
     const rlimit limit{kAddressSpace, kAddressSpace};
-    setrlimit(RLIMIT_AS, &limit);
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::fprintf(stderr, "qarvel-document: the address-space cap could not be set (%s)\n", std::strerror(errno));
 #endif
     const char *why = "no new privileges refused";
     if (noNewPrivileges && installFilter(&why))
