@@ -124,7 +124,8 @@ void TForm_Cap::buildControls()
 
     m_pane = new DocumentPane(panel, QStringLiteral("WebBrowser1"));
     // A sheet printed to a file: the status line tells where it went, after the same lead blanks.
-    connect(m_pane, &DocumentPane::printedToFile, this, [this](const QString &note) { m_statusField->setText(QStringLiteral("   ") + note); });
+    connect(m_pane, &DocumentPane::printedToFile, this,
+            guard([this](const QString &note) { m_statusField->setText(QStringLiteral("   ") + note); }));
 
     m_letters = new QButtonGroup(this);
     m_letters->setExclusive(true);
