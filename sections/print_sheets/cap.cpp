@@ -168,10 +168,10 @@ void TForm_Cap::buildControls()
 
     // Tab goes down the letters, then the sheets on the right, then the pane's tools; the focus
     // starts on the first letter.
-    QList<QAbstractButton *> order = m_letters->buttons() + m_pictures->buttons();
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    order.first()->setFocus(Qt::OtherFocusReason);
+    QList<QWidget *> order;
+    for (QAbstractButton *b : m_letters->buttons() + m_pictures->buttons())
+        order << b;
+    FocusRing::setTabOrder(order);
 }
 
 // The status line along the bottom, the letter bar on the left and the picture panel on the
