@@ -78,6 +78,7 @@ private:
         QRect area;
     };
 
+    bool handled(bool (Tracer::*step)(QMouseEvent *), QEvent *event);
     bool press(QMouseEvent *e);
     bool move(QMouseEvent *e);
     bool release(QMouseEvent *e);
