@@ -289,7 +289,7 @@ QString DocumentPane::printDocument(const PrintChoice &choice)
 void DocumentPane::watchPrinter(QProcess *lp, const QString &name, const QString &printer)
 {
     // lp answers once the print server has the job, or has refused it: only then is it known.
-    auto done = [this, lp, name, printer] {
+    auto done = guard([this, lp, name, printer] {
         lp->disconnect(this);
         lp->deleteLater();
         const bool ok = lp->error() != QProcess::FailedToStart && lp->exitStatus() == QProcess::NormalExit && lp->exitCode() == 0;
@@ -301,12 +301,10 @@ void DocumentPane::watchPrinter(QProcess *lp, const QString &name, const QString
         if (said.isEmpty())
             said = lp->exitStatus() == QProcess::NormalExit ? QStringLiteral("lp: exit status %1").arg(lp->exitCode())
                                                             : lp->errorString();
-        guarded([&] {
-            throw HandlerFailure(QStringLiteral("«%1» %2 printerində çap olunmadı. Çap sistemi (lp) belə cavab verdi:\n"
-                                                "\"%1\" was not printed on %2. The print system (lp) said:\n\n%3")
-                                     .arg(name, printer, said));
-        });
-    };
+        throw HandlerFailure(QStringLiteral("«%1» %2 printerində çap olunmadı. Çap sistemi (lp) belə cavab verdi:\n"
+                                            "\"%1\" was not printed on %2. The print system (lp) said:\n\n%3")
+                                 .arg(name, printer, said));
+    });
     connect(lp, &QProcess::finished, this, done);
     connect(lp, &QProcess::errorOccurred, this, [done](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart)

@@ -129,4 +129,13 @@ QWidget *neighbour(QWidget *from, int key)
     return best;
 }
 
+void setTabOrder(const QList<QWidget *> &order)
+{
+    if (order.isEmpty())
+        return;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    order.first()->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace FocusRing

@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QColor>
+#include <QList>
 
 class QPainter;
 class QWidget;
@@ -29,5 +30,8 @@ void joinGrid(QWidget *widget, const char *grid);
 bool inGrid(const QWidget *widget);
 // The member an arrow key moves to from `from`, or nullptr where there is none.
 QWidget *neighbour(QWidget *from, int key);
+
+// Tab goes through the controls in this order, and the window's focus starts on the first.
+void setTabOrder(const QList<QWidget *> &order);
 
 } // namespace FocusRing

@@ -71,8 +71,21 @@ bool installFilter(const char **why)
     for (int call : {SCMP_SYS(unlink), SCMP_SYS(unlinkat), SCMP_SYS(rename), SCMP_SYS(renameat), SCMP_SYS(renameat2),
                      SCMP_SYS(mkdir), SCMP_SYS(mkdirat), SCMP_SYS(rmdir), SCMP_SYS(link), SCMP_SYS(linkat),
                      SCMP_SYS(symlink), SCMP_SYS(symlinkat), SCMP_SYS(truncate), SCMP_SYS(chmod), SCMP_SYS(fchmodat),
-                     SCMP_SYS(chown), SCMP_SYS(lchown), SCMP_SYS(fchownat), SCMP_SYS(mknod), SCMP_SYS(mknodat)})
+                     SCMP_SYS(chown), SCMP_SYS(lchown), SCMP_SYS(fchownat), SCMP_SYS(mknod), SCMP_SYS(mknodat),
+                     // A file opened for reading still takes a new mode or owner through its descriptor.
+                     SCMP_SYS(fchmod), SCMP_SYS(fchown)})
         add(call);
+    // The newer mode call, by name: the system headers this is built against may not know it yet.
+    if (const int call = seccomp_syscall_resolve_name("fchmodat2"); call != __NR_SCMP_ERROR)
+        add(call);
+    // An io ring opens and writes files in the kernel's own threads, where the filter never looks.
+    add(SCMP_SYS(io_uring_setup));
+#if !defined(__SANITIZE_ADDRESS__)
+    // Nor is another process of the user's, the program itself first, steered from here. The
+    // sanitizer's leak check stops the threads by tracing them, so it keeps the call.
+    for (int call : {SCMP_SYS(ptrace), SCMP_SYS(process_vm_writev), SCMP_SYS(process_vm_readv)})
+        add(call);
+#endif
     if (rc == 0)
         rc = seccomp_load(filter);
     seccomp_release(filter);
@@ -96,7 +109,8 @@ bool confine()
     mallopt(M_ARENA_MAX, 1);
     // The sanitizer reserves terabytes of address space for its shadow: it cannot run capped.
     const rlimit limit{kAddressSpace, kAddressSpace};
-    setrlimit(RLIMIT_AS, &limit);
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::fprintf(stderr, "qarvel-document: the address-space cap could not be set (%s)\n", std::strerror(errno));
 #endif
     const char *why = "no new privileges refused";
     if (noNewPrivileges && installFilter(&why))

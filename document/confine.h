@@ -18,9 +18,10 @@ constexpr rlim_t kAddressSpace = rlim_t(512) * 1024 * 1024;
 constexpr const char *kLocale = "C.UTF-8";
 
 // Sets everything up. The filter refuses new sockets of any kind, starting programs and
-// opening files for writing (and changing the file system otherwise); a refused call fails with
-// EACCES, so the engine sees an error rather than being killed. Where the kernel cannot take the
-// filter, that is said once on stderr (the program's log) and the rest of the box still holds.
+// opening files for writing (and changing the file system otherwise), io rings and reaching into
+// other processes; a refused call fails with EACCES, so the engine sees an error rather than being
+// killed. Where the kernel cannot take the filter, that is said once on stderr (the program's
+// log) and the rest of the box still holds.
 // Returns whether the filter is in place.
 bool confine();
 

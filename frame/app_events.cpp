@@ -5,6 +5,7 @@
 #include "frame/app_events.h"
 #include "frame/section_window.h"
 #include "controls/focus_ring.h"
+#include "controls/guard.h"
 #include "controls/picture_button.h"
 
 #include <QApplication>
@@ -180,7 +181,7 @@ bool AppEvents::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         if (plain && key->key() == Qt::Key_F6) {
             if (!key->isAutoRepeat())
-                switchWindows(widget);
+                guarded([widget] { switchWindows(widget); });
             return true;
         }
         // At a grid's edge the arrow stays: a button group's own arrow keys would click.

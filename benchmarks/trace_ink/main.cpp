@@ -77,7 +77,9 @@ int record(const QString &file)
             ts << "release " << p.x() << ' ' << p.y() << '\n';
         }
     }
-    return 0;
+    // A full disk must not leave a cut-off recording that looks made.
+    ts.flush();
+    return ts.status() == QTextStream::Ok && out.error() == QFileDevice::NoError && out.flush() ? 0 : 1;
 }
 
 std::vector<Event> load(const QString &file)

@@ -5,6 +5,7 @@
 #include "sections/handwriting/tracer.h"
 #include "content/handwriting_picture.h"
 #include "content/strokes.h"
+#include "controls/guard.h"
 #include "controls/picture_box.h"
 
 #include <QCoreApplication>
@@ -202,14 +203,23 @@ bool Tracer::eventFilter(QObject *watched, QEvent *event)
         fitLayers();
         return false;
     case QEvent::MouseButtonPress:
-        return !m_replaying && press(static_cast<QMouseEvent *>(event));
+        return !m_replaying && handled(&Tracer::press, event);
     case QEvent::MouseMove:
-        return m_active >= 0 && move(static_cast<QMouseEvent *>(event));
+        return m_active >= 0 && handled(&Tracer::move, event);
     case QEvent::MouseButtonRelease:
-        return m_active >= 0 && release(static_cast<QMouseEvent *>(event));
+        return m_active >= 0 && handled(&Tracer::release, event);
     default:
         return false;
     }
+}
+
+// A mouse step of the tracing runs inside the guard, as every handler does; one that fails
+// leaves the event to the picture box.
+bool Tracer::handled(bool (Tracer::*step)(QMouseEvent *), QEvent *event)
+{
+    bool eaten = false;
+    guarded([&] { eaten = (this->*step)(static_cast<QMouseEvent *>(event)); });
+    return eaten;
 }
 
 bool Tracer::press(QMouseEvent *e)

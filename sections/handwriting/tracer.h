@@ -17,12 +17,12 @@ class PictureBox;
 class QMouseEvent;
 
 // Tracing the letter on the handwriting picture. Lies over the picture box and draws only; the
-// pointer goes to the picture box as before, and this watches it there. A press near the next
+// pointer goes on to the picture box, and this watches it there. A press near the next
 // stroke's start of the capital or of the small letter begins a stroke; the pointer's path is
 // inked as it moves and judged on release. An accepted stroke is redrawn green along the model's
 // line and the next start pulses; a missed one fades; after two misses on a stroke its start moves
 // along the line once to show the way. Any other press, and a click without a drag, reach the
-// picture box untouched, as a click on the picture did before.
+// picture box untouched, as if nothing watched.
 class Tracer : public QWidget {
     Q_OBJECT
 public:
@@ -78,6 +78,7 @@ private:
         QRect area;
     };
 
+    bool handled(bool (Tracer::*step)(QMouseEvent *), QEvent *event);
     bool press(QMouseEvent *e);
     bool move(QMouseEvent *e);
     bool release(QMouseEvent *e);

@@ -198,9 +198,7 @@ void TForm_Info::buildControls()
     for (const ColorRow &row : ColorBoard::kRows)
         order << m_board->findChild<QWidget *>(QString::fromLatin1(row.name));
     order << m_sbLogo << m_sbG << m_sbK;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    m_email->setFocus(Qt::OtherFocusReason);
+    FocusRing::setTabOrder(order);
 
     // At double size on a screen of pixel ratio 2, like every carried picture.
     for (int k = 0; k < int(m_imageList.size()); ++k)

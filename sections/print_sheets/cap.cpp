@@ -124,7 +124,8 @@ void TForm_Cap::buildControls()
 
     m_pane = new DocumentPane(panel, QStringLiteral("WebBrowser1"));
     // A sheet printed to a file: the status line tells where it went, after the same lead blanks.
-    connect(m_pane, &DocumentPane::printedToFile, this, [this](const QString &note) { m_statusField->setText(QStringLiteral("   ") + note); });
+    connect(m_pane, &DocumentPane::printedToFile, this,
+            guard([this](const QString &note) { m_statusField->setText(QStringLiteral("   ") + note); }));
 
     m_letters = new QButtonGroup(this);
     m_letters->setExclusive(true);
@@ -167,10 +168,10 @@ void TForm_Cap::buildControls()
 
     // Tab goes down the letters, then the sheets on the right, then the pane's tools; the focus
     // starts on the first letter.
-    QList<QAbstractButton *> order = m_letters->buttons() + m_pictures->buttons();
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    order.first()->setFocus(Qt::OtherFocusReason);
+    QList<QWidget *> order;
+    for (QAbstractButton *b : m_letters->buttons() + m_pictures->buttons())
+        order << b;
+    FocusRing::setTabOrder(order);
 }
 
 // The status line along the bottom, the letter bar on the left and the picture panel on the

@@ -13,7 +13,7 @@ MonthCalendar::MonthCalendar(QWidget *parent, const QString &name) : QCalendarWi
 {
     setObjectName(name);
     // The window's font, held here: where a small screen has the window drawn smaller, the
-    // content no longer sits in the window and would take the larger application font, which
+    // content is lifted out of the window and would take the larger application font, which
     // cuts the weekday names short and pushes the sixth week under the today line.
     setFont(tahoma(11));
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

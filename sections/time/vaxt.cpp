@@ -277,10 +277,8 @@ void TForm_VAXT::buildControls()
     for (Shape *square : m_squares)
         order << square;
     order << m_calendar;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
     // The window's focus starts on the first season, not on the calendar created before it.
-    order.first()->setFocus(Qt::OtherFocusReason);
+    FocusRing::setTabOrder(order);
 
     // The clock runs from creation on, whether the window is shown or not.
     m_timer2 = new QTimer(this);

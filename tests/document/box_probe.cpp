@@ -21,7 +21,10 @@
 #include <map>
 #include <netinet/in.h>
 #include <string>
+#include <csignal>
 #include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/uio.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -62,6 +65,22 @@ int startProgram(bool at)
     else
         std::printf("refused: %s\n", WIFEXITED(status) ? std::strerror(WEXITSTATUS(status) - 100) : "killed");
     return 0;
+}
+
+// Attaching to a child of its own, which every tracing rule of the system allows the parent.
+int traceChild()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        pause();
+        _exit(0);
+    }
+    const long rc = ptrace(PTRACE_ATTACH, child, nullptr, nullptr);
+    const int error = errno;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    errno = error;
+    return say(int(rc));
 }
 
 long peakMegabytes()
@@ -187,6 +206,17 @@ int main(int argc, char **argv)
         {"rename a file", [&] { return say(rename(there.c_str(), fresh.c_str())); }},
         {"make a folder", [&] { return say(mkdir(fresh.c_str(), 0700)); }},
         {"open a file for reading", [&] { return say(open(there.c_str(), O_RDONLY)); }},
+        {"change a file's mode through its descriptor", [&] {
+             const int fd = open(there.c_str(), O_RDONLY);
+             return say(fd < 0 ? fd : fchmod(fd, 0777));
+         }},
+        {"set up an io ring", [] { return say(int(syscall(SYS_io_uring_setup, 4, std::vector<char>(120, 0).data()))); }},
+        {"trace another process", [] { return traceChild(); }},
+        {"read another process's memory", [] {
+             char from = 'x', to = 0;
+             iovec local{&to, 1}, remote{&from, 1};
+             return say(int(process_vm_readv(getpid(), &local, 1, &remote, 1, 0)));
+         }},
         {"memory past the cap", [] {
              void *p = std::malloc(DocumentBox::kAddressSpace);
              errno = ENOMEM;

@@ -375,6 +375,9 @@ private slots:
                                     "open a file for reading and writing", "open a file to empty it", "open a file to append",
                                     "create a file", "write through Qt", "remove a file", "rename a file", "make a folder"})
             QTest::newRow(refused) << refused << "refused: ";
+        for (const char *refused : {"change a file's mode through its descriptor", "set up an io ring",
+                                    "trace another process", "read another process's memory"})
+            QTest::newRow(refused) << refused << "refused: ";
         QTest::newRow("open a file for reading") << "open a file for reading" << "allowed";
         QTest::newRow("memory past the cap") << "memory past the cap" << "refused: ";
         QTest::newRow("memory under the cap") << "memory under the cap" << "allowed";
@@ -391,6 +394,8 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         if (probe.contains(QStringLiteral("memory")) || probe.contains(QStringLiteral("largest")))
             QSKIP("the sanitizer's shadow memory cannot live under an address-space cap: the cap is off in this build");
+        if (probe.contains(QStringLiteral("another process")))
+            QSKIP("the sanitizer's leak check traces the process's threads: the box lets tracing through in this build");
 #endif
         QTemporaryDir scratch;
         QVERIFY(QFile(scratch.filePath(QStringLiteral("there"))).open(QIODevice::WriteOnly));

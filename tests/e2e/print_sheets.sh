@@ -258,9 +258,12 @@ xdotool windowactivate --sync "$box_id" key Return
 for _ in $(seq 50); do [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$launcher")" ] && break; sleep 0.1; done
 [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$launcher")" ] || e2e_fail "message box still up"
 # The pane was sent to the missing sheet too: it no longer shows the B sheet.
-sleep 0.3
-e2e_screenshot "$E2E_TMP/after_missing.png"
-left=$(coloured "$E2E_TMP/after_missing.png" "$sheet_area")
+for _ in $(seq 50); do
+    e2e_screenshot "$E2E_TMP/after_missing.png"
+    left=$(coloured "$E2E_TMP/after_missing.png" "$sheet_area")
+    awk -v c="$left" 'BEGIN{exit !(c < 0.001)}' && break
+    sleep 0.1
+done
 awk -v c="$left" 'BEGIN{exit !(c < 0.001)}' || e2e_fail "pane still shows a sheet after the missing one ($left)"
 
 # ELyazma: 3,435 (92 x 50) in Panel1 at the right, 100 wide, at 897 - 100.

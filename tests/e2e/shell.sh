@@ -119,11 +119,20 @@ e2e_wait_gone 'ABC lövhə' 5
 e2e_launcher_click 8
 e2e_wait_window board 'ABC lövhə' 5
 # Only a launcher that really was minimised (Iconic: the window manager unmaps it) tests its return:
-# xfwm4 refuses to minimise a window that offers no minimise button, and then the step is left out.
-xev -id "$launcher" -event structure >"$E2E_TMP/launcher-events.log" 2>&1 &
+# a window manager may refuse to minimise a window that offers no minimise button (openbox, for the
+# launcher that calls itself a tool bar there), and then the step is left out.
+xev -id "$launcher" -event structure -event property >"$E2E_TMP/launcher-events.log" 2>&1 &
 xev_pid=$!
 E2E_PIDS+=("$xev_pid")
-sleep 0.3
+# xev watches once it reports a property set on the launcher: an unmap before that would be missed
+# and the step left out as if the window manager had refused.
+watching=""
+for _ in $(seq 50); do
+    xprop -id "$launcher" -f _QARVEL_E2E_WATCH 32c -set _QARVEL_E2E_WATCH 1
+    grep -q PropertyNotify "$E2E_TMP/launcher-events.log" && watching=1 && break
+    sleep 0.1
+done
+[ -n "$watching" ] || e2e_fail "xev did not start watching the launcher"
 xdotool windowminimize "$launcher"
 iconic=""
 for _ in $(seq 30); do

@@ -125,7 +125,7 @@ private slots:
                 QVERIFY2(isGreen(pixelAt(middle(form, s))), qPrintable(pixelAt(middle(form, s)).name()));
     }
 
-    // Whatever does not start a stroke reaches the picture box as it did before tracing.
+    // Whatever does not start a stroke reaches the picture box as if nothing traced.
     void otherPressesReachThePicture_data()
     {
         QTest::addColumn<QString>("where");
