@@ -7,6 +7,38 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 
+namespace {
+
+bool takesTab(const QWidget *w, const QWidget *content)
+{
+    return w != content && content->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+        && !w->focusProxy() && w->isVisibleTo(content) && w->isEnabled();
+}
+
+// Tab past the last control comes round to the first, as in a window of its own. The proxy alone
+// hands the focus to the scene there, which gives it back to the one proxy, already focused, so
+// the focus stayed on the last control for good.
+class WrappingProxy : public QGraphicsProxyWidget {
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget *content = widget();
+        QWidget *before = content ? content->focusWidget() : nullptr;
+        const bool moved = QGraphicsProxyWidget::focusNextPrevChild(next);
+        if (!content || !before || content->focusWidget() != before)
+            return moved;
+        for (QWidget *w = next ? content->nextInFocusChain() : content->previousInFocusChain(); w != content;
+             w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+            if (takesTab(w, content)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        return moved;
+    }
+};
+
+} // namespace
+
 ScaledView::ScaledView(QWidget *content, QWidget *parent) : QGraphicsView(parent), m_content(content)
 {
     setObjectName(QStringLiteral("scaledView"));
@@ -24,7 +56,9 @@ ScaledView::ScaledView(QWidget *content, QWidget *parent) : QGraphicsView(parent
 
     auto *scene = new QGraphicsScene(this);
     content->setParent(nullptr);
-    m_proxy = scene->addWidget(content);
+    m_proxy = new WrappingProxy;
+    m_proxy->setWidget(content);
+    scene->addItem(m_proxy);
     m_proxy->setPos(0, 0);
     content->move(0, 0);
     setScene(scene);

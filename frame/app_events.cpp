@@ -183,8 +183,9 @@ bool AppEvents::eventFilter(QObject *watched, QEvent *event)
                 switchWindows(widget);
             return true;
         }
-        // At a grid's edge the arrow stays: a button group's own arrow keys would click.
-        if (plain && isArrow(key->key()) && widget == QApplication::focusWidget() && FocusRing::inGrid(widget)) {
+        // At a grid's edge the arrow stays: a button group's own arrow keys would click. In a window
+        // drawn smaller the application's focus is the view; hasFocus() sees through it.
+        if (plain && isArrow(key->key()) && widget->hasFocus() && FocusRing::inGrid(widget)) {
             if (QWidget *next = FocusRing::neighbour(widget, key->key()))
                 next->setFocus(Qt::OtherFocusReason);
             return true;
