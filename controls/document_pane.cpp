@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -118,6 +119,7 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
             b->setCursor(Qt::PointingHandCursor);
             b->setFocusPolicy(Qt::TabFocus); // a tool bar gives its buttons none
             b->setAccessibleName(tip);
+            b->installEventFilter(this); // a tool button takes Space only
         }
         return a;
     };
@@ -338,3 +340,18 @@ void DocumentPane::zoomIn() { m_view->setZoom(qMin(kZoomMax, m_view->zoom() * kZ
 void DocumentPane::zoomOut() { m_view->setZoom(qMax(kZoomMin, m_view->zoom() / kZoomStep)); }
 void DocumentPane::fitWidth() { m_view->setFit(PageView::Fit::Width); }
 void DocumentPane::fitWholePage() { m_view->setFit(PageView::Fit::WholePage); }
+
+bool DocumentPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QToolButton *>(watched);
+        const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+        if (button && plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!key->isAutoRepeat() && button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -78,6 +78,10 @@ public slots:
     void fitWidth();
     void fitWholePage();
 
+protected:
+    // Return on a tool-bar button presses it, as on every other control.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using Why = DocumentWire::Reason;
     void showNotFound(Why why);

@@ -6,6 +6,8 @@
 #include "controls/mouse_control.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
@@ -48,6 +50,11 @@ void setShown(bool on)
         for (QWidget *w : QApplication::topLevelWidgets())
             w->setAttribute(Qt::WA_KeyboardFocusChange, false);
     QWidget *focus = QApplication::focusWidget();
+    // In a window drawn smaller the application's focus is the view; the control is inside it.
+    if (auto *view = qobject_cast<QGraphicsView *>(focus); view && view->scene())
+        if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(view->scene()->focusItem()); proxy && proxy->widget())
+            if (QWidget *inner = proxy->widget()->focusWidget())
+                focus = inner;
     if (!focus)
         return;
     focus->update();

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,6 +70,17 @@ bool isNavigationKey(int key)
     default:
         return false;
     }
+}
+
+// The control the keys go to. In a window drawn smaller the application's focus is the view, and
+// the control inside it has the view's focus; everywhere else it is the application's focus itself.
+bool hasKeyFocus(QWidget *widget)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (widget == focus)
+        return true;
+    return (!focus || qobject_cast<QGraphicsView *>(focus)) && widget->window()->graphicsProxyWidget()
+        && widget->hasFocus();
 }
 
 bool isArrow(int key)
@@ -185,7 +197,7 @@ bool AppEvents::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // At a grid's edge the arrow stays: a button group's own arrow keys would click.
-        if (plain && isArrow(key->key()) && widget == QApplication::focusWidget() && FocusRing::inGrid(widget)) {
+        if (plain && isArrow(key->key()) && hasKeyFocus(widget) && FocusRing::inGrid(widget)) {
             if (QWidget *next = FocusRing::neighbour(widget, key->key()))
                 next->setFocus(Qt::OtherFocusReason);
             return true;

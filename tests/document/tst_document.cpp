@@ -792,16 +792,19 @@ private slots:
         QTest::addColumn<int>("page");      // the page in view afterwards
         QTest::addColumn<double>("width");  // page width against the opening (page-width) fit
         QTest::addColumn<int>("whole");     // the whole page fits the view: 1, does not: 0, either: -1
-        QTest::newRow("opening") << QStringList{} << 0 << 1.0 << 0;
-        QTest::newRow("next") << QStringList{"nextPage"} << 1 << 1.0 << 0;
-        QTest::newRow("next twice, then back") << QStringList{"nextPage", "nextPage", "previousPage"} << 1 << 1.0 << 0;
-        QTest::newRow("past the last page") << QStringList{"nextPage", "nextPage", "nextPage"} << 2 << 1.0 << 0;
-        QTest::newRow("before the first page") << QStringList{"previousPage"} << 0 << 1.0 << 0;
-        QTest::newRow("zoom in") << QStringList{"zoomIn"} << 0 << 1.25 << 0;
-        QTest::newRow("zoom out") << QStringList{"zoomOut"} << 0 << 0.8 << -1;
-        QTest::newRow("zoom in, then the width again") << QStringList{"zoomIn", "zoomIn", "fitWidth"} << 0 << 1.0 << 0;
-        QTest::newRow("whole page") << QStringList{"fitWholePage"} << 0 << -1.0 << 1;
-        QTest::newRow("zoom out stops") << QStringList(12, QStringLiteral("zoomOut")) << 0 << -1.0 << 1;
+        QTest::addColumn<int>("key");       // pressed by this key on the focused button, 0: clicked
+        QTest::newRow("opening") << QStringList{} << 0 << 1.0 << 0 << 0;
+        QTest::newRow("next") << QStringList{"nextPage"} << 1 << 1.0 << 0 << 0;
+        QTest::newRow("next twice, then back") << QStringList{"nextPage", "nextPage", "previousPage"} << 1 << 1.0 << 0 << 0;
+        QTest::newRow("past the last page") << QStringList{"nextPage", "nextPage", "nextPage"} << 2 << 1.0 << 0 << 0;
+        QTest::newRow("before the first page") << QStringList{"previousPage"} << 0 << 1.0 << 0 << 0;
+        QTest::newRow("zoom in") << QStringList{"zoomIn"} << 0 << 1.25 << 0 << 0;
+        QTest::newRow("zoom out") << QStringList{"zoomOut"} << 0 << 0.8 << -1 << 0;
+        QTest::newRow("zoom in, then the width again") << QStringList{"zoomIn", "zoomIn", "fitWidth"} << 0 << 1.0 << 0 << 0;
+        QTest::newRow("whole page") << QStringList{"fitWholePage"} << 0 << -1.0 << 1 << 0;
+        QTest::newRow("zoom in by Return") << QStringList{"zoomIn"} << 0 << 1.25 << 0 << int(Qt::Key_Return);
+        QTest::newRow("next by keypad Enter") << QStringList{"nextPage"} << 1 << 1.0 << 0 << int(Qt::Key_Enter);
+        QTest::newRow("zoom out stops") << QStringList(12, QStringLiteral("zoomOut")) << 0 << -1.0 << 1 << 0;
     }
     void toolButtons()
     {
@@ -809,6 +812,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(double, width);
         QFETCH(int, whole);
+        QFETCH(int, key);
         QByteArray bytes;
         {
             QBuffer buffer(&bytes);
@@ -831,8 +835,15 @@ private slots:
         QTRY_VERIFY(pane.showsDocument());
         QCOMPARE(pane.pageCount(), 3);
         const int opening = pane.view()->pageSize(0).width();
-        for (const QString &name : presses)
-            findChildOrDie<QToolButton>(&pane, name + QStringLiteral("Button"))->click();
+        for (const QString &name : presses) {
+            auto *button = findChildOrDie<QToolButton>(&pane, name + QStringLiteral("Button"));
+            if (key == 0) {
+                button->click();
+                continue;
+            }
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        }
         QCOMPARE(pane.currentPage(), page);
         if (width > 0)
             QVERIFY2(qAbs(pane.view()->pageSize(0).width() - opening * width) <= 2,

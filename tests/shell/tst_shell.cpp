@@ -551,6 +551,77 @@ private slots:
         QTRY_VERIFY(board->mainPanel()->findChild<QWidget *>(QStringLiteral("Panel7"))->isVisible());
     }
 
+    // Drawn smaller, the keys move the focus as at the designed size: Tab comes round from the
+    // last control to the first, and the arrows follow the grid as the controls lie on screen.
+    void keysInWindowsDrawnSmaller_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("window"); // a section, or -1 for the launcher
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        for (double scale : {1.0, 0.8}) {
+            const QByteArray at = scale == 1.0 ? " at the designed size" : " drawn smaller";
+            QTest::newRow("board: Tab after Z" + at) << scale << int(Section::Tafel) << "ImageZ" << int(Qt::Key_Tab) << "LabelA";
+            QTest::newRow("board: Shift+Tab before A" + at) << scale << int(Section::Tafel) << "LabelA" << int(Qt::Key_Backtab) << "ImageZ";
+            QTest::newRow("board: right from A" + at) << scale << int(Section::Tafel) << "LabelA" << int(Qt::Key_Right) << "LabelB";
+            // A click moves no focus: Tab after it, before any other key, goes to the first control,
+            // or the second where showing the window gave the first its focus.
+            QTest::newRow("board: Tab after a click on D" + at) << scale << int(Section::Tafel) << "click LabelD" << int(Qt::Key_Tab) << "LabelA|ImageA";
+            QTest::newRow("handwriting: Tab after a click on B" + at) << scale << int(Section::ElYazma) << "click SpeedButtonB" << int(Qt::Key_Tab) << "SpeedButtonO|SpeedButtonU";
+            QTest::newRow("handwriting: Tab after the print button" + at) << scale << int(Section::ElYazma) << "Cap" << int(Qt::Key_Tab) << "SpeedButtonO";
+            QTest::newRow("launcher: left from the first button" + at) << scale << -1 << "SpeedButtonTAFEL" << int(Qt::Key_Left) << "SpeedButtonTAFEL";
+            QTest::newRow("launcher: right from the info button" + at) << scale << -1 << "SpeedButtonINFO" << int(Qt::Key_Right) << "SpeedButtonEND";
+        }
+    }
+    void keysInWindowsDrawnSmaller()
+    {
+        QFETCH(double, scale);
+        QFETCH(int, window);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QWidget *w = nullptr;
+        if (window < 0) {
+            THauptform *l = m_windows->launcher();
+            l->setContentScale(scale);
+            l->activateWindow();
+            w = l;
+        } else {
+            SectionWindow *s = sectionWindow(Section(window));
+            s->setContentScale(scale);
+            s->resize(s->scaledClientSize());
+            s->showSection();
+            w = s;
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(w->findChild<ScaledView *>() != nullptr, scale != 1.0);
+        // Drawn smaller, the controls live in the view's scene, no longer under the window.
+        QWidget *root = w->findChild<ScaledView *>() ? w->findChild<ScaledView *>()->content() : w;
+        const bool click = from.startsWith(QLatin1String("click "));
+        auto *start = root->findChild<QWidget *>(click ? from.mid(6) : from);
+        QList<QWidget *> targets;
+        for (const QString &name : to.split(QLatin1Char('|')))
+            targets << root->findChild<QWidget *>(name);
+        QVERIFY(start && !targets.contains(nullptr));
+        if (!click) {
+            start->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(start->hasFocus());
+        } else if (root == w) {
+            Mouse::click(start);
+        } else {
+            // Where the control is drawn, through the view.
+            auto *view = w->findChild<ScaledView *>();
+            const QPoint at = (QPointF(start->mapTo(root, start->rect().center())) * scale).toPoint();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+        // The key goes where the keyboard sends it: to the window's focus, the view when drawn smaller.
+        QWidget *keys = root == w ? QApplication::focusWidget() : w->findChild<ScaledView *>();
+        QTest::keyClick(keys, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY2(std::any_of(targets.begin(), targets.end(), [](QWidget *t) { return t->hasFocus(); }), qPrintable(QStringLiteral("the focus is on %1").arg(
+            start->window()->focusWidget() ? start->window()->focusWidget()->objectName() : QStringLiteral("nothing"))));
+    }
+
     void endingMinimisesFirstAndExitsWithZero_data()
     {
         QTest::addColumn<int>("way");
