@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/mouse_control.h"
+#include "controls/scaled_view.h"
 #include "controls/accessible.h"
 #include "controls/focus_ring.h"
 
@@ -80,6 +81,18 @@ void MouseControl::focusRests()
     m_focusRests = true;
     update();
     emit moved(rect().center());
+}
+
+void MouseControl::silenceWithin(QWidget *window)
+{
+    // Content drawn scaled lives in its view's scene, no longer among the window's children.
+    QList<QWidget *> roots{window};
+    for (ScaledView *view : window->findChildren<ScaledView *>())
+        if (view->content())
+            roots << view->content();
+    for (QWidget *root : roots)
+        for (MouseControl *c : root->findChildren<MouseControl *>())
+            c->blockSignals(true);
 }
 
 void MouseControl::focusLeaves()

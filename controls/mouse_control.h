@@ -17,6 +17,10 @@ class MouseControl : public QWidget {
     Q_OBJECT
 public:
     explicit MouseControl(QWidget *parent, const QString &name);
+    // A window whose handlers capture it calls this first in its destructor: the base class's
+    // destructor hides the window, and a focused control's focus-out would otherwise call into
+    // the part of the window already destroyed.
+    static void silenceWithin(QWidget *window);
 
     void setPressable(bool on);
     bool isPressable() const { return m_pressable; }

@@ -8,6 +8,7 @@
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
+#include "controls/mouse_control.h"
 #include "controls/label.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"
@@ -54,6 +55,8 @@ TextLine *textBox(Panel *frame, const char *name, const Box &b, int fontPx, BgrC
 }
 
 } // namespace
+
+TForm_Tafel::~TForm_Tafel() { MouseControl::silenceWithin(this); }
 
 TForm_Tafel::TForm_Tafel(QWidget *parent) : SectionWindow(look, parent)
 {

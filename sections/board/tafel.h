@@ -22,6 +22,7 @@ class TForm_Tafel : public SectionWindow {
 public:
     static const SectionLook look;
     explicit TForm_Tafel(QWidget *parent = nullptr);
+    ~TForm_Tafel() override;
 
     // The pane a letter's hover shows.
     static Board::Pane paneOf(const LetterEntry &letter) { return Board::paneFor(letter.row(), letter.column()); }

@@ -10,6 +10,7 @@
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
+#include "controls/mouse_control.h"
 #include "controls/label.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"
@@ -112,6 +113,8 @@ quint32 clockSeed()
 }
 
 } // namespace
+
+TForm_Info::~TForm_Info() { MouseControl::silenceWithin(this); }
 
 TForm_Info::TForm_Info(QWidget *parent) : SectionWindow(look, parent), m_random(clockSeed()), m_seedSource(clockSeed)
 {

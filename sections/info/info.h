@@ -39,6 +39,7 @@ public:
     };
 
     explicit TForm_Info(QWidget *parent = nullptr);
+    ~TForm_Info() override;
 
     // Where activation takes the generator's seed from; the clock unless replaced.
     using SeedSource = std::function<quint32()>;

@@ -8,6 +8,7 @@
 #include "controls/fonts.h"
 #include "controls/geometry.h"
 #include "controls/guard.h"
+#include "controls/mouse_control.h"
 #include "controls/label.h"
 #include "controls/panel.h"
 #include "controls/picture_box.h"
@@ -141,6 +142,8 @@ void setClockLine(Label *line, const QString &text)
 }
 
 } // namespace
+
+TForm_VAXT::~TForm_VAXT() { MouseControl::silenceWithin(this); }
 
 TForm_VAXT::TForm_VAXT(QWidget *parent) : SectionWindow(look, parent)
 {

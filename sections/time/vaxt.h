@@ -25,6 +25,7 @@ class TForm_VAXT : public SectionWindow {
 public:
     static const SectionLook look;
     explicit TForm_VAXT(QWidget *parent = nullptr);
+    ~TForm_VAXT() override;
     // Starts reading the picture the creation step loads from disk, so that step need not wait.
     static void readAhead();
 

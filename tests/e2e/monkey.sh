@@ -179,16 +179,18 @@ pick_window() { # a random launcher or section window, from the last scan
     echo "${list[$(rnd ${#list[@]})]}"
 }
 
-KEYS=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 space Return Tab
+# No Return: with keys in use it presses the focused button, and on a busy machine the focus can
+# already be on the launcher's switch-off button when the active window still reads as a section.
+# The keyboard test presses Return where it means to.
+KEYS=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 space Tab
       BackSpace Left Right Up Down Home End Prior Next F1 shift+a ctrl+c Escape)
 press_keys() {
     local n=$((1 + $(rnd 5))) k active
     for _ in $(seq "$n"); do
         k=${KEYS[$(rnd ${#KEYS[@]})]}
         active=$(xdotool getactivewindow 2>/dev/null || true)
-        # Escape in the launcher is the child's way out, not the monkey's; so is Return there, which
-        # presses the focused button, the switch-off button too.
-        if { [ "$k" = Escape ] || [ "$k" = Return ]; } && { [ "$active" = "$LAUNCHER" ] || [ -z "$active" ]; }; then continue; fi
+        # Escape in the launcher is the child's way out, not the monkey's.
+        if [ "$k" = Escape ] && { [ "$active" = "$LAUNCHER" ] || [ -z "$active" ]; }; then continue; fi
         xdotool key "$k" 2>/dev/null || true
         # The Escape may have hidden its section, and the launcher takes the focus once the
         # window manager has caught up: no more keys until it has.
