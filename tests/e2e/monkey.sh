@@ -194,7 +194,13 @@ press_keys() {
         xdotool key "$k" 2>/dev/null || true
         # The Escape may have hidden its section, and the launcher takes the focus once the
         # window manager has caught up: no more keys until it has.
-        if [ "$k" = Escape ]; then sleep 0.5; break; fi
+        if [ "$k" = Escape ]; then
+            for _ in $(seq 30); do
+                [ "$(xdotool getactivewindow 2>/dev/null || true)" != "$active" ] && break
+                sleep 0.1
+            done
+            sleep 0.2; break
+        fi
     done
 }
 
@@ -253,6 +259,7 @@ for i in 0 1 2 3 4 5 0; do
 done
 board=$(e2e_window_id 'ABC lövhə')
 read -r BX BY BW BH < <(e2e_geometry "$board")
+read -r LX LY _ _ < <(e2e_geometry "$LAUNCHER")
 letter_a() { # the A tile's letter on the board, centred in its client area
     local x y w h
     read -r x y w h < <(e2e_geometry "$(e2e_window_id 'ABC lövhə')")
@@ -286,6 +293,9 @@ launcher_button 0
 e2e_wait_window board 'ABC lövhə' 5
 board=$(e2e_window_id 'ABC lövhə')
 xdotool windowsize "$board" "$BW" "$BH" windowmove "$board" "$BX" "$BY" 2>/dev/null || true
+# The launcher too: the window manager keeps a tool bar above the board, so where the monkey
+# dragged it over the A tile, the last click would land on the launcher.
+xdotool windowmove "$LAUNCHER" "$LX" "$LY" 2>/dev/null || true
 xdotool windowactivate --sync "$board" 2>/dev/null || true
 sleep 2
 check_dialogs
