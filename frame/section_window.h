@@ -39,11 +39,6 @@ struct SectionLook {
 class SectionWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 900;
-    static constexpr int ClientHeight = 741;
-    static constexpr int OuterWidth = 916;
-    static constexpr int DesignedTop = 164;
-
     explicit SectionWindow(const SectionLook &look, QWidget *parent = nullptr);
 
     // Runs the common creation steps, then the section's own inside the guard.
