@@ -8,10 +8,11 @@
 # end-to-end scripts (they start their own Xvfb and PulseAudio), then the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for a bounded time,
 # then the benchmarks' figures.
-# QARVEL_QUICK=1 stops after the first step.
+# QARVEL_QUICK=1 stops after the first step. QARVEL_NO_DEPS=1 leaves out the install step, for
+# a machine that already has everything (a missing package then shows as a failing test).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh" test
+[ "${QARVEL_NO_DEPS:-0}" = 1 ] || "$root/scripts/deps.sh" test
 
 echo "== build and test"
 "$root/scripts/build.sh" -DQARVEL_GENERATORS=ON
