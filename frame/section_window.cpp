@@ -8,7 +8,6 @@
 #include "controls/accessible.h"
 #include "controls/guard.h"
 #include "controls/scaled_view.h"
-#include "frame/screen_fit.h"
 #include "content/colors.h"
 #include "media/media.h"
 

@@ -5,6 +5,7 @@
 #pragma once
 #include "content/colors.h"
 #include "controls/panel.h"
+#include "frame/screen_fit.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -23,8 +24,8 @@ struct SectionLook {
     const char *title = "";       // first part of the caption
     int captionGap = 42;          // blanks after the title: 42, the board 40
     const char *panelName = "";   // main panel, e.g. "PanelTAFEL"
-    int panelWidth = 900;
-    int panelHeight = 741;
+    int panelWidth = ScreenFit::SectionClientWidth;
+    int panelHeight = ScreenFit::SectionClientHeight;
     BgrColor panelColor;
     bool panelFillsClient = false; // print sheets and rhyme
     bool framedEdge = false;      // lowered outer + raised inner bevel in a single border
