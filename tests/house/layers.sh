@@ -15,10 +15,11 @@
 set -u -f
 src=${1:-${QARVEL_SOURCE_DIR:?}}
 layers="content document controls media frame sections app"
+# The rank of layer $1, into RANK (no subshell: it runs for every include).
 rank() {
   case "$1" in
-    content|document) echo 0 ;; controls) echo 1 ;; media) echo 2 ;; frame) echo 3 ;;
-    sections) echo 4 ;; app) echo 5 ;; *) echo -1 ;;
+    content|document) RANK=0 ;; controls) RANK=1 ;; media) RANK=2 ;; frame) RANK=3 ;;
+    sections) RANK=4 ;; app) RANK=5 ;; *) RANK=-1 ;;
   esac
 }
 
@@ -52,7 +53,8 @@ resolve() {
 include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">]'
 bad=0
 for layer in $layers; do
-  own=$(rank "$layer")
+  rank "$layer"
+  own=$RANK
   while IFS= read -r hit; do
     file=${hit%%:*}
     rest=${hit#*:}
@@ -66,7 +68,8 @@ for layer in $layers; do
       *" $into "*) ;;
       *) echo "outside the program: $where ($layer) includes $REPLY"; bad=1; continue ;;
     esac
-    if [ "$(rank "$into")" -gt "$own" ]; then
+    rank "$into"
+    if [ "$RANK" -gt "$own" ]; then
       echo "layer break: $where ($layer) includes $REPLY from $into"
       bad=1
     elif [ "$layer" = sections ] && [ "$into" = sections ]; then

@@ -29,13 +29,11 @@ a layer includes one above it|controls/panel.cpp|#include "frame/section_window.
 EOF
 )
 
+copy="$work/tree"
+mkdir -p "$copy"
+for d in $tree; do cp -r "$src/$d" "$copy/"; done
 failed=0
-n=0
 while IFS='|' read -r name file include want; do
-  n=$((n + 1))
-  copy="$work/$n"
-  mkdir -p "$copy"
-  for d in $tree; do cp -r "$src/$d" "$copy/"; done
   if [ -n "$file" ]; then
     [ -f "$copy/$file" ] || { echo "FAIL $name: no $file to plant in"; failed=1; continue; }
     # Last in the file, where nothing after it could hide it.
@@ -56,6 +54,7 @@ while IFS='|' read -r name file include want; do
     printf '%s\n' "$out" | sed 's/^/    /'
     failed=1
   fi
-  rm -rf "$copy"
+  # The next row plants in the tree as it is.
+  [ -z "$file" ] || cp "$src/$file" "$copy/$file"
 done <<<"$rows"
 exit $failed
