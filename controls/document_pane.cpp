@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/document_pane.h"
-#include "controls/document_host.h"
+#include "document/client.h"
 #include "controls/guard.h"
 #include "controls/print_dialog.h"
 
@@ -97,7 +97,7 @@ QIcon glyphIcon(Glyph glyph)
 DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
-    m_host = new DocumentHost(this);
+    m_client = new DocumentClient(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -158,7 +158,7 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
 
     // The first sheet should not wait for the document process to start; it starts once the
     // event loop runs, so building the windows is not held up by it.
-    QTimer::singleShot(0, m_host, &DocumentHost::warmUp);
+    QTimer::singleShot(0, m_client, &DocumentClient::warmUp);
 }
 
 DocumentPane::~DocumentPane()
@@ -169,26 +169,33 @@ DocumentPane::~DocumentPane()
         lp->waitForFinished(2000);
     }
     // The process and its answers go before the pages they would be drawn on.
-    delete m_host;
-    m_host = nullptr;
+    delete m_client;
+    m_client = nullptr;
 }
 
 void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
 {
-    m_host->cancel(this);
+    m_client->cancel(this);
     m_shownPath = shownPath;
     m_realPath = realPath;
-    m_view->clear();
     if (realPath.isEmpty() || !QFileInfo(realPath).isFile()) {
         m_loading = false;
+        m_view->clear();
         showNotFound(Why::Missing);
         return;
     }
     m_loading = true;
-    m_stack->setCurrentWidget(m_blank);
-    m_host->load(this, realPath, [this](const DocumentHost::Answer &answer) {
+    // A sheet on screen stays there until the next one is drawn in its place.
+    if (m_stack->currentWidget() == m_view) {
+        m_view->holdAndClear();
+    } else {
+        m_view->clear();
+        m_stack->setCurrentWidget(m_blank);
+    }
+    m_client->load(this, realPath, [this](const DocumentClient::Answer &answer) {
         m_loading = false;
         if (!answer.ok) {
+            m_view->clear();
             showNotFound(answer.why);
             return;
         }
@@ -203,10 +210,10 @@ void DocumentPane::drawPage(int page, QSize size)
 {
     if (m_realPath.isEmpty() || !showsDocument())
         return;
-    m_host->render(this, m_realPath, page, size, [this](const DocumentHost::Answer &answer) {
+    m_client->render(this, m_realPath, page, size, [this](const DocumentClient::Answer &answer) {
         if (!answer.ok) {
             // A page that cannot be drawn in time makes the whole file damaged for the child.
-            m_host->cancel(this);
+            m_client->cancel(this);
             m_view->clear();
             showNotFound(answer.why);
             return;
@@ -239,7 +246,7 @@ void DocumentPane::showNotFound(Why why)
     emit notFoundShown();
 }
 
-bool DocumentPane::showsDocument() const { return m_stack && m_stack->currentWidget() == m_view; }
+bool DocumentPane::showsDocument() const { return m_stack && m_stack->currentWidget() == m_view && !m_loading; }
 bool DocumentPane::showsNotFound() const { return m_stack && m_stack->currentWidget() == m_notFound; }
 QString DocumentPane::notFoundText() const { return m_notFound ? m_notFound->text() : QString(); }
 int DocumentPane::pageCount() const { return showsDocument() ? m_view->pageCount() : 0; }

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 constexpr int kMargin = 6;  // around the pages and between them
@@ -37,7 +38,28 @@ void PageView::setPages(const QList<QSizeF> &pointSizes)
     viewport()->update();
 }
 
-void PageView::clear() { setPages({}); }
+void PageView::clear()
+{
+    m_held = QPixmap();
+    setPages({});
+}
+
+void PageView::holdAndClear()
+{
+    // A second click while the first sheet is still on its way keeps the picture already held.
+    if (m_held.isNull() && !m_points.isEmpty())
+        m_held = viewport()->grab();
+    setPages({});
+    if (m_held.isNull())
+        return;
+    const quint64 hold = ++m_holding;
+    QTimer::singleShot(kHoldMs, this, [this, hold] {
+        if (hold != m_holding || m_held.isNull())
+            return;
+        m_held = QPixmap();
+        viewport()->update();
+    });
+}
 
 void PageView::setFit(Fit fit)
 {
@@ -169,6 +191,23 @@ void PageView::paintEvent(QPaintEvent *)
     p.fillRect(viewport()->rect(), kBackground);
     const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect seen(offset, viewport()->size());
+    if (!m_held.isNull()) {
+        // The pages in view are asked for; the old document stays until each has its picture.
+        bool ready = !m_points.isEmpty();
+        for (int k = 0; k < m_points.size(); ++k) {
+            const QRect r = pageRect(k);
+            if (!r.intersects(seen))
+                continue;
+            const QImage picture = m_pictures.value(k);
+            ready = ready && !picture.isNull();
+            askFor(k, r.size(), picture.size());
+        }
+        if (!ready) {
+            p.drawPixmap(0, 0, m_held);
+            return;
+        }
+        m_held = QPixmap();
+    }
     for (int k = 0; k < m_points.size(); ++k) {
         const QRect r = pageRect(k);
         if (!r.intersects(seen))

@@ -7,12 +7,15 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPixmap>
 #include <QSet>
 #include <QSizeF>
 
 // The pages of one document, one below the other, drawn from pictures of the pages that the
 // document process makes. It asks for a picture (pageWanted) whenever a visible page has none
 // at the size it is shown at, and shows the old one scaled, or white paper, until it comes.
+// Between two documents it keeps the old one on screen until the new one's pages are drawn, so
+// a child who picks another sheet sees it replace the last one, with no white page between.
 class PageView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -20,8 +23,16 @@ public:
 
     explicit PageView(QWidget *parent = nullptr);
 
+    // How long the old document stays while the new one is still being opened or drawn; after
+    // that the new one's white paper shows that the click was taken.
+    static constexpr int kHoldMs = 500;
+
     void setPages(const QList<QSizeF> &pointSizes);
     void clear();
+    // Empties the view like clear(), but what it shows stays on screen until every page in view
+    // of the next document has its picture, or for kHoldMs.
+    void holdAndClear();
+    bool isHolding() const { return !m_held.isNull(); }
     int pageCount() const { return int(m_points.size()); }
 
     Fit fit() const { return m_fit; }
@@ -61,4 +72,6 @@ private:
     qreal m_zoom = 1.0;
     QHash<int, QImage> m_pictures;
     QSet<int> m_asked; // pages asked for at the current scale
+    QPixmap m_held;    // the last document's view, while the next one has no pictures yet
+    quint64 m_holding = 0; // counts holds, so an old hold's timer leaves a newer one alone
 };

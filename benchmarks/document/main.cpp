@@ -4,7 +4,7 @@
 
 // Figures for the document pane, printed beside their targets; run from the program folder.
 #include "common.h"
-#include "controls/document_host.h"
+#include "document/client.h"
 #include "controls/document_pane.h"
 #include "controls/print_dialog.h"
 
@@ -120,8 +120,8 @@ int main(int argc, char **argv)
     bench::row("printed file against the sheet", ratio, "x", "at most 2x");
     std::printf("%-38s %.1f MB before printing, sheet %lld bytes\n", "printing a sheet:", before, sheetBytes);
     std::printf("%-38s %.1f MB (a process of its own, beside the window's)\n", "document process with a sheet open:",
-                residentMegabytes(pane.host()->processId()));
+                residentMegabytes(pane.client()->processId()));
     std::fflush(stdout);
-    DocumentHost::shutdownAll();
+    DocumentClient::shutdownAll();
     return 0;
 }

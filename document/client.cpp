@@ -2,32 +2,50 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls/document_host.h"
+#include "document/client.h"
 #include "document/confine.h"
+#include "document/page_buffer.h"
 #include "document/protocol.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
+#include <fcntl.h>
+
 namespace {
-// Every host, so the program's end can end every document process whatever else happens.
-QList<DocumentHost *> &hosts()
+// Every client, so the program's end can end every document process whatever else happens.
+QList<DocumentClient *> &hosts()
 {
-    static QList<DocumentHost *> all;
+    static QList<DocumentClient *> all;
     return all;
 }
-}
 
-void DocumentHost::shutdownAll()
+// A process's page buffer lives and goes with its QProcess.
+class PageBufferOwner : public QObject {
+public:
+    PageBufferOwner(std::unique_ptr<PageBuffer> buffer, QObject *process) : QObject(process), m_buffer(std::move(buffer)) {}
+    const PageBuffer *buffer() const { return m_buffer.get(); }
+
+private:
+    std::unique_ptr<PageBuffer> m_buffer;
+};
+
+const PageBuffer *pageBufferOf(const QProcess *process)
 {
-    for (DocumentHost *host : hosts())
+    const auto *owner = process ? process->findChild<PageBufferOwner *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return owner ? owner->buffer() : nullptr;
+}
+} // namespace
+
+void DocumentClient::shutdownAll()
+{
+    for (DocumentClient *host : hosts())
         host->shutdown();
 }
 
-void DocumentHost::shutdown()
+void DocumentClient::shutdown()
 {
     for (QProcess **p : {&m_process, &m_spare}) {
         if (QProcess *process = *p) {
@@ -45,7 +63,7 @@ void DocumentHost::shutdown()
     m_current = Job();
 }
 
-DocumentHost::DocumentHost(QObject *parent) : QObject(parent)
+DocumentClient::DocumentClient(QObject *parent) : QObject(parent)
 {
     hosts().append(this);
     m_watchdog = new QTimer(this);
@@ -53,34 +71,36 @@ DocumentHost::DocumentHost(QObject *parent) : QObject(parent)
     connect(m_watchdog, &QTimer::timeout, this, [this] { giveUp(true); });
     // Whatever a document is doing, the program's end is not held up by it.
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &DocumentHost::shutdown);
+        connect(app, &QCoreApplication::aboutToQuit, this, &DocumentClient::shutdown);
 }
 
-DocumentHost::~DocumentHost()
+DocumentClient::~DocumentClient()
 {
     shutdown();
     hosts().removeOne(this);
 }
 
-QString DocumentHost::processPath()
+QString DocumentClient::processPath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/qarvel-document");
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-#ifdef QARVEL_DOCUMENT_BUILT
-    // Tests and benchmarks run from their own folders; the build's program folder has it.
-    return QStringLiteral(QARVEL_DOCUMENT_BUILT);
-#else
-    return beside;
-#endif
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/qarvel-document");
 }
 
-qint64 DocumentHost::processId() const { return m_process ? m_process->processId() : 0; }
+qint64 DocumentClient::processId() const { return m_process ? m_process->processId() : 0; }
 
-QProcess *DocumentHost::startProcess()
+QProcess *DocumentClient::startProcess()
 {
     auto *p = new QProcess(this);
     p->setProgram(processPath());
+    QString why;
+    if (std::unique_ptr<PageBuffer> pages = PageBuffer::create(&why)) {
+        // The process inherits the buffer, and only the buffer, by its number.
+        const int fd = pages->descriptor();
+        p->setArguments({QString::number(fd)});
+        p->setChildProcessModifier([fd] { ::fcntl(fd, F_SETFD, 0); });
+        new PageBufferOwner(std::move(pages), p);
+    } else {
+        qWarning().noquote() << "document: no page buffer for the document process:" << why;
+    }
     // Nothing of the user's environment reaches the process, not even what the loader reads
     // before the process could clean it itself (LD_PRELOAD and the like).
     QProcessEnvironment environment;
@@ -117,7 +137,7 @@ QProcess *DocumentHost::startProcess()
     return p;
 }
 
-void DocumentHost::ensureProcess()
+void DocumentClient::ensureProcess()
 {
     if (m_process)
         return;
@@ -129,7 +149,7 @@ void DocumentHost::ensureProcess()
     m_process = startProcess();
 }
 
-void DocumentHost::endProcess(QProcess *process)
+void DocumentClient::endProcess(QProcess *process)
 {
     if (!process)
         return;
@@ -142,12 +162,12 @@ void DocumentHost::endProcess(QProcess *process)
     process->kill();
 }
 
-void DocumentHost::warmUp()
+void DocumentClient::warmUp()
 {
     ensureProcess();
 }
 
-void DocumentHost::load(QObject *owner, const QString &path, Done done)
+void DocumentClient::load(QObject *owner, const QString &path, Done done)
 {
     Job job;
     job.id = m_nextId++;
@@ -160,7 +180,7 @@ void DocumentHost::load(QObject *owner, const QString &path, Done done)
     pump();
 }
 
-void DocumentHost::render(QObject *owner, const QString &path, int page, QSize size, Done done)
+void DocumentClient::render(QObject *owner, const QString &path, int page, QSize size, Done done)
 {
     // A newer size for the same page replaces the one still waiting.
     for (auto it = m_queue.begin(); it != m_queue.end();) {
@@ -181,7 +201,7 @@ void DocumentHost::render(QObject *owner, const QString &path, int page, QSize s
     pump();
 }
 
-void DocumentHost::cancel(QObject *owner)
+void DocumentClient::cancel(QObject *owner)
 {
     for (auto it = m_queue.begin(); it != m_queue.end();) {
         if (it->ownerKey == owner)
@@ -197,7 +217,7 @@ void DocumentHost::cancel(QObject *owner)
     }
 }
 
-bool DocumentHost::busyFor(const QObject *owner) const
+bool DocumentClient::busyFor(const QObject *owner) const
 {
     if (m_hasCurrent && m_current.ownerKey == owner && m_current.done)
         return true;
@@ -207,7 +227,7 @@ bool DocumentHost::busyFor(const QObject *owner) const
     return false;
 }
 
-void DocumentHost::pump()
+void DocumentClient::pump()
 {
     if (m_hasCurrent || m_queue.empty())
         return;
@@ -216,54 +236,51 @@ void DocumentHost::pump()
     m_queue.pop_front();
     m_hasCurrent = true;
     using namespace DocumentWire;
-    const QByteArray request = m_current.load
-        ? encode(Kind::Load, m_current.id, m_current.path)
-        : encode(Kind::Render, m_current.id, m_current.path, qint32(m_current.page), qint32(m_current.size.width()),
-                 qint32(m_current.size.height()));
+    const QByteArray request = m_current.load ? encode(LoadRequest{m_current.id, m_current.path})
+                                              : encode(RenderRequest{m_current.id, m_current.path, qint32(m_current.page), m_current.size});
     m_process->write(request);
     m_sentAt.start();
     m_watchdog->start(kBudgetMs);
+    emit sent(m_current.load);
 }
 
-void DocumentHost::readAnswers()
+void DocumentClient::readAnswers()
 {
     using namespace DocumentWire;
+    QProcess *const from = m_process;
     m_buffer += m_process->readAllStandardOutput();
     bool broken = false;
     const QList<QByteArray> frames = takeFrames(m_buffer, broken);
     for (const QByteArray &body : frames) {
-        QDataStream s(body);
-        s.setVersion(QDataStream::Qt_6_0);
-        quint8 kind = 0;
-        quint32 id = 0;
-        s >> kind >> id;
-        if (!m_hasCurrent || id != m_current.id)
+        const std::optional<Message> message = decode(body);
+        if (!message) {
+            broken = true; // whatever the process is doing, it is not answering
+            break;
+        }
+        if (!m_hasCurrent || idOf(*message) != m_current.id)
             continue; // the answer to a request given up already
         Answer answer;
-        if (Kind(kind) == Kind::Loaded) {
-            qint32 pages = 0;
-            s >> pages >> answer.pageSizes;
-            answer.ok = s.status() == QDataStream::Ok && pages > 0 && answer.pageSizes.size() == pages;
-        } else if (Kind(kind) == Kind::Failed) {
-            quint8 why = 0;
-            s >> why;
-            if (s.status() == QDataStream::Ok && why <= quint8(Reason::Missing))
-                answer.why = Reason(why);
-        } else if (Kind(kind) == Kind::Page) {
-            qint32 page = 0, width = 0, height = 0;
-            QByteArray pixels;
-            s >> page >> width >> height >> pixels;
-            answer.page = page;
-            answer.image = imageFrom(pixels, width, height);
-            answer.ok = s.status() == QDataStream::Ok && !answer.image.isNull();
+        if (const auto *loaded = std::get_if<Loaded>(&*message)) {
+            answer.pageSizes = loaded->pageSizes;
+            answer.ok = m_current.load;
+        } else if (const auto *failed = std::get_if<Failed>(&*message)) {
+            answer.why = failed->why;
+        } else if (const auto *page = std::get_if<Page>(&*message)) {
+            answer.page = page->page;
+            if (!m_current.load && page->page == m_current.page)
+                if (const PageBuffer *pages = pageBufferOf(m_process))
+                    answer.image = pages->picture(page->size);
+            answer.ok = !answer.image.isNull();
         }
         finish(std::move(answer));
+        if (m_process != from)
+            return; // the answer's owner moved on and the process with it
     }
     if (broken && m_hasCurrent)
         giveUp(false);
 }
 
-void DocumentHost::giveUp(bool timedOut)
+void DocumentClient::giveUp(bool timedOut)
 {
     QProcess *stuck = m_process;
     m_process = nullptr;
@@ -294,7 +311,7 @@ void DocumentHost::giveUp(bool timedOut)
         pump();
 }
 
-void DocumentHost::finish(Answer answer)
+void DocumentClient::finish(Answer answer)
 {
     m_watchdog->stop();
     Job job = std::move(m_current);

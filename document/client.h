@@ -26,7 +26,7 @@ class QTimer;
 // waits on the process. A request whose process dies or stalls is sent once more, to a fresh
 // process, before it is given up: the machine may have ended the process for its memory, or
 // stopped it, and a healthy sheet must not be called damaged for that.
-class DocumentHost : public QObject {
+class DocumentClient : public QObject {
     Q_OBJECT
 public:
     static constexpr int kBudgetMs = 2000;
@@ -43,11 +43,11 @@ public:
     };
     using Done = std::function<void(const Answer &)>;
 
-    explicit DocumentHost(QObject *parent = nullptr);
-    ~DocumentHost() override;
+    explicit DocumentClient(QObject *parent = nullptr);
+    ~DocumentClient() override;
     // Ends the process at once, dropping what waits; the next request starts a new one.
     void shutdown();
-    // The same for every host (the program's end does this on its own).
+    // The same for every client (the program's end does this on its own).
     static void shutdownAll();
 
     // Starts the process now so the first sheet does not wait for it.
@@ -59,9 +59,14 @@ public:
     void cancel(QObject *owner);
     bool busyFor(const QObject *owner) const;
 
-    // Where the program looks for the document process.
+    // The document process beside the running program: in its folder when installed, in the
+    // build's program folder, and beside a test or benchmark (the build links it there).
     static QString processPath();
     qint64 processId() const;
+
+signals:
+    // A request has gone to the process: an opening (load) or a page.
+    void sent(bool load);
 
 private:
     struct Job {
