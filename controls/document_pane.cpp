@@ -139,6 +139,11 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     m_view = new PageView(m_stack);
     m_view->setObjectName(name + QStringLiteral("View"));
     connect(m_view, &PageView::pageWanted, this, &DocumentPane::drawPage);
+    // A document still opening after the hold shows the empty page meanwhile.
+    connect(m_view, &PageView::holdEnded, this, [this] {
+        if (m_loading && m_stack->currentWidget() == m_view)
+            m_stack->setCurrentWidget(m_blank);
+    });
     m_notFound = new QLabel(m_stack);
     m_notFound->setObjectName(name + QStringLiteral("NotFound"));
     m_notFound->setAlignment(Qt::AlignCenter);
@@ -187,7 +192,7 @@ void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
     m_loading = true;
     // A sheet on screen stays there until the next one is drawn in its place.
     if (m_stack->currentWidget() == m_view) {
-        m_view->holdAndClear();
+        m_view->hold();
     } else {
         m_view->clear();
         m_stack->setCurrentWidget(m_blank);

@@ -29,6 +29,7 @@ PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)
 
 void PageView::setPages(const QList<QSizeF> &pointSizes)
 {
+    m_heldForPages = false;
     m_points = pointSizes;
     m_pictures.clear();
     m_asked.clear();
@@ -44,20 +45,26 @@ void PageView::clear()
     setPages({});
 }
 
-void PageView::holdAndClear()
+void PageView::hold()
 {
     // A second click while the first sheet is still on its way keeps the picture already held.
+    // The pages stay laid out as they are, scroll bars and all, so the picture still fits.
     if (m_held.isNull() && !m_points.isEmpty())
         m_held = viewport()->grab();
-    setPages({});
-    if (m_held.isNull())
+    if (m_held.isNull()) {
+        clear();
         return;
+    }
+    m_heldForPages = true;
     const quint64 hold = ++m_holding;
     QTimer::singleShot(kHoldMs, this, [this, hold] {
         if (hold != m_holding || m_held.isNull())
             return;
         m_held = QPixmap();
+        if (m_heldForPages) // the last document is not shown again, as if it were still there
+            clear();
         viewport()->update();
+        emit holdEnded();
     });
 }
 
@@ -193,8 +200,8 @@ void PageView::paintEvent(QPaintEvent *)
     const QRect seen(offset, viewport()->size());
     if (!m_held.isNull()) {
         // The pages in view are asked for; the old document stays until each has its picture.
-        bool ready = !m_points.isEmpty();
-        for (int k = 0; k < m_points.size(); ++k) {
+        bool ready = !m_heldForPages && !m_points.isEmpty();
+        for (int k = 0; k < m_points.size() && !m_heldForPages; ++k) {
             const QRect r = pageRect(k);
             if (!r.intersects(seen))
                 continue;

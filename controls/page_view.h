@@ -29,9 +29,9 @@ public:
 
     void setPages(const QList<QSizeF> &pointSizes);
     void clear();
-    // Empties the view like clear(), but what it shows stays on screen until every page in view
-    // of the next document has its picture, or for kHoldMs.
-    void holdAndClear();
+    // What the view shows stays on screen, as it is, until the next setPages() has a picture for
+    // every page in view, or for kHoldMs.
+    void hold();
     bool isHolding() const { return !m_held.isNull(); }
     int pageCount() const { return int(m_points.size()); }
 
@@ -52,6 +52,8 @@ public:
 
 signals:
     void pageWanted(int page, QSize pixels);
+    // The hold ran out before the next document was drawn.
+    void holdEnded();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -73,5 +75,6 @@ private:
     QHash<int, QImage> m_pictures;
     QSet<int> m_asked; // pages asked for at the current scale
     QPixmap m_held;    // the last document's view, while the next one has no pictures yet
+    bool m_heldForPages = false; // held, and the next document's pages have not come yet
     quint64 m_holding = 0; // counts holds, so an old hold's timer leaves a newer one alone
 };

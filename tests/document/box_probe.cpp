@@ -7,6 +7,7 @@
 // do, and prints what became of it: "allowed ...", or "refused: <the system's reason>".
 #include "document/confine.h"
 #include "document/engine.h"
+#include "document/page_buffer.h"
 #include "document/protocol.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <netinet/in.h>
 #include <string>
 #include <csignal>
@@ -241,6 +243,12 @@ int main(int argc, char **argv)
         {"draw the page", [&] { return draw(sheet, 1.0); }},
         {"draw the page at zoom 4", [&] { return draw(sheet, 4.0); }},
         {"answer the page", [&] { return answerPage(sheet, false); }},
+        // The pane reads pictures from its mapping of the buffer: were it cut short under it,
+        // the program would die reading the next page.
+        {"shrink the page buffer", [] {
+             const std::unique_ptr<PageBuffer> buffer = PageBuffer::create();
+             return buffer ? say(ftruncate(buffer->descriptor(), 4096)) : say(-1);
+         }},
         {"answer the largest page", [&] { return answerPage(sheet, true); }},
     };
     const auto found = probes.find(probe);

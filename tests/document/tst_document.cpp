@@ -100,6 +100,17 @@ qint64 longestStall(Done done, int timeoutMs)
     return qMax(longest, clock.elapsed() - last);
 }
 
+// Whether a picture of the pane has ink on it: darker than the paper and the grey around it.
+bool hasInk(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (qGray(rgb.pixel(x, y)) < 96)
+                return true;
+    return false;
+}
+
 // One of each kind of message, with the values at the edges of what each field may hold.
 QList<DocumentWire::Message> sampleMessages()
 {
@@ -357,6 +368,62 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pane.view()->hasPictureFor(0), 1000);
     }
 
+    // A sheet on screen stays there until the next one is drawn in its place, never white paper
+    // between; only a sheet that takes longer than a moment shows its white page meanwhile.
+    void theLastSheetStaysUntilTheNextIsDrawn_data()
+    {
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<bool>("quick"); // drawn well within the hold
+        QTest::newRow("another sheet") << DamagedPdf::goodSheet(QStringLiteral("C c")) << true;
+        QTest::newRow("a sheet whose page takes long") << DamagedPdf::make(Kind::HeavyPage) << false;
+    }
+    void theLastSheetStaysUntilTheNextIsDrawn()
+    {
+        QFETCH(QByteArray, next);
+        QFETCH(bool, quick);
+        const QString first = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::goodSheet(QStringLiteral("B b")), true);
+        const QString second = m_assets->writeBytes(QLatin1String(kNextSheet), next, true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(first, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.view()->hasPictureFor(0));
+        QWidget *screen = pane.view()->viewport();
+        const QImage last = screen->grab().toImage();
+        QVERIFY(hasInk(last));
+        QSignalSpy drawn(&pane, &DocumentPane::pageDrawn);
+        QElapsedTimer clock;
+        clock.start();
+        pane.navigate(second, QStringLiteral("\\Qarvel20\\PDF\\C.pdf"));
+        QVERIFY(!pane.showsDocument()); // not the last sheet's, to print or to turn
+        int seen = 0;
+        // Well inside the hold, whatever the machine's load, every frame is the last sheet.
+        while (drawn.isEmpty() && clock.elapsed() < PageView::kHoldMs - 100) {
+            const QImage frame = screen->grab().toImage();
+            if (!drawn.isEmpty() || clock.elapsed() >= PageView::kHoldMs - 100)
+                break;
+            QVERIFY2(frame == last, qPrintable(QStringLiteral("another picture after %1 ms").arg(clock.elapsed())));
+            ++seen;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        QVERIFY(seen > 0);
+        if (quick) {
+            QTRY_VERIFY(!drawn.isEmpty());
+            QVERIFY(pane.showsDocument());
+            const QImage now = screen->grab().toImage();
+            QVERIFY(now != last);
+            QVERIFY(hasInk(now)); // the next sheet's
+        } else {
+            // Past the hold its white page shows that the click was taken, long before the sheet
+            // is given up.
+            QTRY_VERIFY_WITH_TIMEOUT(!pane.view()->isHolding(), 2 * DocumentClient::kBudgetMs + 2000);
+            QVERIFY(!pane.showsNotFound());
+            QVERIFY(drawn.isEmpty());
+            QVERIFY(screen->grab().toImage() != last);
+        }
+    }
+
     // The page says what is really wrong, in Azerbaijani and then in English.
     void theMessageSaysWhatIsWrong_data()
     {
@@ -419,7 +486,7 @@ private slots:
                                     "create a file", "write through Qt", "remove a file", "rename a file", "make a folder"})
             QTest::newRow(refused) << refused << "refused: ";
         for (const char *refused : {"change a file's mode through its descriptor", "set up an io ring",
-                                    "trace another process", "read another process's memory"})
+                                    "trace another process", "read another process's memory", "shrink the page buffer"})
             QTest::newRow(refused) << refused << "refused: ";
         QTest::newRow("open a file for reading") << "open a file for reading" << "allowed";
         QTest::newRow("memory past the cap") << "memory past the cap" << "refused: ";
