@@ -197,7 +197,9 @@ void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
         m_view->clear();
         m_stack->setCurrentWidget(m_blank);
     }
-    m_client->load(this, realPath, [this](const DocumentClient::Answer &answer) {
+    // The first page is drawn with the opening, at the size the view will show it at.
+    const QSize room = m_openingFit == PageView::Fit::Custom ? QSize() : m_view->roomIn(m_stack->contentsRect().size(), m_openingFit);
+    m_client->load(this, realPath, room, m_openingFit == PageView::Fit::WholePage, [this](const DocumentClient::Answer &answer) {
         m_loading = false;
         if (!answer.ok) {
             m_view->clear();

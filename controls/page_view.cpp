@@ -89,24 +89,23 @@ qreal PageView::scale() const
         return 1.0;
     if (m_fit == Fit::Custom)
         return m_zoom * kScreenDpi / kPointsPerInch;
-    qreal widest = 1, tallest = 1;
-    for (const QSizeF &p : m_points) {
-        widest = qMax(widest, p.width());
-        tallest = qMax(tallest, p.height());
-    }
-    const QSize room = viewport()->size() - QSize(2 * kMargin, 2 * kMargin);
-    qreal s = qMax<qreal>(0.05, room.width() / widest);
-    if (m_fit == Fit::WholePage)
-        s = qMin(s, qMax<qreal>(0.05, room.height() / tallest));
-    return s;
+    return DocumentWire::fittedScale(m_points, room(), m_fit == Fit::WholePage);
+}
+
+QSize PageView::room() const { return viewport()->size() - QSize(2 * kMargin, 2 * kMargin); }
+
+QSize PageView::roomIn(QSize outer, Fit fit) const
+{
+    const int frame = 2 * frameWidth() + 2 * kMargin;
+    const int bar = fit == Fit::Width ? verticalScrollBar()->sizeHint().width() : 0;
+    return outer - QSize(frame + bar, frame);
 }
 
 QSize PageView::pageSize(int page) const
 {
     if (page < 0 || page >= m_points.size())
         return QSize();
-    const QSizeF px = m_points[page] * scale();
-    return QSize(qMax(1, qRound(px.width())), qMax(1, qRound(px.height())));
+    return DocumentWire::pixelSize(m_points[page], scale());
 }
 
 void PageView::relayout()

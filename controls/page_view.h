@@ -48,6 +48,11 @@ public:
     void setPicture(int page, const QImage &image);
     // The picture size a page is shown at now.
     QSize pageSize(int page) const;
+    // What a fitted document's pages are fitted into.
+    QSize room() const;
+    // The room the view will have once it shows a document fitted by fit in outer (its stack's
+    // size): a sheet fitted to the width is taller than the view, so its scroll bar takes room.
+    QSize roomIn(QSize outer, Fit fit) const;
     bool hasPictureFor(int page) const;
 
 signals:

@@ -167,9 +167,11 @@ void DocumentClient::warmUp()
     ensureProcess();
 }
 
-void DocumentClient::load(QObject *owner, const QString &path, Done done)
+void DocumentClient::load(QObject *owner, const QString &path, QSize room, bool wholePage, Done done)
 {
     Job job;
+    job.room = room;
+    job.wholePage = wholePage;
     job.id = m_nextId++;
     job.owner = owner;
     job.ownerKey = owner;
@@ -182,6 +184,29 @@ void DocumentClient::load(QObject *owner, const QString &path, Done done)
 
 void DocumentClient::render(QObject *owner, const QString &path, int page, QSize size, Done done)
 {
+    // The first page, drawn with the opening: taken as it comes, or as it came.
+    if (m_hasCurrent && !m_current.load && !m_current.abandoned && !m_current.done && m_current.ownerKey == owner
+        && m_current.path == path && m_current.page == page && m_current.size == size) {
+        m_current.owner = owner;
+        m_current.done = std::move(done);
+        return;
+    }
+    if (m_hasCurrent && !m_current.load && !m_current.done && !m_current.abandoned && m_current.ownerKey == owner
+        && m_current.page == page) {
+        // The first page is being drawn at a size no longer wanted: it gets the abandon grace.
+        m_current.abandoned = true;
+        if (kBudgetMs - m_sentAt.elapsed() > kAbandonGraceMs)
+            m_watchdog->start(kAbandonGraceMs);
+    }
+    if (m_early.ownerKey == owner && m_early.path == path && m_early.page == page && m_early.size == size) {
+        Answer answer;
+        answer.ok = true;
+        answer.page = page;
+        answer.image = m_early.image;
+        m_early = Early();
+        QTimer::singleShot(0, owner, [done = std::move(done), answer] { done(answer); });
+        return;
+    }
     // A newer size for the same page replaces the one still waiting.
     for (auto it = m_queue.begin(); it != m_queue.end();) {
         if (it->ownerKey == owner && !it->load && it->page == page)
@@ -209,8 +234,11 @@ void DocumentClient::cancel(QObject *owner)
         else
             ++it;
     }
-    if (m_hasCurrent && m_current.ownerKey == owner && m_current.done) {
+    if (m_early.ownerKey == owner)
+        m_early = Early();
+    if (m_hasCurrent && m_current.ownerKey == owner && !m_current.abandoned) {
         m_current.done = nullptr;
+        m_current.abandoned = true;
         const qint64 left = kBudgetMs - m_sentAt.elapsed();
         if (left > kAbandonGraceMs)
             m_watchdog->start(kAbandonGraceMs);
@@ -236,7 +264,7 @@ void DocumentClient::pump()
     m_queue.pop_front();
     m_hasCurrent = true;
     using namespace DocumentWire;
-    const QByteArray request = m_current.load ? encode(LoadRequest{m_current.id, m_current.path})
+    const QByteArray request = m_current.load ? encode(LoadRequest{m_current.id, m_current.path, m_current.room, m_current.wholePage})
                                               : encode(RenderRequest{m_current.id, m_current.path, qint32(m_current.page), m_current.size});
     m_process->write(request);
     m_sentAt.start();
@@ -263,6 +291,16 @@ void DocumentClient::readAnswers()
         if (const auto *loaded = std::get_if<Loaded>(&*message)) {
             answer.pageSizes = loaded->pageSizes;
             answer.ok = m_current.load;
+            if (answer.ok && !m_current.room.isEmpty()) {
+                const QPointer<QObject> owner = m_current.owner;
+                const Done done = m_current.done;
+                if (owner && done)
+                    done(answer);
+                if (m_process != from || !m_hasCurrent)
+                    return;
+                expectFirstPage(m_current, answer.pageSizes);
+                continue;
+            }
         } else if (const auto *failed = std::get_if<Failed>(&*message)) {
             answer.why = failed->why;
         } else if (const auto *page = std::get_if<Page>(&*message)) {
@@ -278,6 +316,38 @@ void DocumentClient::readAnswers()
     }
     if (broken && m_hasCurrent)
         giveUp(false);
+}
+
+void DocumentClient::expectFirstPage(Job load, const QList<QSizeF> &pageSizes)
+{
+    using namespace DocumentWire;
+    // The same size the process draws it at, by the same rule.
+    const QSize size = pixelSize(pageSizes.value(0), fittedScale(pageSizes, load.room, load.wholePage));
+    if (!pageSizeAllowed(size) || load.abandoned || !load.owner) {
+        // Nothing more comes for this opening, or nobody waits for it: the process is let finish.
+        m_current = Job();
+        m_current.id = load.id;
+        m_current.abandoned = true;
+        m_current.ownerKey = load.ownerKey;
+        if (!pageSizeAllowed(size)) {
+            finish(Answer());
+            return;
+        }
+        if (m_watchdog->remainingTime() > kAbandonGraceMs || !m_watchdog->isActive())
+            m_watchdog->start(kAbandonGraceMs);
+        return;
+    }
+    Job page;
+    page.id = load.id; // the answer comes under the opening's number
+    page.owner = load.owner;
+    page.ownerKey = load.ownerKey;
+    page.path = load.path;
+    page.page = 0;
+    page.size = size;
+    m_current = std::move(page);
+    m_sentAt.start();
+    m_watchdog->start(kBudgetMs);
+    emit sent(false);
 }
 
 void DocumentClient::giveUp(bool timedOut)
@@ -319,5 +389,7 @@ void DocumentClient::finish(Answer answer)
     m_hasCurrent = false;
     if (job.owner && job.done)
         job.done(answer);
+    else if (answer.ok && !job.load && !job.abandoned && job.owner)
+        m_early = Early{job.ownerKey, job.path, job.page, job.size, answer.image};
     pump();
 }

@@ -52,8 +52,11 @@ public:
 
     // Starts the process now so the first sheet does not wait for it.
     void warmUp();
-    // The answer comes later, from the event loop, unless owner is gone or cancelled it.
-    void load(QObject *owner, const QString &path, Done done);
+    // The answer comes later, from the event loop, unless owner is gone or cancelled it. With a
+    // room, the process goes on to draw the first page fitted into it (see DocumentWire::
+    // fittedScale), so the page is on its way before it is asked for: render() for it then
+    // takes that picture instead of asking again.
+    void load(QObject *owner, const QString &path, QSize room, bool wholePage, Done done);
     void render(QObject *owner, const QString &path, int page, QSize size, Done done);
     // Drops owner's waiting requests; one already with the process gets kAbandonGraceMs.
     void cancel(QObject *owner);
@@ -79,6 +82,17 @@ private:
         QSize size;
         Done done;
         bool retried = false;
+        bool abandoned = false; // its owner moved on
+        QSize room;             // load: the first page's
+        bool wholePage = false;
+    };
+    // A first page that came before its pane asked for it.
+    struct Early {
+        const QObject *ownerKey = nullptr;
+        QString path;
+        int page = -1;
+        QSize size;
+        QImage image;
     };
 
     QProcess *startProcess();
@@ -88,6 +102,8 @@ private:
     void readAnswers();
     void giveUp(bool timedOut);
     void finish(Answer answer);
+    // After an opening with a room: the process is drawing the first page, as a render job.
+    void expectFirstPage(Job load, const QList<QSizeF> &pageSizes);
 
     QProcess *m_process = nullptr;
     QProcess *m_spare = nullptr; // started after a process had to be ended, so the next sheet need not wait
@@ -98,4 +114,5 @@ private:
     QElapsedTimer m_sentAt;
     QTimer *m_watchdog = nullptr;
     quint32 m_nextId = 1;
+    Early m_early;
 };

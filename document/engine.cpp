@@ -140,6 +140,14 @@ int runDocumentProcess(int in, int out, int pages)
 {
     using namespace DocumentWire;
     DocumentEngine engine;
+    // The picture goes into the page buffer from where it lies: a copy of a page at the largest
+    // size would not fit under the address-space cap beside the page.
+    auto drawn = [&](quint32 id, int page, QSize size) -> Message {
+        const QImage image = engine.render(page, size);
+        if (!image.isNull() && writePagePicture(pages, image))
+            return Page{id, page, image.size()};
+        return Failed{id, Reason::Damaged};
+    };
     for (;;) {
         char head[4];
         if (!readAll(in, head, 4))
@@ -158,21 +166,24 @@ int runDocumentProcess(int in, int out, int pages)
             // A load reads the file again: it may have changed since it was last opened.
             engine.close();
             Reason why = Reason::Damaged;
-            if (engine.load(load->path, &why))
-                answer = Loaded{load->id, engine.pageSizes()};
-            else
+            if (!engine.load(load->path, &why)) {
                 answer = Failed{load->id, why};
+            } else {
+                const QList<QSizeF> sizes = engine.pageSizes();
+                if (!writeAll(out, encode(Loaded{load->id, sizes})))
+                    return 0;
+                if (load->room.isEmpty())
+                    continue;
+                // The first page goes on at once, at the size the pane lays it out at: the pane
+                // would ask for it as soon as it has the sizes.
+                const QSize size = pixelSize(sizes.value(0), fittedScale(sizes, load->room, load->wholePage));
+                if (!pageSizeAllowed(size))
+                    continue;
+                answer = drawn(load->id, 0, size);
+            }
         } else if (const auto *render = std::get_if<RenderRequest>(&*request)) {
             Reason why = Reason::Damaged;
-            if (engine.load(render->path, &why)) {
-                // The picture goes into the page buffer from where it lies: a copy of a page at
-                // the largest size would not fit under the address-space cap beside the page.
-                const QImage image = engine.render(render->page, render->size);
-                if (!image.isNull() && writePagePicture(pages, image))
-                    answer = Page{render->id, render->page, image.size()};
-            } else {
-                answer = Failed{render->id, why};
-            }
+            answer = engine.load(render->path, &why) ? drawn(render->id, render->page, render->size) : Failed{render->id, why};
         } else {
             return 2; // an answer sent as a request: not the pane on the other end
         }

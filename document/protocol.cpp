@@ -38,6 +38,27 @@ bool pageSizeAllowed(QSize size)
         && qint64(size.width()) * size.height() <= kMaxPagePixels;
 }
 
+qreal fittedScale(const QList<QSizeF> &pointSizes, QSize room, bool wholePage)
+{
+    if (pointSizes.isEmpty())
+        return 1.0;
+    qreal widest = 1, tallest = 1;
+    for (const QSizeF &p : pointSizes) {
+        widest = qMax(widest, p.width());
+        tallest = qMax(tallest, p.height());
+    }
+    qreal s = qMax<qreal>(0.05, room.width() / widest);
+    if (wholePage)
+        s = qMin(s, qMax<qreal>(0.05, room.height() / tallest));
+    return s;
+}
+
+QSize pixelSize(QSizeF points, qreal scale)
+{
+    const QSizeF px = points * scale;
+    return QSize(qMax(1, qRound(px.width())), qMax(1, qRound(px.height())));
+}
+
 quint32 idOf(const Message &message)
 {
     return std::visit([](const auto &m) { return m.id; }, message);
@@ -50,7 +71,10 @@ QByteArray encode(const Message &message)
         QDataStream s(&body, QIODevice::WriteOnly);
         s.setVersion(kVersion);
         std::visit(Overloaded{
-                       [&](const LoadRequest &m) { s << quint8(Kind::Load) << m.id << m.path; },
+                       [&](const LoadRequest &m) {
+                           s << quint8(Kind::Load) << m.id << m.path << qint32(m.room.width()) << qint32(m.room.height())
+                             << m.wholePage;
+                       },
                        [&](const RenderRequest &m) {
                            s << quint8(Kind::Render) << m.id << m.path << m.page << qint32(m.size.width())
                              << qint32(m.size.height());
@@ -82,8 +106,10 @@ std::optional<Message> decode(const QByteArray &body)
     std::optional<Message> message;
     switch (Kind(kind)) {
     case Kind::Load: {
-        LoadRequest m{id, {}};
-        s >> m.path;
+        LoadRequest m{id, {}, {}, false};
+        qint32 width = 0, height = 0;
+        s >> m.path >> width >> height >> m.wholePage;
+        m.room = QSize(width, height);
         message = m;
         break;
     }

@@ -20,7 +20,8 @@
 namespace DocumentWire {
 
 enum class Kind : quint8 {
-    Load = 1,    // request: path                       answer: Loaded or Failed
+    Load = 1,    // request: path, the first page's room  answer: Loaded or Failed; with a room, then
+                 //          the first page fitted into it: Page or Failed
     Render = 2,  // request: path, page, width, height  answer: Page or Failed (opens path first when
                  //          another document is open, as after a restart)
     Loaded = 11, // page count, then each page's size in points
@@ -49,9 +50,19 @@ constexpr qint64 kMaxPageBytes = kMaxPagePixels * 4;
 // Whether a page picture of this size may be asked for and handed over.
 bool pageSizeAllowed(QSize size);
 
+// Pixels per point for a document fitted into room: as wide as the widest page, or, for
+// wholePage, with the tallest page whole as well. The pane lays its pages out by it, and the
+// process draws an opening document's first page by it before it is asked to.
+qreal fittedScale(const QList<QSizeF> &pointSizes, QSize room, bool wholePage);
+// A page's picture size at scale, at least a pixel each way.
+QSize pixelSize(QSizeF points, qreal scale);
+
 struct LoadRequest {
     quint32 id = 0;
     QString path;
+    // Where the first page will be shown, so it is drawn with the opening; empty: it is not.
+    QSize room;
+    bool wholePage = false;
     friend bool operator==(const LoadRequest &, const LoadRequest &) = default;
 };
 

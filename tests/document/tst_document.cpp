@@ -316,14 +316,13 @@ private slots:
         QTRY_VERIFY(pane.client()->processId() > 0);
         QSignalSpy shown(&pane, &DocumentPane::documentShown);
         QSignalSpy drawn(&pane, &DocumentPane::pageDrawn);
-        // Lost right after the page has been asked of the process (this runs after the pane's
-        // own answer to the same signal).
+        // Lost right after the page has gone to the process (drawn with the opening, before the
+        // view asks for it).
         bool lost = false;
-        connect(pane.view(), &PageView::pageWanted, this, [&] {
-            if (!drawing || lost)
+        connect(pane.client(), &DocumentClient::sent, this, [&](bool load) {
+            if (!drawing || lost || load)
                 return;
             lost = true;
-            QVERIFY(pane.client()->busyFor(&pane));
             QVERIFY(::kill(pid_t(pane.client()->processId()), signal) == 0);
         });
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
