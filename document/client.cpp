@@ -61,6 +61,7 @@ void DocumentClient::shutdown()
     m_queue.clear();
     m_hasCurrent = false;
     m_current = Job();
+    m_early = Early();
 }
 
 DocumentClient::DocumentClient(QObject *parent) : QObject(parent)

@@ -121,6 +121,7 @@ QList<DocumentWire::Message> sampleMessages()
     return {
         LoadRequest{1, QStringLiteral("/media/stick/Qarvel20/PDF/Əə Ğğ Iı İi Şş.pdf")},
         LoadRequest{0xffffffffu, QString()},
+        LoadRequest{2, QStringLiteral("/Qarvel20/PDF/Tulku.pdf"), QSize(688, 728), true},
         RenderRequest{2, QStringLiteral("/Qarvel20/PDF/B.pdf"), 0, QSize(700, 990)},
         RenderRequest{3, QStringLiteral("/Qarvel20/PDF/Tulku.pdf"), kMaxPages - 1, QSize(4096, 6000)},
         Loaded{4, {QSizeF(595.28, 841.89)}},
@@ -308,7 +309,9 @@ private slots:
     {
         QFETCH(bool, drawing);
         QFETCH(int, signal);
-        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::goodSheet(QStringLiteral("B b")), true);
+        // A sheet that takes a while to draw, so the loss comes while it is being drawn.
+        const QByteArray sheet = drawing ? DamagedPdf::busySheet(1500) : DamagedPdf::goodSheet(QStringLiteral("B b"));
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), sheet, true);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         pane.resize(600, 800);
         pane.show();
