@@ -426,6 +426,29 @@ private slots:
         }
     }
 
+    // A sheet's first page is drawn with its opening, at the size the window shows it at: one
+    // opening and one page go to the process, and the view's own ask for the page is that one.
+    void theFirstPageComesWithTheOpening_data()
+    {
+        QTest::addColumn<bool>("rhyme"); // whole page, else the page width
+        QTest::newRow("letter sheet, page width") << false;
+        QTest::newRow("rhyme, whole page") << true;
+    }
+    void theFirstPageComesWithTheOpening()
+    {
+        QFETCH(bool, rhyme);
+        Viewer viewer(rhyme);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+        m_assets->copyFromDist(QStringLiteral("PDF/") + QFileInfo(QLatin1String(viewer.sheet())).fileName());
+        DocumentPane *pane = viewer.pane();
+        QSignalSpy sent(pane->client(), &DocumentClient::sent);
+        QSignalSpy drawn(pane, &DocumentPane::pageDrawn);
+        viewer.open();
+        QTRY_VERIFY(!drawn.isEmpty());
+        QVERIFY(pane->view()->hasPictureFor(0));
+        QCOMPARE(sent, (QList<QVariantList>{{true}, {false}}));
+    }
+
     // The page says what is really wrong, in Azerbaijani and then in English.
     void theMessageSaysWhatIsWrong_data()
     {
