@@ -139,10 +139,10 @@ private slots:
             m_paneAtMessage << (pane()->showsNotFound() ? QStringLiteral("not found:") + pane()->shownPath()
                                                           : QStringLiteral("other"));
         };
-        m_handwriting = new SectionWindow(kHandwritingStandIn);
-        m_seam->section(Section::ElYazma, m_handwriting);
-        m_window = new TForm_Cap;
-        m_seam->section(Section::Cap, m_window);
+        m_handwriting = new SectionWindow(kHandwritingStandIn, m_services);
+        m_registry.enrol(Section::ElYazma, m_handwriting);
+        m_window = new TForm_Cap(m_services);
+        m_registry.enrol(Section::Cap, m_window);
         m_window->create();
         m_window->showSection();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));

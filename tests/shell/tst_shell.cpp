@@ -59,7 +59,7 @@ private slots:
     void init()
     {
         startFixture();
-        m_windows = new WindowSet;
+        m_windows = new WindowSet(m_services);
     }
     void cleanup()
     {
