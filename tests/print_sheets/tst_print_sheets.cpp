@@ -317,6 +317,16 @@ private slots:
         QVERIFY(m_errors->reasons.isEmpty());
     }
 
+    // The notice goes to the sink the window was made with, not to whatever catches failures
+    // for the process at the time.
+    void missingSheetNoticeGoesToTheWindowsServices()
+    {
+        RecordingErrors processWide;
+        click("B");
+        QCOMPARE(m_errors->notices.size(), 1);
+        QVERIFY(processWide.notices.isEmpty());
+    }
+
     // The letter of the sheet shown and the chosen picture are marked in the status line's
     // yellow: the letter filled, the picture framed.
     void chosenButtonsAreMarked()

@@ -79,6 +79,22 @@ private slots:
         QCOMPARE(AppTitle::get(), QString::fromUtf8(THauptform::caption));
     }
 
+    // Every section speaks, opens links and finds its files through what the window set was
+    // given, and reaches the others through the program's one list of windows.
+    void everySectionIsMadeWithTheServices()
+    {
+        for (int i = 0; i < SectionCount; ++i) {
+            const SectionWindow *w = sectionWindow(Section(i));
+            QVERIFY(w);
+            const Services &given = w->services();
+            QCOMPARE(given.sound, static_cast<SoundService *>(m_sound));
+            QCOMPARE(given.opener, static_cast<ExternalOpener *>(m_opener));
+            QCOMPARE(given.roots.workDir(), m_assets->workDir());
+            QVERIFY(given.sections);
+            QCOMPARE(given.sections->window(Section::Cap), sectionWindow(Section::Cap));
+        }
+    }
+
     void launcherLeft_data()
     {
         QTest::addColumn<int>("screen");
