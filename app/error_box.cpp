@@ -29,9 +29,9 @@ protected:
 
 } // namespace
 
-void installErrorBox()
+ErrorReport::Sink errorBox()
 {
-    ErrorReport::setSink([](ErrorReport::Kind kind, const QString &caption, const QString &text) {
+    return [](ErrorReport::Kind kind, const QString &caption, const QString &text) {
         // The log says what the box says, for whoever looks after the machine later.
         qWarning().noquote() << (kind == ErrorReport::Kind::Failure ? "error:" : "notice:") << text;
         if (kind == ErrorReport::Kind::MissingSheet) {
@@ -41,5 +41,5 @@ void installErrorBox()
         }
         QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
         box.exec();
-    });
+    };
 }

@@ -44,9 +44,9 @@ void drawWhatIsShown()
 }
 
 template <class W>
-std::unique_ptr<SectionWindow> makeSection(Section id)
+std::unique_ptr<SectionWindow> makeSection(Section id, const Services &services)
 {
-    auto w = std::make_unique<W>();
+    auto w = std::make_unique<W>(services);
     registerSectionWindow(id, w.get());
     w->create();
     order() << w->objectName();
@@ -115,30 +115,32 @@ QStringList WindowSet::creationOrder()
     return order();
 }
 
-WindowSet::WindowSet()
+WindowSet::WindowSet(const Services &services) : m_services(services)
 {
     order().clear();
+    // The sections reach each other through the program's one list of windows.
+    m_services.sections = &programWindows();
     // Two creation steps load a picture from disk; it is read and decoded meanwhile.
-    TForm_VAXT::readAhead();
-    TForm_ElYazma::readAhead();
+    TForm_VAXT::readAhead(m_services.roots);
+    TForm_ElYazma::readAhead(m_services.roots);
     m_launcher = std::make_unique<THauptform>();
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
     m_launcher->show();
 
-    m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen));
+    m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen, m_services));
     drawWhatIsShown();
-    m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt));
+    m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt, m_services));
     drawWhatIsShown();
-    m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma));
+    m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma, m_services));
     drawWhatIsShown();
-    m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel));
+    m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel, m_services));
     sectionWindow(Section::Tafel)->showSection(); // designed visible
-    m_sections.push_back(makeSection<TForm_Cap>(Section::Cap));
+    m_sections.push_back(makeSection<TForm_Cap>(Section::Cap, m_services));
     drawWhatIsShown();
-    m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke));
+    m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke, m_services));
     drawWhatIsShown();
-    m_sections.push_back(makeSection<TForm_Info>(Section::Info));
+    m_sections.push_back(makeSection<TForm_Info>(Section::Info, m_services));
 }
 
 WindowSet::~WindowSet()
@@ -164,15 +166,19 @@ int runProgram(int argc, char **argv)
         app.setQuitOnLastWindowClosed(false);               // only the launcher ends the program
         AppTitle::set(QString::fromUtf8(Program::initialTitle));
         app.setStyle(new ArrowStyle); // before the month calendar asks for its arrows
-        installErrorBox();
         installStartTrace({QStringLiteral("Hauptform"), QStringLiteral("Form_Tafel")});
         // The sound output is made before the windows (the bank is decoded before the first
         // click) and ends after them, before the application object: its sinks and streams
         // must go while Qt's sound engine is still whole.
         QtSoundService sound;
-        SoundService *const previous = setSoundService(&sound);
+        Services services;
+        services.sound = &sound;
+        services.opener = &desktopOpener();
+        services.errors = errorBox();
+        // Failures the guard catches, in any window or in Qt's dispatch, come up in the same box.
+        ErrorReport::setSink(services.errors);
         {
-            WindowSet windows;
+            WindowSet windows(services);
             // Before the first paint: small screens get the whole program drawn smaller, and the
             // windows follow screen changes and the real frames from now on.
             THauptform *launcher = windows.launcher();
@@ -184,7 +190,6 @@ int runProgram(int argc, char **argv)
                 afterFirstFrame(board, [&sound] { sound.warmUp(); });
             rc = app.exec();
         }
-        setSoundService(previous);
     }
     return rc;
 }

@@ -13,7 +13,8 @@ class WindowSet {
 public:
     // Creates the launcher and then the seven sections in their order; the launcher and the
     // board are shown as soon as each is created, so the board ends up the active window.
-    WindowSet();
+    // The windows reach sound, links, notices, the clock and the asset folders through services.
+    explicit WindowSet(const Services &services);
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
@@ -23,6 +24,7 @@ public:
     static QStringList creationOrder();
 
 private:
+    Services m_services;
     std::unique_ptr<THauptform> m_launcher;
     std::vector<std::unique_ptr<SectionWindow>> m_sections;
 };

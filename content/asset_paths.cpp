@@ -12,38 +12,10 @@
 
 namespace {
 
-struct Roots {
-    bool fixed = false;
-    QString workDir;
-    QString driveRoot;
-    QString programDir;
-};
-
-Roots &roots()
+AssetRoots &installed()
 {
-    static Roots r;
+    static AssetRoots r;
     return r;
-}
-
-QString currentWorkDir()
-{
-    return roots().fixed ? roots().workDir : QDir::currentPath();
-}
-
-QString currentDriveRoot()
-{
-    if (roots().fixed)
-        return roots().driveRoot;
-    // The working directory never changes while the program runs, so its mount point is found once.
-    static const QString root = AssetResolver::mountPointOf(QDir::currentPath());
-    return root;
-}
-
-QString currentProgramDir()
-{
-    if (roots().fixed)
-        return roots().programDir;
-    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
 bool asciiEqualNoCase(const QString &a, const QString &b)
@@ -125,32 +97,37 @@ QString mountPointOf(const QString &dir)
     return root.isEmpty() ? QStringLiteral("/") : root;
 }
 
-void setRoots(const QString &workDir, const QString &driveRoot, const QString &programDir)
+void setRoots(const AssetRoots &roots)
 {
-    roots() = Roots{true, workDir, driveRoot, programDir};
+    installed() = roots;
 }
 
-void resetRoots()
+const AssetRoots &processRoots()
 {
-    roots() = Roots{};
+    return installed();
 }
 
 QString resolve(const QString &tablePath)
 {
+    return resolve(tablePath, installed());
+}
+
+QString resolve(const QString &tablePath, const AssetRoots &roots)
+{
     const bool rooted = tablePath.startsWith(QLatin1Char('\\'));
-    const QString program = currentProgramDir();
+    const QString program = roots.programDir();
     bool found = false;
     if (rooted) {
-        const QString first = resolveUnder(currentDriveRoot(), tablePath, &found);
+        const QString first = resolveUnder(roots.driveRoot(), tablePath, &found);
         if (found || first.isEmpty() || program.isEmpty())
             return first;
         bool second = false;
         const QString beside = resolveUnder(QFileInfo(program).path(), tablePath, &second);
         return second ? beside : first;
     }
-    const QString work = currentWorkDir();
+    const QString work = roots.workDir();
     bool workHasAssets = true;
-    if (roots().fixed) {
+    if (!roots.isProcessOwn()) {
         workHasAssets = holdsAssetFolders(work);
     } else {
         // The working directory never changes while the program runs, so it is looked at once.
@@ -161,3 +138,34 @@ QString resolve(const QString &tablePath)
 }
 
 } // namespace AssetResolver
+
+AssetRoots AssetRoots::at(const QString &workDir, const QString &driveRoot, const QString &programDir)
+{
+    AssetRoots r;
+    r.m_fixed = true;
+    r.m_workDir = workDir;
+    r.m_driveRoot = driveRoot;
+    r.m_programDir = programDir;
+    return r;
+}
+
+QString AssetRoots::workDir() const
+{
+    return m_fixed ? m_workDir : QDir::currentPath();
+}
+
+QString AssetRoots::driveRoot() const
+{
+    if (m_fixed)
+        return m_driveRoot;
+    // The working directory never changes while the program runs, so its mount point is found once.
+    static const QString root = AssetResolver::mountPointOf(QDir::currentPath());
+    return root;
+}
+
+QString AssetRoots::programDir() const
+{
+    if (m_fixed)
+        return m_programDir;
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+}

@@ -18,13 +18,34 @@
 // - relative paths are taken from the program's folder when the working directory holds neither a
 //   WAVE nor an IMAGE folder.
 // Where neither is found, the result is the path under the first root.
+// Where paths are taken from. The default is the process's own: its working directory, that
+// directory's mount point and the program's folder. Tests pass in roots of their own instead of
+// touching "/"; an empty programDir gives no second root.
+class AssetRoots {
+public:
+    AssetRoots() = default;
+    static AssetRoots at(const QString &workDir, const QString &driveRoot, const QString &programDir = QString());
+    bool isProcessOwn() const { return !m_fixed; }
+    QString workDir() const;
+    QString driveRoot() const;
+    QString programDir() const;
+
+private:
+    bool m_fixed = false;
+    QString m_workDir;
+    QString m_driveRoot;
+    QString m_programDir;
+};
+
 namespace AssetResolver {
+QString resolve(const QString &tablePath, const AssetRoots &roots);
+// With the roots the process was started with, unless setRoots put others in their place.
 QString resolve(const QString &tablePath);
 
-// Tests pass in their own roots instead of touching "/". An empty programDir: no second root.
-void setRoots(const QString &workDir, const QString &driveRoot, const QString &programDir = QString());
-// Back to the process's working directory, its mount point and the program's own folder.
-void resetRoots();
+// The roots resolve(tablePath) goes by: the sound output's, which finds its sound files itself.
+// The windows take theirs from the services they are given.
+void setRoots(const AssetRoots &roots);
+const AssetRoots &processRoots();
 
 // The mount point of the file system that holds dir, as the mount table gives it; "/" where dir
 // does not exist.

@@ -39,10 +39,15 @@ void report(const QString &reason)
 
 void notify(Kind kind, const QString &text)
 {
-    if (sink()) {
+    notify(sink(), kind, text);
+}
+
+void notify(const Sink &to, Kind kind, const QString &text)
+{
+    if (to) {
         ++showing();
         try {
-            sink()(kind, AppTitle::get(), text);
+            to(kind, AppTitle::get(), text);
         } catch (...) {
             --showing();
             throw;

@@ -16,10 +16,14 @@
 namespace ErrorReport {
 enum class Kind { Failure, MissingSheet };
 using Sink = std::function<void(Kind kind, const QString &caption, const QString &text)>;
-// The program installs its message boxes; tests install a recorder. Returns the previous sink.
+// The guard's sink. A guard may run in Qt's own dispatch, where no window is at hand, so it
+// reports to one sink for the whole process: the program installs the sink of the services it
+// hands the windows, tests install a recorder. Returns the previous sink.
 Sink setSink(Sink sink);
 void report(const QString &reason);
 void notify(Kind kind, const QString &text);
+// A report to the given sink, captioned with the title; with no sink it goes to the log.
+void notify(const Sink &sink, Kind kind, const QString &text);
 // True while a report is on screen. The box takes the pointer away from the control under it,
 // and the leave that this causes is no step of the child's.
 bool isShowing();

@@ -52,13 +52,23 @@ private:
     SectionWindow *m_window;
 };
 
-std::array<SectionWindow *, SectionCount> &registry()
+} // namespace
+
+SectionRegistry &programWindows()
 {
-    static std::array<SectionWindow *, SectionCount> windows{};
+    static SectionRegistry windows;
     return windows;
 }
 
-} // namespace
+SectionWindow *sectionWindow(Section section)
+{
+    return programWindows().window(section);
+}
+
+void registerSectionWindow(Section section, SectionWindow *window)
+{
+    programWindows().enrol(section, window);
+}
 
 QIcon windowIconFor(bool applicationIcon)
 {
@@ -67,27 +77,22 @@ QIcon windowIconFor(bool applicationIcon)
     return applicationIcon ? app : section;
 }
 
-SectionWindow *sectionWindow(Section section)
-{
-    return registry()[std::size_t(section)];
-}
-
-void registerSectionWindow(Section section, SectionWindow *window)
-{
-    registry()[std::size_t(section)] = window;
-}
-
 QString SectionWindow::captionFor(const char *title, int gap)
 {
     return QString::fromUtf8(title) + QString(gap, QLatin1Char(' ')) + QString::fromUtf8(Program::version)
         + QString(43, QLatin1Char(' ')) + QString::fromUtf8(Maker::webAddress);
 }
 
-SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
+SectionWindow::SectionWindow(const SectionLook &look, const Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      m_look(look)
+      m_look(look), m_services(services)
 {
+    // A services value with a hole in it still gives a window that runs: silent, desktop links.
+    if (!m_services.sound)
+        m_services.sound = &silentSound();
+    if (!m_services.opener)
+        m_services.opener = &desktopOpener();
     installAccessibility(); // before the window's own name is announced
     setObjectName(QString::fromLatin1(look.windowName));
     setWindowTitle(captionFor(look.title, look.captionGap));
@@ -266,22 +271,27 @@ void SectionWindow::playBankSound(int number)
 {
     m_lastBankSound = number;
     m_lastSoundFile.clear();
-    PlayEmbeddedSound(number);
+    m_services.sound->playEmbedded(number);
 }
 
 void SectionWindow::playSoundFile(const QString &path)
 {
     m_lastBankSound = 0;
     m_lastSoundFile = path;
-    PlaySoundFile(path);
+    m_services.sound->playFile(path);
 }
 
 void SectionWindow::replayLastSound()
 {
     if (m_lastBankSound > 0)
-        PlayEmbeddedSound(m_lastBankSound);
+        m_services.sound->playEmbedded(m_lastBankSound);
     else if (!m_lastSoundFile.isEmpty())
-        PlaySoundFile(m_lastSoundFile);
+        m_services.sound->playFile(m_lastSoundFile);
+}
+
+SectionWindow *SectionWindow::section(Section which) const
+{
+    return m_services.sections ? m_services.sections->window(which) : nullptr;
 }
 
 void SectionWindow::keyPressEvent(QKeyEvent *e)

@@ -6,6 +6,7 @@
 #include "content/colors.h"
 #include "controls/panel.h"
 #include "frame/screen_fit.h"
+#include "frame/services.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -13,10 +14,6 @@
 class QScrollArea;
 class ScaledView;
 class QPainter;
-
-enum class Section { Zahlen, Vaxt, ElYazma, Tafel, Cap, Tuelke, Info };
-// How many section windows there are: Info is the last.
-constexpr int SectionCount = int(Section::Info) + 1;
 
 // What a section window's frame is made of, fixed at design time.
 struct SectionLook {
@@ -40,7 +37,7 @@ struct SectionLook {
 class SectionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SectionWindow(const SectionLook &look, QWidget *parent = nullptr);
+    SectionWindow(const SectionLook &look, const Services &services, QWidget *parent = nullptr);
 
     // Runs the common creation steps, then the section's own inside the guard.
     void create();
@@ -82,6 +79,8 @@ public:
     // Space: the last sound this window played, once more, so a child who missed it needs no aim.
     void replayLastSound();
 
+    const Services &services() const { return m_services; }
+
 protected:
     // The section's own creation steps.
     virtual void FormCreate() {}
@@ -97,12 +96,15 @@ protected:
     // Sections speak through these, which remember the sound for the replay key.
     void playBankSound(int number);
     void playSoundFile(const QString &path);
+    // Another section window, or none where the registry has none.
+    SectionWindow *section(Section which) const;
     // A character typed on the keyboard (one press, not its auto-repeat); true when the section
     // used it.
     virtual bool characterTyped(QChar) { return false; }
 
 private:
     SectionLook m_look;
+    Services m_services;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_surface = nullptr;
     Panel *m_panel = nullptr;
@@ -120,6 +122,9 @@ private:
 // picture is decoded once however many windows show it.
 QIcon windowIconFor(bool applicationIcon);
 
-// One program-wide reference per window.
+// The windows the program made, for what works across all of them: F6 between a section and the
+// launcher, and placing every window on the screen. The window set fills it; sections reach
+// each other through their services instead.
+SectionRegistry &programWindows();
 SectionWindow *sectionWindow(Section section);
 void registerSectionWindow(Section section, SectionWindow *window);

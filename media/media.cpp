@@ -20,13 +20,6 @@
 
 namespace {
 
-SoundService *&currentSound()
-{
-    static SoundService *s = nullptr;
-    return s;
-}
-
-// With no output installed (a test that records nothing), sounds go nowhere.
 class SilentSound : public SoundService {
 public:
     void playEmbedded(int) override {}
@@ -37,12 +30,6 @@ class DesktopOpener : public ExternalOpener {
 public:
     void open(const QUrl &target) override { QDesktopServices::openUrl(target); }
 };
-
-ExternalOpener *&currentOpener()
-{
-    static ExternalOpener *o = nullptr;
-    return o;
-}
 
 // The last bytes of a JPEG are its end-of-image marker and of a GIF its trailer; a few
 // padding bytes after them are tolerated.
@@ -95,40 +82,16 @@ std::map<QString, ReadAhead> &readsAhead()
 
 } // namespace
 
-SoundService *setSoundService(SoundService *service)
-{
-    SoundService *old = currentSound();
-    currentSound() = service;
-    return old;
-}
-
-SoundService *soundService()
+SoundService &silentSound()
 {
     static SilentSound silent;
-    return currentSound() ? currentSound() : &silent;
+    return silent;
 }
 
-ExternalOpener *setExternalOpener(ExternalOpener *opener)
+ExternalOpener &desktopOpener()
 {
-    ExternalOpener *old = currentOpener();
-    currentOpener() = opener;
-    clearLinkGate();
-    return old;
-}
-
-void PlayEmbeddedSound(int number)
-{
-    soundService()->playEmbedded(number);
-}
-
-void PlayCheer()
-{
-    soundService()->playCheer();
-}
-
-void PlaySoundFile(const QString &path)
-{
-    soundService()->playFile(path);
+    static DesktopOpener desktop;
+    return desktop;
 }
 
 namespace {
@@ -217,17 +180,17 @@ QImage readPicture(const QString &path, const QString &real)
 
 } // namespace
 
-void ReadPictureAhead(const QString &path)
+void ReadPictureAhead(const QString &path, const AssetRoots &roots)
 {
-    const QString real = AssetResolver::resolve(path);
+    const QString real = AssetResolver::resolve(path, roots);
     auto task = std::make_shared<std::packaged_task<QImage()>>([path, real] { return readPicture(path, real); });
     readsAhead()[path] = ReadAhead{real, task->get_future().share()};
     QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
-QImage LoadPictureFile(const QString &path)
+QImage LoadPictureFile(const QString &path, const AssetRoots &roots)
 {
-    const QString real = AssetResolver::resolve(path);
+    const QString real = AssetResolver::resolve(path, roots);
     std::shared_future<QImage> ahead;
     if (auto it = readsAhead().find(path); it != readsAhead().end()) {
         if (it->second.real == real)
@@ -237,16 +200,15 @@ QImage LoadPictureFile(const QString &path)
     return ahead.valid() ? ahead.get() : readPicture(path, real);
 }
 
-AssetFile findAsset(const QString &tablePath)
+AssetFile findAsset(const QString &tablePath, const AssetRoots &roots)
 {
-    const QString real = AssetResolver::resolve(tablePath);
+    const QString real = AssetResolver::resolve(tablePath, roots);
     return {tablePath, real, !real.isEmpty() && QFileInfo(real).isFile()};
 }
 
-void OpenExternal(const QUrl &target)
+void OpenExternal(const QUrl &target, ExternalOpener &opener)
 {
-    static DesktopOpener desktop;
     if (!admitLink(target))
         return; // handed on a moment ago: the desktop is already opening it
-    (currentOpener() ? currentOpener() : &desktop)->open(target);
+    opener.open(target);
 }

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "content/asset_paths.h"
 #include "content/failure.h"
 
 #include <QString>
@@ -15,19 +16,13 @@ public:
     using HandlerFailure::HandlerFailure;
 };
 
-// Starts bank entry 1..76 and returns at once; a new sound cuts off the one still playing.
-void PlayEmbeddedSound(int number);
-// Starts the carried cheer for a letter traced to its end; cuts off what plays, as any sound.
-void PlayCheer();
-// Starts a sound file ("WAVE\AYI.wav"); a missing or unreadable one gives the default alert sound.
-void PlaySoundFile(const QString &path);
 // Reads the file whole, closes it and decodes it by its content. Throws PictureError, so a
 // caller that sets a picture box with the result leaves the box as it was.
-QImage LoadPictureFile(const QString &path);
+QImage LoadPictureFile(const QString &path, const AssetRoots &roots);
 // Starts reading and decoding a picture file on a pool thread, for a creation step that loads it
 // later: LoadPictureFile of the same path then takes the result, or throws its failure, in the
 // step that asked for it. Where the path leads elsewhere by then, the file is read anew.
-void ReadPictureAhead(const QString &path);
+void ReadPictureAhead(const QString &path, const AssetRoots &roots);
 // Decodes picture bytes by their content; throws PictureError naming path.
 QImage decodePicture(const QByteArray &bytes, const QString &path);
 // A table path resolved once: where it leads, and whether a file is there (a folder is none).
@@ -36,11 +31,12 @@ struct AssetFile {
     QString realPath;
     bool present = false;
 };
-AssetFile findAsset(const QString &tablePath);
-// Hands the target to the desktop, at most once every 5 s for the same target; reports nothing.
-void OpenExternal(const QUrl &target);
-
-// The sound output, replaceable by a recording fake in tests.
+AssetFile findAsset(const QString &tablePath, const AssetRoots &roots);
+// The sound output, replaceable by a recording fake in tests. Each call starts its sound and
+// returns at once; a new sound cuts off the one still playing.
+//  playEmbedded: bank entry 1..76.
+//  playFile: a sound file ("WAVE\AYI.wav"); a missing or unreadable one gives the default alert.
+//  playCheer: the carried cheer for a letter traced to its end.
 class SoundService {
 public:
     virtual ~SoundService() = default;
@@ -55,8 +51,10 @@ public:
     virtual void open(const QUrl &target) = 0;
 };
 
-// Both return the previous one. The program installs its real sound output while it runs;
-// with none installed sounds go nowhere. nullptr restores the desktop opener.
-SoundService *setSoundService(SoundService *service);
-ExternalOpener *setExternalOpener(ExternalOpener *opener);
-SoundService *soundService();
+// Hands the target to the opener, at most once every 5 s for the same target; reports nothing.
+void OpenExternal(const QUrl &target, ExternalOpener &opener);
+
+// Sounds that go nowhere, for a window made with no sound output.
+SoundService &silentSound();
+// The desktop's own handler for web and mail addresses.
+ExternalOpener &desktopOpener();

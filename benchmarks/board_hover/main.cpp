@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     int failures = 0;
     ErrorReport::setSink([&failures](ErrorReport::Kind, const QString &, const QString &) { ++failures; });
 
-    TForm_Tafel board;
+    TForm_Tafel board{Services()};
     board.create();
     board.show();
     app.processEvents();

@@ -71,18 +71,17 @@ void resolve()
     QDir(tmp.path()).mkpath(QStringLiteral("Qarvel20/IMAGE"));
     for (int i = 0; i < 100; ++i) // a folder as full as the real one
         QFile(tmp.filePath(QStringLiteral("Qarvel20/IMAGE/PIC%1.JPG").arg(i))).open(QIODevice::WriteOnly);
-    AssetResolver::setRoots(tmp.filePath(QStringLiteral("Qarvel20")), tmp.path());
+    const AssetRoots roots = AssetRoots::at(tmp.filePath(QStringLiteral("Qarvel20")), tmp.path());
     std::vector<double> exact, folded;
     for (int i = 0; i < 1000; ++i) {
         QElapsedTimer t;
         t.start();
-        AssetResolver::resolve(QStringLiteral("IMAGE\\PIC50.JPG"));
+        AssetResolver::resolve(QStringLiteral("IMAGE\\PIC50.JPG"), roots);
         exact.push_back(ms(t) * 1000);
         t.restart();
-        AssetResolver::resolve(QStringLiteral("image\\pic50.jpg"));
+        AssetResolver::resolve(QStringLiteral("image\\pic50.jpg"), roots);
         folded.push_back(ms(t) * 1000);
     }
-    AssetResolver::resetRoots();
     bench::row("resolve a path, exact case", exact, "us", "-");
     bench::row("resolve a path, case mismatch", folded, "us", "-");
 }

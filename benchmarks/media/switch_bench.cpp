@@ -69,8 +69,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     Silent silent;
-    setSoundService(&silent);
-    WindowSet windows;
+    Services services;
+    services.sound = &silent;
+    WindowSet windows(services);
     settle();
     const double atStart = rssMb();
     std::vector<double> v, rss;
@@ -111,6 +112,5 @@ int main(int argc, char **argv)
                     perMinute, i == 5 ? "at most 300 ms" : "at most 20 ms");
     }
     std::printf("%-38s %8d      target: 0\n", "drawing timer ticks while info hidden", hiddenTicks);
-    setSoundService(nullptr);
     return 0;
 }

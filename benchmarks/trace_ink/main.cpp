@@ -121,7 +121,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    TForm_ElYazma window;
+    TForm_ElYazma window{Services()};
     window.create();
     window.show();
     app.processEvents();

@@ -46,7 +46,7 @@ Panel *textFrame(QWidget *parent, const char *name, const Box &b)
 
 TForm_Tafel::~TForm_Tafel() { MouseControl::silenceWithin(this); }
 
-TForm_Tafel::TForm_Tafel(QWidget *parent) : SectionWindow(look, parent)
+TForm_Tafel::TForm_Tafel(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
     // Stacking follows creation: the panes lie above the tiles, the loudspeakers above the key pictures.
     buildTiles();
@@ -206,7 +206,7 @@ void TForm_Tafel::TileMouseMove(const LetterEntry &letter)
     tile.label->setTextColor(Colors::White);
     m_name->setText(QString::fromUtf8(letter.keyWord));
     // Last: a missing or broken picture ends the step here, with everything above standing.
-    pane.picture->setPicture(LoadPictureFile(QString::fromUtf8(letter.keyPicture)));
+    pane.picture->setPicture(LoadPictureFile(QString::fromUtf8(letter.keyPicture), services().roots));
 }
 
 // The name box, the word strip and the pane's picture keep what the last hover put there.

@@ -21,7 +21,7 @@ class TForm_Tafel : public SectionWindow {
     Q_OBJECT
 public:
     static const SectionLook look;
-    explicit TForm_Tafel(QWidget *parent = nullptr);
+    explicit TForm_Tafel(const Services &services, QWidget *parent = nullptr);
     ~TForm_Tafel() override;
 
     // The pane a letter's hover shows.

@@ -67,7 +67,7 @@ QString listPicture(int list, int index)
 
 } // namespace
 
-TForm_ElYazma::TForm_ElYazma(QWidget *parent) : SectionWindow(look, parent)
+TForm_ElYazma::TForm_ElYazma(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
     buildControls();
 }
@@ -148,9 +148,9 @@ PictureButton *TForm_ElYazma::makeButton(const ButtonRow &row)
     return b;
 }
 
-void TForm_ElYazma::readAhead()
+void TForm_ElYazma::readAhead(const AssetRoots &roots)
 {
-    ReadPictureAhead(QString::fromLatin1(kStartPicture));
+    ReadPictureAhead(QString::fromLatin1(kStartPicture), roots);
 }
 
 void TForm_ElYazma::FormCreate()
@@ -160,7 +160,7 @@ void TForm_ElYazma::FormCreate()
 
     // A start picture that cannot be loaded ends the creation here: the buttons keep working
     // without their faces.
-    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
+    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture), services().roots));
     showTracing(AlphabetCatalogue::byCode(QStringLiteral("A")));
     assignGlyphs();
 }
@@ -194,7 +194,7 @@ void TForm_ElYazma::letterClick(const LetterEntry &letter)
 {
     playBankSound(letter.soundNumber);
     // After the sound has started: a missing picture ends the click with the old one still shown.
-    m_picture->setPicture(LoadPictureFile(letter.handwritingPicture()));
+    m_picture->setPicture(LoadPictureFile(letter.handwritingPicture(), services().roots));
     showTracing(&letter);
 }
 
@@ -211,7 +211,7 @@ void TForm_ElYazma::showTracing(const LetterEntry *letter)
 
 void TForm_ElYazma::letterTraced()
 {
-    PlayCheer();
+    services().sound->playCheer();
     m_afterCheer.start();
 }
 
@@ -247,13 +247,13 @@ void TForm_ElYazma::SpeedButtonSAMITLERMouseUp(Qt::MouseButton)
 
 void TForm_ElYazma::SB_QramatikaClick()
 {
-    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kGrammarPicture)));
+    m_picture->setPicture(LoadPictureFile(QString::fromLatin1(kGrammarPicture), services().roots));
     showTracing(nullptr);
 }
 
 void TForm_ElYazma::CapClick()
 {
     closeSection();
-    if (SectionWindow *sheets = sectionWindow(Section::Cap))
+    if (SectionWindow *sheets = section(Section::Cap))
         sheets->showSection();
 }

@@ -22,9 +22,9 @@ class TForm_ElYazma : public SectionWindow {
     Q_OBJECT
 public:
     static const SectionLook look;
-    explicit TForm_ElYazma(QWidget *parent = nullptr);
+    explicit TForm_ElYazma(const Services &services, QWidget *parent = nullptr);
     // Starts reading the picture the creation step loads from disk, so that step need not wait.
-    static void readAhead();
+    static void readAhead(const AssetRoots &roots);
 
 protected:
     void FormCreate() override;

@@ -106,7 +106,7 @@ quint32 clockSeed()
 
 TForm_Info::~TForm_Info() { MouseControl::silenceWithin(this); }
 
-TForm_Info::TForm_Info(QWidget *parent) : SectionWindow(look, parent), m_random(clockSeed()), m_seedSource(clockSeed)
+TForm_Info::TForm_Info(const Services &services, QWidget *parent) : SectionWindow(look, services, parent), m_random(clockSeed()), m_seedSource(clockSeed)
 {
     buildControls();
 }
@@ -369,10 +369,10 @@ void TForm_Info::LinkMouseLeave(Label *link)
 
 void TForm_Info::LabelDalvoEUClick()
 {
-    OpenExternal(QUrl(QString::fromUtf8(Maker::webUrl)));
+    OpenExternal(QUrl(QString::fromUtf8(Maker::webUrl)), *services().opener);
 }
 
 void TForm_Info::LabelEmailClick()
 {
-    OpenExternal(mailTarget());
+    OpenExternal(mailTarget(), *services().opener);
 }

@@ -38,7 +38,7 @@ public:
         int height = 0;
     };
 
-    explicit TForm_Info(QWidget *parent = nullptr);
+    explicit TForm_Info(const Services &services, QWidget *parent = nullptr);
     ~TForm_Info() override;
 
     // Where activation takes the generator's seed from; the clock unless replaced.

@@ -49,7 +49,7 @@ constexpr const char *kStartWord = "1 2 3 . . .";
 
 } // namespace
 
-TForm_Zahlen::TForm_Zahlen(QWidget *parent) : SectionWindow(look, parent)
+TForm_Zahlen::TForm_Zahlen(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
     buildControls();
 }
@@ -166,7 +166,7 @@ void TForm_Zahlen::numberClick(const NumberRow &row)
     showNumber(row);
     // Last, after the sound has started: a missing picture ends the click here.
     if (row.picture)
-        m_plus->setPicture(LoadPictureFile(QString::fromLatin1(row.picture)));
+        m_plus->setPicture(LoadPictureFile(QString::fromLatin1(row.picture), services().roots));
 }
 
 void TForm_Zahlen::SB1000Click()

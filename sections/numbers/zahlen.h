@@ -19,7 +19,7 @@ class TForm_Zahlen : public SectionWindow {
     Q_OBJECT
 public:
     static const SectionLook look;
-    explicit TForm_Zahlen(QWidget *parent = nullptr);
+    explicit TForm_Zahlen(const Services &services, QWidget *parent = nullptr);
 
     // FormPaint and FormClick: the window's own background.
     void paintSurface(QPainter &painter, const QRect &area) override;

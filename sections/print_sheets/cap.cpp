@@ -85,7 +85,7 @@ QString missingText(const QString &sheet)
 
 } // namespace SheetMessage
 
-TForm_Cap::TForm_Cap(QWidget *parent) : SectionWindow(look, parent)
+TForm_Cap::TForm_Cap(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
     buildControls();
     layoutControls();
@@ -211,7 +211,7 @@ QString TForm_Cap::statusText() const
 
 void TForm_Cap::sheetClick(const SheetRow &row)
 {
-    const AssetFile sheet = findAsset(row.sheet);
+    const AssetFile sheet = findAsset(row.sheet, services().roots);
     // The pane is asked first, whether or not the file is there.
     m_pane->navigate(sheet.realPath, sheet.tablePath);
     if (sheet.present) {
@@ -219,12 +219,12 @@ void TForm_Cap::sheetClick(const SheetRow &row)
         return;
     }
     // The status line keeps naming the sheet shown before.
-    ErrorReport::notify(ErrorReport::Kind::MissingSheet, SheetMessage::missingText(sheet.tablePath));
+    ErrorReport::notify(services().errors, ErrorReport::Kind::MissingSheet, SheetMessage::missingText(sheet.tablePath));
 }
 
 void TForm_Cap::ELyazmaClick()
 {
-    if (SectionWindow *handwriting = sectionWindow(Section::ElYazma))
+    if (SectionWindow *handwriting = section(Section::ElYazma))
         handwriting->showSection();
     closeSection();
 }

@@ -29,7 +29,7 @@ class TForm_Cap : public SectionWindow {
     Q_OBJECT
 public:
     static const SectionLook look;
-    explicit TForm_Cap(QWidget *parent = nullptr);
+    explicit TForm_Cap(const Services &services, QWidget *parent = nullptr);
     ~TForm_Cap() override;
 
     DocumentPane *pane() const { return m_pane; }

@@ -15,7 +15,7 @@ const SectionLook TForm_Tuelke::look{
     .bevelEdges = Qt::Edges(Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge),
     .escapeCloses = true, .applicationIcon = false};
 
-TForm_Tuelke::TForm_Tuelke(QWidget *parent) : SectionWindow(look, parent)
+TForm_Tuelke::TForm_Tuelke(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
     // The pane fills the panel inside its sunken border (two pixels, all edges) and its two bevels
     // (top, right, bottom).
@@ -40,6 +40,6 @@ TForm_Tuelke::~TForm_Tuelke()
 void TForm_Tuelke::openingStep()
 {
     // No test for the file: a missing rhyme shows the pane's own not-found page, no message.
-    const AssetFile rhyme = findAsset(QString::fromLatin1(kRhyme));
+    const AssetFile rhyme = findAsset(QString::fromLatin1(kRhyme), services().roots);
     m_pane->navigate(rhyme.realPath, rhyme.tablePath);
 }

@@ -15,7 +15,7 @@ public:
     static const SectionLook look;
     static constexpr const char *kRhyme = "\\Qarvel20\\PDF\\Tulku.pdf";
 
-    explicit TForm_Tuelke(QWidget *parent = nullptr);
+    explicit TForm_Tuelke(const Services &services, QWidget *parent = nullptr);
     ~TForm_Tuelke() override;
 
     void openingStep() override;

@@ -20,18 +20,6 @@ public:
     QByteArray region() const override { return Vaxt::environmentRegion(); }
 };
 
-SystemTime &systemTime()
-{
-    static SystemTime s;
-    return s;
-}
-
-TimeSource *&current()
-{
-    static TimeSource *source = nullptr;
-    return source;
-}
-
 bool isPosix(const QByteArray &region)
 {
     return region.isEmpty() || region == "C" || region == "POSIX" || region.startsWith("C.");
@@ -101,16 +89,10 @@ QLocale qtLocale(const QByteArray &region)
 
 namespace Vaxt {
 
-TimeSource *setTimeSource(TimeSource *source)
+const TimeSource &systemTime()
 {
-    TimeSource *previous = current();
-    current() = source;
-    return previous;
-}
-
-TimeSource &timeSource()
-{
-    return current() ? *current() : systemTime();
+    static const SystemTime s;
+    return s;
 }
 
 QByteArray environmentRegion()

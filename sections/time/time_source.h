@@ -3,24 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "frame/services.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
-// The clock and the regional settings the section reads; tests put a fixed one in its place.
-class TimeSource {
-public:
-    virtual ~TimeSource() = default;
-    virtual QDateTime now() const = 0;
-    // The locale whose date and time formats the user chose (LC_TIME), as the C library names
-    // it: "de_DE.UTF-8", "C".
-    virtual QByteArray region() const = 0;
-};
-
 namespace Vaxt {
-// Returns the previous source; nullptr restores the system clock and the user's settings.
-TimeSource *setTimeSource(TimeSource *source);
-TimeSource &timeSource();
+// The system clock and the user's settings: the time source of a window given none.
+const TimeSource &systemTime();
 
 // The LC_TIME locale of the environment: LC_ALL, else LC_TIME, else LANG, else "C".
 QByteArray environmentRegion();

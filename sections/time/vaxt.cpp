@@ -138,7 +138,7 @@ void setClockLine(Label *line, const QString &text)
 
 TForm_VAXT::~TForm_VAXT() { MouseControl::silenceWithin(this); }
 
-TForm_VAXT::TForm_VAXT(QWidget *parent) : SectionWindow(look, parent)
+TForm_VAXT::TForm_VAXT(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
     buildControls();
 }
@@ -161,7 +161,7 @@ PictureButton *TForm_VAXT::calendarButton(QWidget *parent, const CalendarRow &ro
 void TForm_VAXT::buildControls()
 {
     Panel *panel = mainPanel();
-    TimeSource &time = Vaxt::timeSource();
+    const TimeSource &time = clock();
 
     // Stacking follows creation: the clock panel above the calendar, the text line above its frame.
     m_image1 = pictureBox(panel, "Image1", kImage1Box);
@@ -284,24 +284,29 @@ void TForm_VAXT::buildControls()
     m_timer2->start();
 }
 
-void TForm_VAXT::readAhead()
+const TimeSource &TForm_VAXT::clock() const
 {
-    ReadPictureAhead(QString::fromLatin1(kStartPicture));
+    return services().time ? *services().time : Vaxt::systemTime();
+}
+
+void TForm_VAXT::readAhead(const AssetRoots &roots)
+{
+    ReadPictureAhead(QString::fromLatin1(kStartPicture), roots);
 }
 
 void TForm_VAXT::FormCreate()
 {
-    TimeSource &time = Vaxt::timeSource();
+    const TimeSource &time = clock();
     setClockLine(m_labelDatum, Vaxt::dateLine(time.now().date(), time.region()));
     m_richEdit->clear();
     m_richEdit->setText(utf8(Vaxt::kStartText));
-    m_image1->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture)));
+    m_image1->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture), services().roots));
 }
 
 // The date line keeps the day of program start; only the time follows the clock.
 void TForm_VAXT::Timer2Timer()
 {
-    TimeSource &time = Vaxt::timeSource();
+    const TimeSource &time = clock();
     const QDateTime now = time.now();
     setClockLine(m_labelZeit, Vaxt::timeLine(now.time(), time.region()));
     m_calendar->setToday(now.date(), Vaxt::dateLine(now.date(), time.region()));
@@ -312,7 +317,7 @@ void TForm_VAXT::SBJZ1Click(const CalendarRow &row)
 {
     SBH_1Click(row);
     if (row.picture)
-        m_image1->setPicture(LoadPictureFile(QString::fromLatin1(row.picture)));
+        m_image1->setPicture(LoadPictureFile(QString::fromLatin1(row.picture), services().roots));
 }
 
 void TForm_VAXT::SBH_1Click(const CalendarRow &row)
@@ -337,7 +342,7 @@ void TForm_VAXT::SpeedButtonVaxtClick()
 {
     m_richEdit->clear();
     m_panelSaat->setVisible(m_panelSaat->isHidden());
-    m_imageSaatlar->setPicture(LoadPictureFile(QString::fromLatin1(kClockPicture)));
+    m_imageSaatlar->setPicture(LoadPictureFile(QString::fromLatin1(kClockPicture), services().roots));
 }
 
 void TForm_VAXT::Shape1245MouseMove(Shape *square, const ClockRow &row)

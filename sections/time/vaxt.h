@@ -24,15 +24,17 @@ class TForm_VAXT : public SectionWindow {
     Q_OBJECT
 public:
     static const SectionLook look;
-    explicit TForm_VAXT(QWidget *parent = nullptr);
+    explicit TForm_VAXT(const Services &services, QWidget *parent = nullptr);
     ~TForm_VAXT() override;
     // Starts reading the picture the creation step loads from disk, so that step need not wait.
-    static void readAhead();
+    static void readAhead(const AssetRoots &roots);
 
 protected:
     void FormCreate() override;
 
 private:
+    // The services' clock, or the system's where they name none.
+    const TimeSource &clock() const;
     void buildControls();
     PictureButton *calendarButton(QWidget *parent, const Vaxt::CalendarRow &row, QButtonGroup *group);
     void Timer2Timer();

@@ -47,14 +47,13 @@ int main(int argc, char **argv)
     }
 
     QtSoundService sound;
-    setSoundService(&sound);
     int runFor = 2500;
     if (mode == QLatin1String("bank")) {
-        PlayEmbeddedSound(args.value(1).toInt());
+        sound.playEmbedded(args.value(1).toInt());
     } else if (mode == QLatin1String("cutoff")) {
         const int second = args.value(2).toInt();
-        PlayEmbeddedSound(args.value(1).toInt());
-        QTimer::singleShot(args.value(3).toInt(), [second] { PlayEmbeddedSound(second); });
+        sound.playEmbedded(args.value(1).toInt());
+        QTimer::singleShot(args.value(3).toInt(), [&sound, second] { sound.playEmbedded(second); });
         runFor = 3500;
     } else if (mode == QLatin1String("missing")) {
         const auto &alert = SoundServiceProbe::alertSound(sound);
@@ -62,15 +61,15 @@ int main(int argc, char **argv)
             return 1;
         std::printf("%.3f\n", double(alert->pcm.size()) / alert->format.bytesPerFrame() / alert->format.sampleRate());
         std::fflush(stdout);
-        PlaySoundFile(QStringLiteral("WAVE\\NICHT_DA.wav"));
+        sound.playFile(QStringLiteral("WAVE\\NICHT_DA.wav"));
     } else if (mode == QLatin1String("file")) {
-        PlaySoundFile(args.value(1));
+        sound.playFile(args.value(1));
         runFor = 6500;
     } else if (mode == QLatin1String("repeat")) {
         const int times = args.value(1).toInt(), every = args.value(2).toInt();
         auto *tick = new QTimer(&app);
-        QObject::connect(tick, &QTimer::timeout, [played = 0, times, tick]() mutable {
-            PlayEmbeddedSound(1);
+        QObject::connect(tick, &QTimer::timeout, [&sound, played = 0, times, tick]() mutable {
+            sound.playEmbedded(1);
             std::printf("played %d\n", ++played);
             std::fflush(stdout);
             if (played >= times)
@@ -82,7 +81,5 @@ int main(int argc, char **argv)
         return 2;
     }
     QTimer::singleShot(runFor, &app, &QApplication::quit);
-    const int rc = app.exec();
-    setSoundService(nullptr);
-    return rc;
+    return app.exec();
 }

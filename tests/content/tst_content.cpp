@@ -215,7 +215,7 @@ private slots:
         fx.writeBytes(QStringLiteral("IMAGE/YAZ.JPG"), "yaz");
         fx.writeBytes(QStringLiteral("WAVE/AYI.wav"), "w");
         fx.writeBytes(QStringLiteral("Qarvel20/PDF/A.pdf"), "p", true);
-        const QString got = AssetResolver::resolve(tablePath);
+        const QString got = AssetResolver::resolve(tablePath, fx.roots());
         if (expected.isEmpty())
             QVERIFY2(!QFileInfo(got).isFile(), qPrintable(got));
         else
@@ -273,9 +273,8 @@ private slots:
             QFile file(where(f));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        TestSeam seam;
-        seam.roots(drive + QLatin1Char('/') + workDir, drive, drive + QStringLiteral("/build/Qarvel20"));
-        QCOMPARE(AssetResolver::resolve(tablePath), where(expected));
+        const AssetRoots roots = AssetRoots::at(drive + QLatin1Char('/') + workDir, drive, drive + QStringLiteral("/build/Qarvel20"));
+        QCOMPARE(AssetResolver::resolve(tablePath, roots), where(expected));
     }
 
     void exactNameWinsOverCaseVariant()
@@ -283,15 +282,15 @@ private slots:
         AssetFixture fx;
         fx.writeBytes(QStringLiteral("IMAGE/a.jpg"), "lower");
         fx.writeBytes(QStringLiteral("IMAGE/A.jpg"), "upper");
-        QCOMPARE(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\A.jpg"))).fileName(), QStringLiteral("A.jpg"));
-        QCOMPARE(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\a.jpg"))).fileName(), QStringLiteral("a.jpg"));
+        QCOMPARE(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\A.jpg"), fx.roots())).fileName(), QStringLiteral("A.jpg"));
+        QCOMPARE(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\a.jpg"), fx.roots())).fileName(), QStringLiteral("a.jpg"));
     }
 
     void folderAskedForAsFile()
     {
         AssetFixture fx;
         QDir(fx.workDir()).mkpath(QStringLiteral("IMAGE/A.JPG"));
-        QVERIFY(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\a.jpg"))).isDir());
+        QVERIFY(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\a.jpg"), fx.roots())).isDir());
     }
 
     void workingDirectoryLiesUnderItsMountPoint()

@@ -52,9 +52,9 @@ Q_DECLARE_METATYPE(DamagedPdf::Kind)
 namespace {
 
 // What the print sheets section does with a sheet's table path.
-void showDocument(DocumentPane &pane, const QString &tablePath)
+void showDocument(DocumentPane &pane, const QString &tablePath, const AssetRoots &roots)
 {
-    const AssetFile f = findAsset(tablePath);
+    const AssetFile f = findAsset(tablePath, roots);
     pane.navigate(f.realPath, f.tablePath);
 }
 
@@ -156,12 +156,12 @@ QByteArray bodyOf(quint8 kind, quint32 id, const Fields &...fields)
 // One of the two windows that show documents, with its pane, opening the given sheet.
 class Viewer {
 public:
-    explicit Viewer(bool rhyme) : m_rhyme(rhyme)
+    Viewer(bool rhyme, const Services &services) : m_rhyme(rhyme)
     {
         if (rhyme)
-            m_window = std::make_unique<TForm_Tuelke>();
+            m_window = std::make_unique<TForm_Tuelke>(services);
         else
-            m_window = std::make_unique<TForm_Cap>();
+            m_window = std::make_unique<TForm_Cap>(services);
         m_window->create();
         m_window->showSection();
     }
@@ -193,6 +193,15 @@ class TstDocument : public QObject {
     RecordingErrors *m_errors = nullptr;
     QTemporaryDir *m_home = nullptr;
     QByteArray m_oldHome, m_oldPath;
+
+    // The windows find the sheets in the test's folders and report to its recorder.
+    Services services() const
+    {
+        Services s;
+        s.errors = m_errors->sink();
+        s.roots = m_assets->roots();
+        return s;
+    }
 
 private slots:
     void initTestCase()
@@ -235,7 +244,7 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(bool, rhyme);
-        Viewer viewer(rhyme);
+        Viewer viewer(rhyme, services());
         QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
         DocumentPane *pane = viewer.pane();
         m_assets->writeBytes(QLatin1String(viewer.sheet()), DamagedPdf::make(kind), true);
@@ -275,7 +284,7 @@ private slots:
     // Each window has its own document process: a sheet stuck in one never delays the other.
     void aStuckSheetDoesNotDelayTheOtherWindow()
     {
-        Viewer sheets(false), rhyme(true);
+        Viewer sheets(false, services()), rhyme(true, services());
         m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(Kind::HeavyPage), true);
         m_assets->writeBytes(QLatin1String(kRhyme), DamagedPdf::goodSheet(QStringLiteral("Tülkü")), true);
         QVERIFY(QTest::qWaitForWindowExposed(sheets.window()));
@@ -437,7 +446,7 @@ private slots:
     void theFirstPageComesWithTheOpening()
     {
         QFETCH(bool, rhyme);
-        Viewer viewer(rhyme);
+        Viewer viewer(rhyme, services());
         QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
         m_assets->copyFromDist(QStringLiteral("PDF/") + QFileInfo(QLatin1String(viewer.sheet())).fileName());
         DocumentPane *pane = viewer.pane();
@@ -770,7 +779,7 @@ private slots:
     // status line says where it went. The same sheet at once again is not printed again.
     void printToFileKeepsEveryCopy()
     {
-        Viewer viewer(false);
+        Viewer viewer(false, services());
         const QString sheet = m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
         viewer.open();
         DocumentPane *pane = viewer.pane();
@@ -787,7 +796,7 @@ private slots:
         QCOMPARE(QDir(documents).entryList(QDir::Files), QStringList{QStringLiteral("B.pdf")});
         // Another pane has printed nothing yet: its copy goes beside the first.
         DocumentPane other(nullptr, QStringLiteral("WebBrowser1"));
-        showDocument(other, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        showDocument(other, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"), m_assets->roots());
         QTRY_VERIFY(other.showsDocument());
         QSignalSpy note(&other, &DocumentPane::printedToFile);
         const QString second = other.printDocument(PrintChoice{});
@@ -810,7 +819,7 @@ private slots:
     {
         m_assets->copyFromDist(QStringLiteral("PDF/B.pdf"));
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"), m_assets->roots());
         QTRY_VERIFY(pane.showsDocument());
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QDir(documents).removeRecursively();
@@ -869,7 +878,7 @@ private slots:
             qputenv("PATH", bin.path().toLocal8Bit() + "/none");
         }
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"), m_assets->roots());
         QTRY_VERIFY(pane.showsDocument());
         guarded([&] { QCOMPARE(pane.printDocument(PrintChoice{QStringLiteral("Sinif"), 2, 1, 1}), QString()); });
         if (!lp.isEmpty()) {
@@ -960,7 +969,7 @@ private slots:
     void ctrlPOpensThePrintDialog()
     {
         QFETCH(bool, rhyme);
-        Viewer viewer(rhyme);
+        Viewer viewer(rhyme, services());
         m_assets->copyFromDist(QStringLiteral("PDF/") + QFileInfo(QLatin1String(viewer.sheet())).fileName());
         viewer.window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(viewer.window()));
@@ -1074,7 +1083,7 @@ private slots:
     void openingFit()
     {
         QFETCH(bool, rhyme);
-        Viewer viewer(rhyme);
+        Viewer viewer(rhyme, services());
         QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
         m_assets->copyFromDist(QStringLiteral("PDF/") + QFileInfo(QLatin1String(viewer.sheet())).fileName());
         viewer.open();

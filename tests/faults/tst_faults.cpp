@@ -114,9 +114,9 @@ constexpr Damage kAll[] = {Damage::Missing, Damage::Empty,      Damage::Truncate
 
 
 // What the sections do with a document: resolve it once, hand both paths to the pane.
-void showDocument(DocumentPane &pane, const QString &tablePath)
+void showDocument(DocumentPane &pane, const QString &tablePath, const AssetRoots &roots)
 {
-    const AssetFile f = findAsset(tablePath);
+    const AssetFile f = findAsset(tablePath, roots);
     pane.navigate(f.realPath, f.tablePath);
 }
 
@@ -153,7 +153,7 @@ private slots:
         const QString path = tablePath(relative);
         if (fails) {
             try {
-                box.setPicture(LoadPictureFile(path));
+                box.setPicture(LoadPictureFile(path, fx.roots()));
                 QFAIL("a damaged picture loaded without a report");
             } catch (const PictureError &e) {
                 QVERIFY2(e.reason().contains(path), qPrintable(e.reason()));
@@ -161,7 +161,7 @@ private slots:
             QCOMPARE(box.picture(), sentinel);
         }
         restore(fx, relative);
-        box.setPicture(LoadPictureFile(path));
+        box.setPicture(LoadPictureFile(path, fx.roots()));
         QVERIFY(box.picture() != sentinel);
     }
 
@@ -171,6 +171,7 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(Damage, kind);
         AssetFixture fx;
+        ProcessRoots roots(fx.roots());
         const bool fails = damage(fx, relative, kind);
         QtSoundService sound;
         int alerts = 0;
@@ -194,17 +195,17 @@ private slots:
         // The sheets are rooted; the fixture's program folder sits at the top of its drive.
         const QString path = QLatin1String("\\Qarvel20\\") + tablePath(relative);
         const bool present = kind != Damage::Missing && kind != Damage::Folder && kind != Damage::Pipe;
-        QCOMPARE(findAsset(path).present, present);
+        QCOMPARE(findAsset(path, fx.roots()).present, present);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        showDocument(pane, path);
+        showDocument(pane, path, fx.roots());
         QTRY_VERIFY(!pane.isLoading());
         if (fails) {
             QVERIFY(pane.showsNotFound());
             QVERIFY(pane.notFoundText().contains(path));
         }
         restore(fx, relative);
-        QVERIFY(findAsset(path).present);
-        showDocument(pane, path);
+        QVERIFY(findAsset(path, fx.roots()).present);
+        showDocument(pane, path, fx.roots());
         QTRY_VERIFY(pane.showsDocument());
         QVERIFY(pane.pageCount() > 0);
     }

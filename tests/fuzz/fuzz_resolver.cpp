@@ -23,11 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QFile(root.filePath(QStringLiteral("drive/Qarvel20/IMAGE/A.JPG"))).open(QIODevice::WriteOnly);
         QFile(root.filePath(QStringLiteral("drive/Qarvel20/PDF/A.pdf"))).open(QIODevice::WriteOnly);
         QFile(root.filePath(QStringLiteral("outside/secret"))).open(QIODevice::WriteOnly);
-        AssetResolver::setRoots(root.filePath(QStringLiteral("drive/Qarvel20")), root.filePath(QStringLiteral("drive")));
         return t;
     }();
+    static const AssetRoots roots = AssetRoots::at(tmp->filePath(QStringLiteral("drive/Qarvel20")), tmp->filePath(QStringLiteral("drive")));
     const QString tablePath = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString real = AssetResolver::resolve(tablePath);
+    const QString real = AssetResolver::resolve(tablePath, roots);
     const QFileInfo found(real);
     if (found.exists()) {
         const QString drive = QFileInfo(tmp->path() + QStringLiteral("/drive")).canonicalFilePath();

@@ -93,25 +93,25 @@ QString letterFile(const QString &code)
     return QStringLiteral("IMAGE/") + code + QStringLiteral(".JPG");
 }
 
-// A stand-in for the print sheets window, reached only through the program-wide references.
+// A stand-in for the print sheets window, reached only through the registry in the services.
 // It notes whether handwriting was still visible at the moment it was shown.
 class SheetsStandIn : public SectionWindow {
 public:
     static const SectionLook look;
-    SheetsStandIn() : SectionWindow(look) {}
+    explicit SheetsStandIn(const Services &services) : SectionWindow(look, services) {}
     QList<bool> handwritingVisibleAtShow;
 
     // What the sheets window's handwriting button does.
     void backToHandwriting()
     {
-        sectionWindow(Section::ElYazma)->showSection();
+        section(Section::ElYazma)->showSection();
         closeSection();
     }
 
 protected:
     void showEvent(QShowEvent *e) override
     {
-        SectionWindow *hw = sectionWindow(Section::ElYazma);
+        SectionWindow *hw = section(Section::ElYazma);
         handwritingVisibleAtShow << (hw && hw->isVisible());
         SectionWindow::showEvent(e);
     }
@@ -515,12 +515,11 @@ private slots:
     void printSwitching()
     {
         QFETCH(QString, steps);
-        SheetsStandIn sheets;
+        SheetsStandIn sheets(m_services);
         QWidget launcher; // a window that is no section: nothing may touch it
         launcher.show();
-        TestSeam seam; // made after the stand-in, so the registry lets go of it before it goes
-        seam.section(Section::ElYazma, m_window);
-        seam.section(Section::Cap, &sheets);
+        m_registry.enrol(Section::ElYazma, m_window);
+        m_registry.enrol(Section::Cap, &sheets);
         m_window->showSection();
         Mouse::click(letterButton(QStringLiteral("GG")));
         m_sound->calls.clear();

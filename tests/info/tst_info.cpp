@@ -53,7 +53,6 @@ bool layerIsEmpty(const QImage &layer)
 
 class TstInfo : public QObject, public SectionFixture<TForm_Info> {
     Q_OBJECT
-    RecordingOpener *m_opener = nullptr;
 
     template <class T>
     T *child(const char *name) const
@@ -104,14 +103,11 @@ private slots:
     void init()
     {
         startFixture();
-        m_opener = new RecordingOpener;
         makeWindow();
     }
     void cleanup()
     {
         closeWindow();
-        delete m_opener;
-        m_opener = nullptr;
         const QStringList reasons = m_errors->reasons;
         endFixture();
         QCOMPARE(reasons, QStringList());

@@ -48,7 +48,9 @@ private slots:
     void windowLinksAreNotSpammed()
     {
         RecordingOpener opener;
-        TForm_Info window;
+        Services services;
+        services.opener = &opener;
+        TForm_Info window(services);
         window.create();
         auto *web = window.findChild<Label *>(QStringLiteral("LabelDalvoEU"));
         auto *mail = window.findChild<Label *>(QStringLiteral("LabelEmail"));

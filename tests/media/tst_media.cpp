@@ -70,9 +70,9 @@ quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(rei
 
 
 // What the sections do with a document: resolve it once, hand both paths to the pane.
-void showDocument(DocumentPane &pane, const QString &tablePath)
+void showDocument(DocumentPane &pane, const QString &tablePath, const AssetRoots &roots)
 {
-    const AssetFile f = findAsset(tablePath);
+    const AssetFile f = findAsset(tablePath, roots);
     pane.navigate(f.realPath, f.tablePath);
 }
 
@@ -104,16 +104,16 @@ private slots:
         PictureBox box(nullptr, QStringLiteral("box"));
         box.setStretch(true);
         box.setCenter(true);
-        box.setPicture(LoadPictureFile(path));
+        box.setPicture(LoadPictureFile(path, fx.roots()));
         QVERIFY(!box.picture().isNull());
         const QColor got = box.picture().pixelColor(5, 5);
         QVERIFY2(qAbs(got.red() - color.red()) < 20 && qAbs(got.green() - color.green()) < 20 && qAbs(got.blue() - color.blue()) < 20,
                  qPrintable(got.name()));
         QVERIFY(box.stretch() && box.center()); // the box keeps its own settings
         // Read ahead on a pool thread, the load gives the same picture.
-        ReadPictureAhead(path);
+        ReadPictureAhead(path, fx.roots());
         PictureBox ahead(nullptr, QStringLiteral("ahead"));
-        ahead.setPicture(LoadPictureFile(path));
+        ahead.setPicture(LoadPictureFile(path, fx.roots()));
         QCOMPARE(ahead.picture(), box.picture());
     }
 
@@ -155,11 +155,11 @@ private slots:
             QDir(fx.workDir()).mkpath(QStringLiteral("IMAGE/BAD.JPG"));
 
         PictureBox box(nullptr, QStringLiteral("box"));
-        box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\GOOD.JPG")));
+        box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\GOOD.JPG"), fx.roots()));
         const QImage before = box.picture();
         const int files = openFileCount();
         try {
-            box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG")));
+            box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG"), fx.roots()));
             QFAIL("no failure");
         } catch (const PictureError &e) {
             QFETCH(QString, az);
@@ -169,9 +169,9 @@ private slots:
             QVERIFY2(reason.startsWith(az + where + QStringLiteral("\n\n")), qPrintable(reason));
             QVERIFY2(reason.indexOf(en + where) > reason.indexOf(where), qPrintable(reason));
             // Read ahead, the failure comes in the load that asks for the picture, with the same reason.
-            ReadPictureAhead(QStringLiteral("IMAGE\\BAD.JPG"));
+            ReadPictureAhead(QStringLiteral("IMAGE\\BAD.JPG"), fx.roots());
             try {
-                box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG")));
+                box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\BAD.JPG"), fx.roots()));
                 QFAIL("no failure after reading ahead");
             } catch (const PictureError &again) {
                 QCOMPARE(again.reason(), e.reason());
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(openFileCount(), files);
         // A good load after the failure shows the new picture.
         fx.writeBytes(QStringLiteral("IMAGE/NEXT.JPG"), good);
-        box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\next.jpg")));
+        box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\next.jpg"), fx.roots()));
         QCOMPARE(box.picture().size(), QSize(400, 300));
     }
 
@@ -192,9 +192,9 @@ private slots:
         PictureBox box(nullptr, QStringLiteral("box"));
         const int files = openFileCount();
         for (int i = 0; i < 1000; ++i) {
-            box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\A.jpg")));
+            box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\A.jpg"), fx.roots()));
             try {
-                box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\MISSING.jpg")));
+                box.setPicture(LoadPictureFile(QStringLiteral("IMAGE\\MISSING.jpg"), fx.roots()));
             } catch (const PictureError &) {
             }
         }
@@ -217,7 +217,7 @@ private slots:
         AssetFixture fx;
         fx.writeBytes(QStringLiteral("Qarvel20/PDF/A.pdf"), "%PDF", true);
         fx.writeBytes(QStringLiteral("WAVE/AYI.wav"), "RIFF");
-        QTEST(findAsset(path).present, "present");
+        QTEST(findAsset(path, fx.roots()).present, "present");
     }
 
     void documents_data()
@@ -245,7 +245,7 @@ private slots:
             QDir(fx.driveRoot()).mkpath(QStringLiteral("Qarvel20/PDF/B.pdf"));
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         pane.resize(600, 700);
-        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        showDocument(pane, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"), fx.roots());
         QTRY_VERIFY(!pane.isLoading());
         QCOMPARE(pane.showsDocument(), shows);
         QCOMPARE(pane.showsNotFound(), !shows);
@@ -364,6 +364,7 @@ private slots:
     void missingSoundFileGivesTheAlert()
     {
         AssetFixture fx;
+        ProcessRoots roots(fx.roots());
         fx.writeBytes(QStringLiteral("WAVE/BAD.wav"), "not a wave");
         QtSoundService service;
         int alerts = 0;

@@ -139,10 +139,10 @@ private slots:
             m_paneAtMessage << (pane()->showsNotFound() ? QStringLiteral("not found:") + pane()->shownPath()
                                                           : QStringLiteral("other"));
         };
-        m_handwriting = new SectionWindow(kHandwritingStandIn);
-        m_seam->section(Section::ElYazma, m_handwriting);
-        m_window = new TForm_Cap;
-        m_seam->section(Section::Cap, m_window);
+        m_handwriting = new SectionWindow(kHandwritingStandIn, m_services);
+        m_registry.enrol(Section::ElYazma, m_handwriting);
+        m_window = new TForm_Cap(m_services);
+        m_registry.enrol(Section::Cap, m_window);
         m_window->create();
         m_window->showSection();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -315,6 +315,16 @@ private slots:
         QCOMPARE(m_paneAtMessage, QStringList{QStringLiteral("not found:") + path});
         QCOMPARE(m_window->statusText(), status);
         QVERIFY(m_errors->reasons.isEmpty());
+    }
+
+    // The notice goes to the sink the window was made with, not to whatever catches failures
+    // for the process at the time.
+    void missingSheetNoticeGoesToTheWindowsServices()
+    {
+        RecordingErrors processWide;
+        click("B");
+        QCOMPARE(m_errors->notices.size(), 1);
+        QVERIFY(processWide.notices.isEmpty());
     }
 
     // The letter of the sheet shown and the chosen picture are marked in the status line's

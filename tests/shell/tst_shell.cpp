@@ -60,7 +60,7 @@ private slots:
     void init()
     {
         startFixture();
-        m_windows = new WindowSet;
+        m_windows = new WindowSet(m_services);
     }
     void cleanup()
     {
@@ -78,6 +78,22 @@ private slots:
         QCOMPARE(visibleSections(), QStringList{"Form_Tafel"});
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(sectionWindow(Section::Tafel)));
         QCOMPARE(AppTitle::get(), QString::fromUtf8(Program::title));
+    }
+
+    // Every section speaks, opens links and finds its files through what the window set was
+    // given, and reaches the others through the program's one list of windows.
+    void everySectionIsMadeWithTheServices()
+    {
+        for (int i = 0; i < SectionCount; ++i) {
+            const SectionWindow *w = sectionWindow(Section(i));
+            QVERIFY(w);
+            const Services &given = w->services();
+            QCOMPARE(given.sound, static_cast<SoundService *>(m_sound));
+            QCOMPARE(given.opener, static_cast<ExternalOpener *>(m_opener));
+            QCOMPARE(given.roots.workDir(), m_assets->workDir());
+            QVERIFY(given.sections);
+            QCOMPARE(given.sections->window(Section::Cap), sectionWindow(Section::Cap));
+        }
     }
 
     void launcherLeft_data()

@@ -133,12 +133,15 @@ private slots:
         const QString program = QString::fromLocal8Bit(qgetenv("QARVEL_PROGRAM_DIR"));
         QVERIFY2(QFileInfo(program + QStringLiteral("/IMAGE")).isDir(), "run from the build's program folder");
         // The real folders, with the build folder standing for the drive the sheets are on.
-        TestSeam seam;
-        seam.roots(program, QFileInfo(program).path());
         RecordingErrors errors;
         RecordingSound sound;
         RecordingOpener opener;
-        WindowSet windows;
+        Services services;
+        services.sound = &sound;
+        services.opener = &opener;
+        services.errors = errors.sink();
+        services.roots = AssetRoots::at(program, QFileInfo(program).path());
+        WindowSet windows(services);
         QCoreApplication::processEvents();
 
         round(windows, 2000, 500, 20); // caches filled, every window shown once

@@ -17,7 +17,6 @@ AssetFixture::AssetFixture()
     QDir(m_dir.path()).mkpath(QStringLiteral("root/Qarvel20/PDF"));
     QDir(m_dir.path()).mkpath(QStringLiteral("root/Qarvel20/WAVE"));
     QDir(m_dir.path()).mkpath(QStringLiteral("root/Qarvel20/IMAGE"));
-    m_seam.roots(workDir(), driveRoot());
 }
 
 AssetFixture::~AssetFixture() = default;

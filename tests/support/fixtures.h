@@ -4,7 +4,7 @@
 
 #pragma once
 #include "content/colors.h"
-#include "tests/support/seam.h"
+#include "content/asset_paths.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -13,13 +13,14 @@
 #include <QTemporaryDir>
 
 // A throw-away program folder: work dir with WAVE/ IMAGE/ and a drive root with Qarvel20/PDF/.
-// The resolver is pointed at it while the fixture lives.
+// roots() goes into the services of the windows under test.
 class AssetFixture {
 public:
     AssetFixture();
     ~AssetFixture();
     QString workDir() const;
     QString driveRoot() const;
+    AssetRoots roots() const { return AssetRoots::at(workDir(), driveRoot()); }
     // Writes a picture of one solid colour (format by extension: jpg, png, gif via png bytes, bmp).
     QString writePicture(const QString &relative, QColor color, QSize size = QSize(40, 30), const char *format = nullptr);
     QString writeBytes(const QString &relative, const QByteArray &bytes, bool underDriveRoot = false);
@@ -29,7 +30,21 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    TestSeam m_seam;
+};
+
+// The real sound output finds its sound files under the process's roots: these, while it lives.
+class ProcessRoots {
+public:
+    explicit ProcessRoots(const AssetRoots &roots) : m_previous(AssetResolver::processRoots())
+    {
+        AssetResolver::setRoots(roots);
+    }
+    ~ProcessRoots() { AssetResolver::setRoots(m_previous); }
+    ProcessRoots(const ProcessRoots &) = delete;
+    ProcessRoots &operator=(const ProcessRoots &) = delete;
+
+private:
+    AssetRoots m_previous;
 };
 
 // The tests write the expected colours as the designer's tables do, 0x00BBGGRR in decimal, so that

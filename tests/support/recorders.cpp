@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/recorders.h"
+#include "media/opener.h"
 
-RecordingSound::RecordingSound() { m_seam.sound(this); }
+RecordingSound::RecordingSound() = default;
 RecordingSound::~RecordingSound() = default;
 
 void RecordingSound::playEmbedded(int number)
@@ -28,24 +29,29 @@ void RecordingSound::playCheer()
         onPlay();
 }
 
-RecordingOpener::RecordingOpener() { m_seam.opener(this); }
+RecordingOpener::RecordingOpener() { clearLinkGate(); }
 RecordingOpener::~RecordingOpener() = default;
 
-RecordingErrors::RecordingErrors()
+RecordingErrors::RecordingErrors() : m_previous(ErrorReport::setSink(sink())) {}
+
+RecordingErrors::~RecordingErrors() { ErrorReport::setSink(std::move(m_previous)); }
+
+ErrorReport::Sink RecordingErrors::sink()
 {
-    m_seam.errors([this](ErrorReport::Kind kind, const QString &caption, const QString &text) {
-          if (kind != ErrorReport::Kind::Failure) {
-              noticeCaptions << caption;
-              notices << text;
-              if (onNotice)
-                  onNotice();
-              return;
-          }
-          captions << caption;
-          reasons << text;
-          if (log)
-              *log << QStringLiteral("error:") + text;
-    });
+    return [this](ErrorReport::Kind kind, const QString &caption, const QString &text) { record(kind, caption, text); };
 }
 
-RecordingErrors::~RecordingErrors() = default;
+void RecordingErrors::record(ErrorReport::Kind kind, const QString &caption, const QString &text)
+{
+    if (kind != ErrorReport::Kind::Failure) {
+        noticeCaptions << caption;
+        notices << text;
+        if (onNotice)
+            onNotice();
+        return;
+    }
+    captions << caption;
+    reasons << text;
+    if (log)
+        *log << QStringLiteral("error:") + text;
+}

@@ -28,14 +28,10 @@ namespace {
 // A clock that stands still until the test moves it, with fixed regional settings.
 class FixedTime : public TimeSource {
 public:
-    FixedTime() { m_seam.time(this); }
     QDateTime now() const override { return at; }
     QByteArray region() const override { return locale; }
     QDateTime at{QDate(2026, 12, 31), QTime(23, 59, 58)};
     QByteArray locale = "C";
-
-private:
-    TestSeam m_seam;
 };
 
 struct PictureRow {
@@ -217,6 +213,7 @@ private slots:
         startFixture();
         writePictures();
         m_time = new FixedTime;
+        m_services.time = m_time;
         makeWindow();
     }
     void cleanup()
