@@ -7,6 +7,7 @@
 #include <pulse/simple.h>
 
 #include <chrono>
+#include <pthread.h>
 #include <cstdlib>
 #include <vector>
 
@@ -59,6 +60,8 @@ double SoundMonitor::soundingSeconds() const
 
 void SoundMonitor::run()
 {
+    // Named, so a measure of the process at rest can leave the listening out.
+    pthread_setname_np(pthread_self(), "sound-monitor");
     std::vector<qint16> samples(block);
     auto *stream = static_cast<pa_simple *>(m_stream);
     while (!m_stop) {

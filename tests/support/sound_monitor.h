@@ -8,11 +8,12 @@
 #include <memory>
 #include <thread>
 
-// Listens to the default sink's monitor on a thread of its own, in blocks of about 2 ms, and
+// Listens to the default sink's monitor on a thread of its own, in blocks of 2 ms, and
 // notes when sound was heard there: the first and the last sample above a whisper since the
 // last arm(), on the steady clock. A sample's time is the moment its block came in, less the
-// samples after it, so the record's own delay is counted as the output's: figures are upper
-// bounds.
+// samples after it. A null sink mixes one block ahead of its clock and hands the block to
+// its monitor at once, so a time can be up to a block early, and the record's own delay makes
+// it late: a time is good to about 2 ms either way. Its threads are named "sound-monitor" and (libpulse's) "threaded-ml".
 class SoundMonitor {
 public:
     SoundMonitor() = default;
