@@ -19,13 +19,15 @@ sleep 2 # start-up work done, the first frame's sound warm-up over
 
 ticks=$(getconf CLK_TCK)
 cpu() { awk -v t="$ticks" '{print ($14 + $15) * 1000 / t}' "/proc/$QARVEL_PID/stat"; }
-switches() { cat /proc/"$QARVEL_PID"/task/*/status | awk '/ctxt_switches/{n += $2} END{print n}'; }
+# Per thread, so a pool thread that ends in between takes its count with it from both sides.
+switches() { for t in /proc/"$QARVEL_PID"/task/*; do echo "${t##*/} $(awk '/ctxt_switches/{n += $2} END{print n}' "$t/status" 2>/dev/null)"; done; }
 measure() {
-    local c0 s0 c1 s1
-    c0=$(cpu); s0=$(switches)
+    local c0 c1 s
+    c0=$(cpu); switches >"$E2E_TMP/s0"
     sleep "$secs"
-    c1=$(cpu); s1=$(switches)
-    awk -v what="$1" -v c="$((${c1%.*} - ${c0%.*}))" -v s="$((s1 - s0))" -v t="$secs" \
+    c1=$(cpu); switches >"$E2E_TMP/s1"
+    s=$(awk 'NR == FNR {a[$1] = $2; next} ($1 in a) && $2 != "" {n += $2 - a[$1]} END{print n + 0}' "$E2E_TMP/s0" "$E2E_TMP/s1")
+    awk -v what="$1" -v c="$(awk -v a="$c0" -v b="$c1" 'BEGIN{print b - a}')" -v s="$s" -v t="$secs" \
         'BEGIN{printf "%-38s %8.1f ms CPU a minute, %6.1f wake-ups a second\n", what, c * 60 / t, s / t}'
 }
 measure "idle, board shown"
