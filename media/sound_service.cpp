@@ -255,14 +255,16 @@ private:
         pa_stream_set_state_callback(stream, &PulseOutput::onStream, s.get());
         pa_stream_set_write_callback(stream, &PulseOutput::onWrite, s.get());
         // No prebuffering: a sound of any length starts the moment its stream is uncorked.
-        // The rest is the server's choice, so the sink keeps the buffer it likes.
+        // A latency of about 100 ms: left to the server (2 s), a null sink has been heard to
+        // drop a second of a long sound; and a sink that cannot rewind would hold a new sound
+        // back by its whole buffer.
         pa_buffer_attr attr{};
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(-1);
+        attr.tlength = uint32_t(format.bytesForDuration(100000));
         attr.prebuf = 0;
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, PA_STREAM_START_CORKED, nullptr, nullptr) < 0) {
+        if (pa_stream_connect_playback(stream, nullptr, &attr, pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY), nullptr, nullptr) < 0) {
             pa_stream_set_state_callback(stream, nullptr, nullptr);
             pa_stream_set_write_callback(stream, nullptr, nullptr);
             pa_stream_unref(stream);
@@ -536,7 +538,8 @@ void QtSoundService::connectOrWatch()
 
 void QtSoundService::start(const WaveData &wave)
 {
-    if (!m_output->connected() && !m_serverWatch.isActive())
+    // A click knocks at once, not only the watch: the server may have come since its last tick.
+    if (!m_output->connected())
         connectOrWatch();
     if (!m_output->connected()) {
         m_output->stop();
@@ -582,6 +585,5 @@ void QtSoundService::warmUp()
 {
     // The first frame of the board can come after a click that arrived while the windows were
     // still being made; that click has connected already, and nothing here plays.
-    if (!m_serverWatch.isActive())
-        connectOrWatch();
+    connectOrWatch();
 }
