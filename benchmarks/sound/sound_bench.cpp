@@ -139,6 +139,11 @@ int main(int argc, char **argv)
     std::printf("%-38s %8.1f ms CPU a minute, %.2f wake-ups a second (over %d s)   target: at most 20 ms\n",
                 "sound: service at rest", (after.cpuMs - before.cpuMs) * 60000 / silenceMs,
                 double(after.switches - before.switches) * 1000 / silenceMs, silenceMs / 1000);
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:") || line.startsWith("Threads:"))
+            std::printf("%-38s %s\n", "sound: the process at rest,", line.simplified().constData());
     std::fflush(stdout);
 
     char name[64];
