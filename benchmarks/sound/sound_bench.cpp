@@ -106,7 +106,7 @@ void figure(const char *name, std::optional<double> ms)
     if (!ms)
         std::printf("%-38s not heard\n", name);
     else
-        std::printf("%-38s %8.2f ms   target: at most 10 ms\n", name, *ms);
+        std::printf("%-38s %8.2f ms (good to 2 ms either way)   target: at most 10 ms\n", name, *ms);
     std::fflush(stdout);
 }
 
