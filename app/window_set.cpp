@@ -168,8 +168,8 @@ int runProgram(int argc, char **argv)
         app.setStyle(new ArrowStyle); // before the month calendar asks for its arrows
         installStartTrace({QStringLiteral("Hauptform"), QStringLiteral("Form_Tafel")});
         // The sound output is made before the windows (the bank is decoded before the first
-        // click) and ends after them, before the application object: its sinks and streams
-        // must go while Qt's sound engine is still whole.
+        // click) and ends after them, before the application object: its connection to the
+        // sound server, and the thread that serves it, end with it.
         QtSoundService sound;
         Services services;
         services.sound = &sound;
@@ -183,8 +183,8 @@ int runProgram(int argc, char **argv)
             // windows follow screen changes and the real frames from now on.
             THauptform *launcher = windows.launcher();
             ScreenFit::manage(launcher, [launcher](double scale) { launcher->setContentScale(scale); });
-            // Open the sound output once, after the board's first frame, so the first sound is not
-            // late and the first frame does not wait for it. (A timer posted here would run before
+            // Connect the sound output once, after the board's first frame, so the first sound is
+            // not late and the first frame does not wait for it. (A timer posted here would run before
             // the windows' expose events, that is before anything is drawn.)
             if (QWindow *board = sectionWindow(Section::Tafel)->windowHandle())
                 afterFirstFrame(board, [&sound] { sound.warmUp(); });
@@ -196,15 +196,14 @@ int runProgram(int argc, char **argv)
 
 void endProcess(int code)
 {
-    // Qt 6.4's PulseAudio engine is a static object whose destructor disconnects from the
-    // server without taking its own main-loop lock, while the engine's thread may be answering
-    // the server (a sink changing state, another program's stream): that ends the process with
-    // SIGABRT or SIGSEGV now and then. Everything of the program's own has been torn down by
-    // now and nothing is left to write, so the libraries' static destructors are skipped.
+    // Everything of the program's own has been torn down by now, the sound output's thread
+    // and connection included, and nothing is left to write. The libraries' static destructors
+    // are skipped: some would run while threads the libraries started are still about (D-Bus,
+    // the accessibility bridge), and a race there must not turn a clean end into a crash.
     std::fflush(nullptr);
-    // No leak check here in a sanitizer build: PulseAudio's and D-Bus's threads still run at this
-    // point, and LeakSanitizer's tracer, suspending and scanning them, has been seen to die on
-    // SIGSEGV now and then ("LeakSanitizer has encountered a fatal error", status 1). The leak
+    // No leak check here in a sanitizer build: D-Bus's threads still run at this point, and
+    // LeakSanitizer's tracer, suspending and scanning them, has been seen to die on SIGSEGV now
+    // and then ("LeakSanitizer has encountered a fatal error", status 1). The leak
     // check holds where the process returns cleanly with no such threads: the unit suites under
     // the sanitizers build, run and tear down the whole window set and return from main.
     std::_Exit(code);

@@ -7,20 +7,21 @@
 #include "media/wave.h"
 
 #include <QObject>
-#include <QPointer>
+#include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
-#include <QAudioSink>
-#include <QTimer>
+class PulseOutput;
 
-// One sound at a time for the whole program. Each sound gets its own audio sink, and the decoded
-// samples are written to it as soon as its stream is open, so the first block reaches the server
-// without waiting for a feed tick; a sink is left to drain when its data runs out and is stopped
-// only to cut it off, so short sounds play whole. The bank is decoded once, so a click never
-// waits on decoding.
-// Whoever runs the event loop owns the service and ends it before the application object:
-// its destructor stops and deletes every sink it made.
+// One sound at a time for the whole program, played by the sound server itself.
+// The service keeps one stream per sample layout on the server, corked while silent: a corked
+// stream costs the program no wake-ups, and a sound starts by writing its samples and
+// uncorking, which the server answers within a millisecond or two. A new sound flushes the one
+// still playing. The connection runs on its own thread and is made after the board's first
+// frame (warmUp), or by the first sound asked for before that. The bank is decoded once, so a
+// click never waits on decoding.
+// Whoever runs the event loop owns the service and ends it before the application object.
 class QtSoundService : public QObject, public SoundService {
     Q_OBJECT
 public:
@@ -31,9 +32,9 @@ public:
     void playFile(const QString &path) override;
     void playCheer() override;
 
-    // Opens the output once with a moment of silence so the first real sound is not late. It
-    // never replaces a sound: one asked for earlier has opened the output itself. With no sound
-    // server yet, the output is opened this way once one answers.
+    // Connects to the sound server and opens the streams, corked, so the first real sound is
+    // not late. It plays nothing, so it never cuts a sound off; once connected it does nothing.
+    // With no sound server yet, it connects once one answers.
     void warmUp();
 
 private:
@@ -41,35 +42,33 @@ private:
     friend class SoundServiceProbe;
     // Replaces the default alert sound.
     void setAlert(std::function<void()> alert);
-    // The sink of the sound now playing, if any.
-    QAudioSink *currentSink() const { return m_sink; }
     // Bytes of the sound now playing that have been handed to the server.
-    qint64 bytesHanded() const { return m_sink ? m_written : 0; }
+    qint64 bytesHanded() const;
+    // Connected, with every stream open and corked or playing.
+    bool ready() const;
+    // Streams open on the server, and how many of them are uncorked.
+    int streamsOpen() const;
+    int streamsRunning() const;
     // The carried alert sound, decoded.
     const std::optional<WaveData> &alertSound() const { return m_alertWave; }
 
     void start(const WaveData &wave);
-    void feed(qint64 room);
     void stopCurrent();
-    bool outputReachable();
+    // Starts the connection if a server answers; otherwise knocks again in a while.
+    void connectOrWatch();
 
     std::array<std::optional<WaveData>, 77> m_bank{};
     std::optional<WaveData> m_alertWave;
     std::optional<WaveData> m_cheerWave;
-    QPointer<QAudioSink> m_sink;
-    QPointer<QIODevice> m_stream; // the sink's own writing end, gone when the sink stops
-    QByteArray m_pcm;             // what is being written to it
-    qint64 m_written = 0;
-    QTimer m_feeder;              // runs only while a long sound is still being written
-    QTimer m_serverWatch;         // runs only while no sound server has answered yet
-    bool m_opened = false;        // a sink has been started: the output is open
+    std::unique_ptr<PulseOutput> m_output;
+    QTimer m_serverWatch; // runs only while no sound server answers
     std::function<void()> m_alert;
 };
 
 namespace SoundServer {
-// Whether a sound server answers where the sound output will look for one. Qt's PulseAudio
-// engine gives up for the rest of the run when it finds no server the first time, so it is
-// not woken before one is there. An address that cannot be tried cheaply (a TCP server)
+// Whether a sound server answers where libpulse will look for one. A connection attempt to an
+// absent server is cheap, but knocking on the socket first keeps the watch for a server that
+// comes later to one system call. An address that cannot be tried cheaply (a TCP server)
 // counts as there.
 bool listening();
 } // namespace SoundServer

@@ -18,7 +18,7 @@ std::optional<WaveData> parse(const QByteArray &bytes, bool inPlace)
     const qsizetype n = bytes.size();
     if (n < 12 || memcmp(d, "RIFF", 4) != 0 || memcmp(d + 8, "WAVE", 4) != 0)
         return std::nullopt;
-    std::optional<QAudioFormat> format;
+    std::optional<WaveFormat> format;
     qsizetype at = 12;
     while (at + 8 <= n) {
         const quint32 size = u32(d + at + 4);
@@ -33,10 +33,10 @@ std::optional<WaveData> parse(const QByteArray &bytes, bool inPlace)
             const quint16 bits = u16(d + body + 14);
             if (tag != 1 || channels < 1 || channels > 2 || rate < 4000 || rate > 192000 || (bits != 8 && bits != 16))
                 return std::nullopt;
-            QAudioFormat f;
+            WaveFormat f;
             f.setSampleRate(int(rate));
             f.setChannelCount(channels);
-            f.setSampleFormat(bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+            f.setSampleFormat(bits == 8 ? WaveFormat::UInt8 : WaveFormat::Int16);
             format = f;
         } else if (memcmp(d + at, "data", 4) == 0) {
             if (!format)

@@ -81,7 +81,7 @@ for f in /usr/share/doc/qarvel/copyright /usr/share/doc/qarvel/changelog.gz /usr
 done
 depends=$(dpkg-deb -f "$PKG_DIR/$deb" Depends)
 e2e_log "Depends: $depends"
-for want in libqt6widgets6 libqt6multimedia6 libqt6pdf6 fonts-dejavu-core fonts-dejavu-extra; do
+for want in libqt6widgets6 libpulse0 libqt6pdf6 fonts-dejavu-core fonts-dejavu-extra; do
     grep -q "\b$want\b" <<<"$depends" || e2e_fail "Depends lacks $want"
 done
 

@@ -374,7 +374,8 @@ private slots:
         QDir(fx.workDir()).mkpath(QStringLiteral("WAVE/DIR.wav"));
         service.playFile(QStringLiteral("WAVE\\DIR.wav"));
         QCOMPARE(alerts, 3);
-        QVERIFY(!SoundServiceProbe::currentSink(service));
+        QCOMPARE(SoundServiceProbe::bytesHanded(service), 0);
+        QCOMPARE(SoundServiceProbe::streamsRunning(service), 0);
     }
 };
 

@@ -114,7 +114,7 @@ private slots:
         QtSoundService sound;
         const auto &alert = SoundServiceProbe::alertSound(sound);
         QVERIFY2(alert, "no carried alert sound");
-        QCOMPARE(alert->format.sampleFormat(), QAudioFormat::Int16);
+        QCOMPARE(alert->format.sampleFormat(), WaveFormat::Int16);
         QCOMPARE(alert->format.channelCount(), 1);
         const auto *s = reinterpret_cast<const qint16 *>(alert->pcm.constData());
         const qsizetype n = alert->pcm.size() / 2;

@@ -2,29 +2,55 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sound output against a sound server of its own (PulseAudio with a null sink): a sound asked
-// for before the output is opened, or while it is opening, is played whole, never replaced by
-// the moment of silence that opens it.
+// The sound output against a sound server of its own (PulseAudio with a null sink), heard at the
+// sink's monitor: a sound asked for before the output is connected, or while it connects, is
+// played whole; a new sound cuts the old one off and only the new one goes on; what a cut left
+// in a stream never plays later; and once a sound is over the output sleeps, corked.
 #include "tests/support/probes.h"
+#include "tests/support/sound_monitor.h"
 #include "content/sound_bank.h"
 #include "media/sound_service.h"
 
-#include <QAudioSink>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
-double secondsOf(int number)
+std::optional<WaveData> bankWave(int number)
 {
     QFile f(SoundBank::resourcePath(number));
     if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return parseWave(f.readAll());
+}
+
+// From the first sample above a whisper to the last, as the monitor measures a recording.
+double soundingSeconds(int number)
+{
+    const auto wave = bankWave(number);
+    if (!wave || wave->format.sampleFormat() != WaveFormat::Int16)
         return -1;
-    const auto wave = parseWave(f.readAll());
-    return wave ? double(wave->pcm.size()) / wave->format.bytesPerFrame() / wave->format.sampleRate() : -1;
+    const auto *s = reinterpret_cast<const qint16 *>(wave->pcm.constData());
+    const qsizetype n = wave->pcm.size() / 2;
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (std::abs(int(s[i])) >= 32768 / 30) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    const int channels = wave->format.channelCount();
+    return first < 0 ? 0 : double(last - first) / channels / wave->format.sampleRate();
+}
+
+double seconds(int number)
+{
+    const auto wave = bankWave(number);
+    return wave ? double(wave->format.durationForBytes(wave->pcm.size())) / 1e6 : -1;
 }
 
 } // namespace
@@ -66,42 +92,110 @@ private slots:
         }
     }
 
-    // when: the moment the sound is asked for, against the step that opens the output.
+    // when: the moment the sound is asked for, against the step that connects the output.
     void firstSoundIsPlayedWhole_data()
     {
         QTest::addColumn<QString>("when");
         // A click that came in while the windows were still being made, handled before the
-        // first frame's opening step runs.
-        QTest::newRow("before the output is opened") << "before";
-        // A click right after the opening step, while its silence is still being taken.
-        QTest::newRow("while the output is opening") << "opening";
-        QTest::newRow("once the output has settled") << "settled";
+        // first frame's warm-up runs.
+        QTest::newRow("before the output is connected") << "before";
+        // A click right after the warm-up, while the connection and its streams come up.
+        QTest::newRow("while the output connects") << "connecting";
+        QTest::newRow("once the streams are open") << "settled";
     }
     void firstSoundIsPlayedWhole()
     {
         QFETCH(QString, when);
         const int number = 1;
-        const double seconds = secondsOf(number);
-        QVERIFY(seconds > 0.1);
+        const double whole = soundingSeconds(number);
+        QVERIFY(whole > 0.1);
+        SoundMonitor monitor;
+        QVERIFY(monitor.start());
         QtSoundService sound;
         if (when != QLatin1String("before"))
             sound.warmUp();
         if (when == QLatin1String("settled"))
-            QTRY_VERIFY(SoundServiceProbe::currentSink(sound) && SoundServiceProbe::currentSink(sound)->state() == QAudio::IdleState);
+            QTRY_VERIFY(SoundServiceProbe::ready(sound));
+        monitor.arm();
         sound.playEmbedded(number);
-        const QPointer<QAudioSink> sink = SoundServiceProbe::currentSink(sound);
-        QVERIFY2(sink, "the sound opened no output");
         if (when == QLatin1String("before"))
             sound.warmUp();
-        // Played out: the server has taken every sample and the sink has gone idle on its own.
-        const qint64 whole = qint64(seconds * 0.95e6);
-        QTRY_VERIFY_WITH_TIMEOUT(!sink || sink->state() == QAudio::StoppedState
-                                     || (sink->state() == QAudio::IdleState && sink->processedUSecs() >= whole),
-                                 5000);
-        QVERIFY2(sink, "the sound was cut off and its sink thrown away");
-        QCOMPARE(SoundServiceProbe::currentSink(sound), sink.data());
-        QCOMPARE(sink->error(), QAudio::NoError);
-        QCOMPARE(sink->state(), QAudio::IdleState);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.firstHeardNs() >= 0, 3000);
+        QTest::qWait(int(seconds(number) * 1000) + 300);
+        QVERIFY2(std::abs(monitor.soundingSeconds() - whole) < 0.05,
+                 qPrintable(QStringLiteral("heard %1 s of %2 s").arg(monitor.soundingSeconds()).arg(whole)));
+    }
+
+    // first plays, then second cuts it off after cut ms; third (0: none) follows once second is
+    // over. Only what the cut left of first and then second and third are heard.
+    void newSoundCutsTheOldOff_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("third");
+        // A long first sound, so one that went on would outlast the second: 71 (1.7 s) and 57
+        // are 32 kHz mono, 75 (1.1 s) 32 kHz stereo, 14 44.1 kHz mono.
+        QTest::newRow("the same layout") << 71 << 57 << 0;
+        QTest::newRow("another layout") << 75 << 14 << 0;
+        QTest::newRow("another layout, then the first again") << 71 << 14 << 57;
+    }
+    void newSoundCutsTheOldOff()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, third);
+        const int cut = 150;
+        QVERIFY(soundingSeconds(first) > 0.4);
+        SoundMonitor monitor;
+        QVERIFY(monitor.start());
+        QtSoundService sound;
+        sound.warmUp();
+        QTRY_VERIFY(SoundServiceProbe::ready(sound));
+        monitor.arm();
+        sound.playEmbedded(first);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.firstHeardNs() >= 0, 3000);
+        // The cut is timed from what was heard, so a late start on a busy machine changes nothing.
+        const qint64 heard = monitor.firstHeardNs();
+        while (SoundMonitor::nowNs() - heard < qint64(cut) * 1000000)
+            QTest::qWait(1);
+        sound.playEmbedded(second);
+        QTest::qWait(int(seconds(second) * 1000) + 300);
+        const double secondWhole = soundingSeconds(second);
+        if (third) {
+            monitor.arm();
+            sound.playEmbedded(third);
+            QTRY_VERIFY_WITH_TIMEOUT(monitor.firstHeardNs() >= 0, 3000);
+            QTest::qWait(int(seconds(third) * 1000) + 300);
+            // Only the third sound: nothing of the first, left in its stream by the cut, before it.
+            QVERIFY2(std::abs(monitor.soundingSeconds() - soundingSeconds(third)) < 0.05,
+                     qPrintable(QStringLiteral("heard %1 s, the sound is %2 s").arg(monitor.soundingSeconds()).arg(soundingSeconds(third))));
+            return;
+        }
+        // The first sound for about the cut, then the second whole, and nothing of the first after.
+        const double got = monitor.soundingSeconds();
+        QVERIFY2(got < double(cut) / 1000 + secondWhole + 0.08 && got > secondWhole,
+                 qPrintable(QStringLiteral("heard %1 s; cut after %2 ms, then %3 s").arg(got).arg(cut).arg(secondWhole)));
+    }
+
+    // Once a sound is over the output sleeps: its stream is corked again, and the next sound
+    // still plays.
+    void outputSleepsAfterASound()
+    {
+        SoundMonitor monitor;
+        QVERIFY(monitor.start());
+        QtSoundService sound;
+        sound.warmUp();
+        QTRY_VERIFY(SoundServiceProbe::ready(sound));
+        QVERIFY(SoundServiceProbe::streamsOpen(sound) >= 3);
+        QCOMPARE(SoundServiceProbe::streamsRunning(sound), 0);
+        sound.playEmbedded(3);
+        QCOMPARE(SoundServiceProbe::streamsRunning(sound), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(SoundServiceProbe::streamsRunning(sound), 0, 10000);
+        monitor.arm();
+        sound.playEmbedded(3);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.firstHeardNs() >= 0, 3000);
+        QTest::qWait(int(seconds(3) * 1000) + 300);
+        QVERIFY(std::abs(monitor.soundingSeconds() - soundingSeconds(3)) < 0.05);
     }
 };
 

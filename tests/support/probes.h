@@ -14,8 +14,11 @@ class SoundServiceProbe {
 public:
     // Records the default alert sound instead of playing it.
     static void setAlert(QtSoundService &service, std::function<void()> alert) { service.setAlert(std::move(alert)); }
-    // The audio sink of the sound now playing, if any.
-    static QAudioSink *currentSink(const QtSoundService &service) { return service.currentSink(); }
+    // Connected, with a stream open for every layout the carried sounds use.
+    static bool ready(const QtSoundService &service) { return service.ready(); }
+    // Streams open on the server, and those of them uncorked.
+    static int streamsOpen(const QtSoundService &service) { return service.streamsOpen(); }
+    static int streamsRunning(const QtSoundService &service) { return service.streamsRunning(); }
     // Bytes of the sound now playing that have been handed to the server.
     static qint64 bytesHanded(const QtSoundService &service) { return service.bytesHanded(); }
     // The carried alert sound, decoded.
