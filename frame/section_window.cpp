@@ -4,6 +4,7 @@
 
 #include "frame/section_window.h"
 #include "content/maker.h"
+#include "content/picture_format.h"
 #include "controls/fonts.h"
 #include "controls/accessible.h"
 #include "controls/guard.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,8 +64,9 @@ std::array<SectionWindow *, SectionCount> &registry()
 
 QIcon windowIconFor(bool applicationIcon)
 {
-    static const QIcon app(QStringLiteral(":/icons/app.png"));
-    static const QIcon section(QStringLiteral(":/icons/section.png"));
+    // Decoded by content: an icon made from a file name has Qt offer the file to every image plugin.
+    static const QIcon app(QPixmap::fromImage(readImageFile(QStringLiteral(":/icons/app.png"))));
+    static const QIcon section(QPixmap::fromImage(readImageFile(QStringLiteral(":/icons/section.png"))));
     return applicationIcon ? app : section;
 }
 
