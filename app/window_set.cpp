@@ -44,11 +44,11 @@ void drawWhatIsShown()
 }
 
 template <class W>
-std::unique_ptr<SectionWindow> makeSection(Section id)
+std::unique_ptr<SectionWindow> makeSection(Section id, SectionWindow::Contents contents = SectionWindow::Contents::Later)
 {
     auto w = std::make_unique<W>();
     registerSectionWindow(id, w.get());
-    w->create();
+    w->create(contents);
     order() << w->objectName();
     return w;
 }
@@ -118,27 +118,56 @@ QStringList WindowSet::creationOrder()
 WindowSet::WindowSet()
 {
     order().clear();
-    // Two creation steps load a picture from disk; it is read and decoded meanwhile.
-    TForm_VAXT::readAhead();
-    TForm_ElYazma::readAhead();
     m_launcher = std::make_unique<THauptform>();
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
     m_launcher->show();
 
+    // Every window is made in its order, but the hidden ones only as frames: their contents and
+    // creation steps follow once the board is on screen.
     m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen));
-    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt));
-    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma));
-    drawWhatIsShown();
-    m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel));
+    m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel, SectionWindow::Contents::Now));
     sectionWindow(Section::Tafel)->showSection(); // designed visible
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Cap>(Section::Cap));
-    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke));
-    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Info>(Section::Info));
+
+    QWindow *board = sectionWindow(Section::Tafel)->windowHandle();
+    if (!board) {
+        buildHidden(0);
+        return;
+    }
+    afterFirstFrame(board, [this] {
+        // Two creation steps load a picture from disk; it is read and decoded meanwhile.
+        TForm_VAXT::readAhead();
+        TForm_ElYazma::readAhead();
+        buildHidden(0);
+    });
+}
+
+// One window per pass of the event loop, so a click meanwhile is not kept waiting for all of
+// them. A window shown before its turn has built itself already.
+void WindowSet::buildHidden(std::size_t from)
+{
+    for (std::size_t i = from; i < m_sections.size(); ++i) {
+        if (m_sections[i]->contentsBuilt())
+            continue;
+        m_sections[i]->buildNow();
+        if (i + 1 < m_sections.size())
+            QTimer::singleShot(0, m_launcher.get(), [this, i] { buildHidden(i + 1); });
+        return;
+    }
+}
+
+bool WindowSet::allBuilt() const
+{
+    for (const auto &w : m_sections)
+        if (!w->contentsBuilt())
+            return false;
+    return true;
 }
 
 WindowSet::~WindowSet()

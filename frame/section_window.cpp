@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QtMath>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -127,12 +128,37 @@ void SectionWindow::centreHorizontally()
     move(centredLeft(screenWidth, outer), y());
 }
 
-void SectionWindow::create()
+void SectionWindow::create(Contents contents)
 {
     move(0, DesignedTop);
     centreHorizontally();
-    guarded([this] { FormCreate(); });
+    if (contents == Contents::Now)
+        buildNow();
+}
+
+void SectionWindow::buildNow()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    // A failure in the controls skips the creation step, as one in the step skips its rest.
+    guarded([this] {
+        buildContents();
+        FormCreate();
+    });
     nameControls(this);
+    if (m_scale != 1.0)
+        setContentScale(std::exchange(m_scale, 1.0));
+    // Resizes that came before the contents placed the panel only.
+    if (isVisible())
+        guarded([this] { FormResize(); });
+}
+
+void SectionWindow::setVisible(bool visible)
+{
+    if (visible && !m_built)
+        buildNow();
+    QWidget::setVisible(visible);
 }
 
 void SectionWindow::showSection()
@@ -173,6 +199,11 @@ void SectionWindow::paintSurface(QPainter &, const QRect &) {}
 
 void SectionWindow::setContentScale(double scale)
 {
+    // Controls made inside a view's scene would miss its focus chain: the view comes after them.
+    if (!m_built) {
+        m_scale = scale;
+        return;
+    }
     if (!m_view && scale == 1.0)
         return;
     if (!m_view) {
@@ -238,7 +269,11 @@ void SectionWindow::FormResize()
 void SectionWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    guarded([this] { FormResize(); });
+    // Until the contents are there, only the frame's own panel is placed.
+    if (m_built)
+        guarded([this] { FormResize(); });
+    else
+        placePanel();
 }
 
 void SectionWindow::closeEvent(QCloseEvent *e)

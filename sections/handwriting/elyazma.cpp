@@ -70,6 +70,11 @@ QString listPicture(int list, int index)
 
 TForm_ElYazma::TForm_ElYazma(QWidget *parent) : SectionWindow(look, parent)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_ElYazma::buildContents()
+{
     buildControls();
 }
 

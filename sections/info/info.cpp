@@ -118,6 +118,11 @@ TForm_Info::~TForm_Info() { MouseControl::silenceWithin(this); }
 
 TForm_Info::TForm_Info(QWidget *parent) : SectionWindow(look, parent), m_random(clockSeed()), m_seedSource(clockSeed)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_Info::buildContents()
+{
     buildControls();
 }
 

@@ -70,6 +70,11 @@ TextLine *textBox(QWidget *parent, const char *name, const Box &b)
 
 TForm_Zahlen::TForm_Zahlen(QWidget *parent) : SectionWindow(look, parent)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_Zahlen::buildContents()
+{
     buildControls();
 }
 

@@ -140,6 +140,7 @@ private slots:
         RecordingOpener opener;
         WindowSet windows;
         QCoreApplication::processEvents();
+        QTRY_VERIFY(windows.allBuilt()); // the hidden sections follow the board's first frame
 
         round(windows, 2000, 500, 20); // caches filled, every window shown once
         const double rssBefore = rssMb();
