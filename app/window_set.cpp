@@ -121,6 +121,8 @@ WindowSet::WindowSet()
     m_launcher = std::make_unique<THauptform>();
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
+    // Placed by the frame the window manager will draw, so neither window moves once drawn.
+    ScreenFit::placeBeforeFirstShow(m_launcher.get(), false);
     m_launcher->show();
 
     // Every window is made in its order, but the hidden ones only as frames: their contents and
@@ -129,6 +131,7 @@ WindowSet::WindowSet()
     m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt));
     m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma));
     m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel, SectionWindow::Contents::Now));
+    ScreenFit::placeBeforeFirstShow(sectionWindow(Section::Tafel), true);
     sectionWindow(Section::Tafel)->showSection(); // designed visible
     drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Cap>(Section::Cap));
