@@ -119,6 +119,7 @@ WindowSet::WindowSet()
 {
     order().clear();
     m_launcher = std::make_unique<THauptform>();
+    ScreenFit::askFrameAhead(m_launcher.get(), false);
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
     // Placed by the frame the window manager will draw, so neither window moves once drawn.
@@ -128,6 +129,7 @@ WindowSet::WindowSet()
     // Every window is made in its order, but the hidden ones only as frames: their contents and
     // creation steps follow once the board is on screen.
     m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen));
+    ScreenFit::askFrameAhead(sectionWindow(Section::Zahlen), true);
     m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt));
     m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma));
     m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel, SectionWindow::Contents::Now));

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <xcb/xcb.h>
 
 namespace ScreenFit {
@@ -243,8 +244,15 @@ bool supportedByWindowManager(xcb_connection_t *c, xcb_window_t root, std::initi
     return all;
 }
 
-// Asks for the frame of a window that is not mapped yet; in the window's device pixels.
-std::optional<QMargins> askFrame(QWidget *w)
+// A question put to the window manager about the frame of a window not mapped yet.
+struct FrameQuestion {
+    xcb_connection_t *c = nullptr;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+// Asks, without waiting for the answer; nothing where there is no X window manager that can tell.
+std::optional<FrameQuestion> askFrame(QWidget *w)
 {
     auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
@@ -258,8 +266,6 @@ std::optional<QMargins> askFrame(QWidget *w)
     const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !supportedByWindowManager(c, root, {request, extents}))
         return {};
-    if (std::optional<QMargins> known = frameExtents(c, window, extents))
-        return known;
     xcb_client_message_event_t ask{};
     ask.response_type = XCB_CLIENT_MESSAGE;
     ask.format = 32;
@@ -268,17 +274,38 @@ std::optional<QMargins> askFrame(QWidget *w)
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&ask));
     xcb_flush(c);
+    return FrameQuestion{c, window, extents};
+}
+
+// The answer, in the window's device pixels, waiting for it a little if it has not come yet.
+std::optional<QMargins> awaitFrame(const FrameQuestion &q)
+{
     QElapsedTimer waited;
     waited.start();
-    do {
-        if (std::optional<QMargins> m = frameExtents(c, window, extents))
+    for (;;) {
+        if (std::optional<QMargins> m = frameExtents(q.c, q.window, q.extents))
             return m;
-        QThread::usleep(500);
-    } while (waited.elapsed() < kFrameAnswerMs);
-    return {};
+        if (waited.elapsed() >= kFrameAnswerMs)
+            return {};
+        QThread::usleep(250);
+    }
+}
+
+// One question ahead for each kind of frame: the launcher's, the sections'.
+std::optional<FrameQuestion> &questionAhead(bool sectionWindow)
+{
+    static std::optional<FrameQuestion> q[2];
+    return q[sectionWindow ? 1 : 0];
 }
 
 } // namespace
+
+void askFrameAhead(QWidget *w, bool sectionWindow)
+{
+    Placer *p = ensurePlacer();
+    if (!questionAhead(sectionWindow) && !(sectionWindow ? p->sectionFrameKnown : p->launcherFrameKnown))
+        questionAhead(sectionWindow) = askFrame(w);
+}
 
 void placeBeforeFirstShow(QWidget *w, bool sectionWindow)
 {
@@ -286,7 +313,10 @@ void placeBeforeFirstShow(QWidget *w, bool sectionWindow)
     bool &known = sectionWindow ? p->sectionFrameKnown : p->launcherFrameKnown;
     QMargins &frame = sectionWindow ? p->sectionFrame : p->launcherFrame;
     if (!known) {
-        const std::optional<QMargins> m = askFrame(w);
+        std::optional<FrameQuestion> q = std::exchange(questionAhead(sectionWindow), std::nullopt);
+        if (!q)
+            q = askFrame(w);
+        const std::optional<QMargins> m = q ? awaitFrame(*q) : std::nullopt;
         if (!m)
             return;
         // Frames come in device pixels, the layout in Qt's.

@@ -54,6 +54,9 @@ Layout layoutFor(const QRect &screen, const QRect &available, const QMargins &la
 // leaves the window to manage()'s placing after the fact. sectionWindow: a section rather than
 // the launcher.
 void placeBeforeFirstShow(QWidget *window, bool sectionWindow);
+// Puts the question early, so the answer is there by the time the window is first shown; for
+// the sections' frame (all seven have the same) through any section made before the one shown.
+void askFrameAhead(QWidget *window, bool sectionWindow);
 
 // From start-up on: places the launcher and every section window by the rule, and again whenever
 // the screen's geometry changes or the window manager first reports a window's real frame.
