@@ -119,7 +119,8 @@ WindowSet::WindowSet()
 {
     order().clear();
     m_launcher = std::make_unique<THauptform>();
-    ScreenFit::askFrameAhead(m_launcher.get(), false);
+    // (The launcher's frame question waits for its creation step, which tells the window manager
+    // what kind of window it is.)
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
     // Placed by the frame the window manager will draw, so neither window moves once drawn.

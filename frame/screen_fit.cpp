@@ -254,8 +254,9 @@ struct FrameQuestion {
 // Asks, without waiting for the answer; nothing where there is no X window manager that can tell.
 std::optional<FrameQuestion> askFrame(QWidget *w)
 {
+    // Only on X itself: the offscreen platform may answer as an X application too.
     auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
     if (!c)
         return {};
     const auto window = xcb_window_t(w->winId()); // the native window, made now instead of at show
