@@ -115,24 +115,28 @@ public:
         layout = layoutFor(screen->geometry(), screen->availableGeometry(), launcherFrame, sectionFrame);
         if (scaleLauncher)
             scaleLauncher(layout.scale);
-        place(launcher, layout.launcher, launcherFrameKnown, QSize());
+        place(launcher, layout.launcher, launcherFrameKnown, launcherFrame, QSize());
         for (SectionWindow *w : sections()) {
             w->setContentScale(layout.scale);
             // A maximised section stays maximised; the window manager fits it to the new screen.
             if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
                 continue;
-            place(w, layout.section, sectionFrameKnown, layout.sectionClient);
+            place(w, layout.section, sectionFrameKnown, sectionFrame, layout.sectionClient);
         }
     }
 
     // Until the window manager has framed a window, Qt places it by the window gravity, which may
     // put the client where the frame should go; once the frame is known, the frame goes there.
-    static void place(QWidget *w, QPoint frameTopLeft, bool frameKnown, QSize client)
+    // A window made but not mapped (asked about its frame, or hidden again) is placed by its client
+    // area inside the known frame: its own window's size is brought up to date only at its showing.
+    static void place(QWidget *w, QPoint frameTopLeft, bool frameKnown, const QMargins &frame, QSize client)
     {
         if (client.isValid())
             w->resize(client);
-        if (frameKnown && w->windowHandle())
+        if (frameKnown && w->windowHandle() && w->isVisible())
             w->windowHandle()->setFramePosition(frameTopLeft);
+        else if (frameKnown && w->windowHandle())
+            w->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), w->size()));
         else
             w->move(frameTopLeft);
     }
@@ -335,7 +339,7 @@ void placeBeforeFirstShow(QWidget *w, bool sectionWindow)
         return;
     // Not framed yet, the window is placed by its client area, where it will lie inside the frame.
     const QPoint frameTopLeft = sectionWindow ? l.section : l.launcher;
-    w->move(frameTopLeft + QPoint(frame.left(), frame.top()));
+    w->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), w->size()));
 }
 
 void manage(QWidget *launcher, std::function<void(double)> scaleLauncher)
