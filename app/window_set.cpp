@@ -44,11 +44,12 @@ void drawWhatIsShown()
 }
 
 template <class W>
-std::unique_ptr<SectionWindow> makeSection(Section id, const Services &services)
+std::unique_ptr<SectionWindow> makeSection(Section id, const Services &services,
+                                           SectionWindow::Contents contents = SectionWindow::Contents::Later)
 {
     auto w = std::make_unique<W>(services);
     registerSectionWindow(id, w.get());
-    w->create();
+    w->create(contents);
     order() << w->objectName();
     return w;
 }
@@ -120,27 +121,62 @@ WindowSet::WindowSet(const Services &services) : m_services(services)
     order().clear();
     // The sections reach each other through the program's one list of windows.
     m_services.sections = &programWindows();
-    // Two creation steps load a picture from disk; it is read and decoded meanwhile.
-    TForm_VAXT::readAhead(m_services.roots);
-    TForm_ElYazma::readAhead(m_services.roots);
     m_launcher = std::make_unique<THauptform>();
+    // (The launcher's frame question waits for its creation step, which tells the window manager
+    // what kind of window it is.)
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
+    // Placed by the frame the window manager will draw, so neither window moves once drawn.
+    ScreenFit::placeBeforeFirstShow(m_launcher.get(), false);
     m_launcher->show();
 
+    // Every window is made in its order, but the hidden ones only as frames: their contents and
+    // creation steps follow once the board is on screen.
     m_sections.push_back(makeSection<TForm_Zahlen>(Section::Zahlen, m_services));
-    drawWhatIsShown();
+    ScreenFit::askFrameAhead(sectionWindow(Section::Zahlen), true);
     m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt, m_services));
-    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma, m_services));
-    drawWhatIsShown();
-    m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel, m_services));
+    m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel, m_services, SectionWindow::Contents::Now));
+    ScreenFit::placeBeforeFirstShow(sectionWindow(Section::Tafel), true);
     sectionWindow(Section::Tafel)->showSection(); // designed visible
+    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Cap>(Section::Cap, m_services));
-    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke, m_services));
-    drawWhatIsShown();
     m_sections.push_back(makeSection<TForm_Info>(Section::Info, m_services));
+
+    QWindow *board = sectionWindow(Section::Tafel)->windowHandle();
+    if (!board) {
+        buildHidden(0);
+        return;
+    }
+    afterFirstFrame(board, [this] {
+        // Two creation steps load a picture from disk; it is read and decoded meanwhile.
+        TForm_VAXT::readAhead(m_services.roots);
+        TForm_ElYazma::readAhead(m_services.roots);
+        buildHidden(0);
+    });
+}
+
+// One window per pass of the event loop, so a click meanwhile is not kept waiting for all of
+// them. A window shown before its turn has built itself already.
+void WindowSet::buildHidden(std::size_t from)
+{
+    for (std::size_t i = from; i < m_sections.size(); ++i) {
+        if (m_sections[i]->contentsBuilt())
+            continue;
+        m_sections[i]->buildNow();
+        if (i + 1 < m_sections.size())
+            QTimer::singleShot(0, m_launcher.get(), [this, i] { buildHidden(i + 1); });
+        return;
+    }
+}
+
+bool WindowSet::allBuilt() const
+{
+    for (const auto &w : m_sections)
+        if (!w->contentsBuilt())
+            return false;
+    return true;
 }
 
 WindowSet::~WindowSet()

@@ -12,7 +12,9 @@
 class WindowSet {
 public:
     // Creates the launcher and then the seven sections in their order; the launcher and the
-    // board are shown as soon as each is created, so the board ends up the active window.
+    // board are shown as soon as each is created, so the board ends up the active window. The
+    // hidden sections get their contents and creation steps, in the same order, after the
+    // board's first frame (or when one is shown before that).
     // The windows reach sound, links, notices, the clock and the asset folders through services.
     explicit WindowSet(const Services &services);
     ~WindowSet();
@@ -22,8 +24,12 @@ public:
     THauptform *launcher() const { return m_launcher.get(); }
     // Object names in the order the windows were created.
     static QStringList creationOrder();
+    // Whether every section has its contents and has run its creation step.
+    bool allBuilt() const;
 
 private:
+    void buildHidden(std::size_t from);
+
     Services m_services;
     std::unique_ptr<THauptform> m_launcher;
     std::vector<std::unique_ptr<SectionWindow>> m_sections;

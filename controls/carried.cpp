@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/carried.h"
+#include "content/picture_format.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -32,9 +33,9 @@ QString carriedFile(const QString &resource, qreal *ratio)
 QImage readCarried(const QString &resource)
 {
     qreal ratio = 1.0;
-    QImage picture(carriedFile(resource, &ratio));
+    QImage picture = readImageFile(carriedFile(resource, &ratio));
     if (picture.isNull() && ratio > 1.0)
-        return QImage(resource); // a damaged double picture: the designed one still shows
+        return readImageFile(resource); // a damaged double picture: the designed one still shows
     picture.setDevicePixelRatio(ratio);
     return picture;
 }

@@ -4,6 +4,7 @@
 
 #include "controls/decode_ahead.h"
 #include "controls/carried.h"
+#include "content/picture_format.h"
 
 #include <QThreadPool>
 #include <memory>
@@ -13,9 +14,9 @@ std::shared_future<QImage> decodeAhead(const QString &resource)
     qreal ratio = 1.0;
     const QString file = carriedFile(resource, &ratio); // the screens are asked here, not on the pool
     auto task = std::make_shared<std::packaged_task<QImage()>>([resource, file, ratio] {
-        QImage picture(file);
+        QImage picture = readImageFile(file);
         if (picture.isNull() && ratio > 1.0)
-            return QImage(resource);
+            return readImageFile(resource);
         picture.setDevicePixelRatio(ratio);
         return picture;
     });

@@ -4,6 +4,7 @@
 
 #include "controls/picture_box.h"
 #include "controls/carried.h"
+#include "content/picture_format.h"
 #include "controls/decode_ahead.h"
 #include "controls/focus_ring.h"
 
@@ -27,7 +28,7 @@ void PictureBox::setCarriedPicture(const QString &resource, Decode when)
     m_picture = QImage();
     m_ahead = {};
     m_pending = resource;
-    m_pendingSize = QImageReader(resource).size();
+    m_pendingSize = imageFileSize(resource);
     if (!m_pendingSize.isValid()) { // no size in the header: decode now
         setPicture(readCarried(resource));
         return;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/picture_button.h"
+#include "content/picture_format.h"
 #include "controls/accessible.h"
 #include "controls/carried.h"
 #include "controls/focus_ring.h"
@@ -85,9 +86,9 @@ private:
 
 void PictureButton::setGlyph(const QString &resource, Decode when)
 {
-    const QSize size = QImageReader(resource).size();
+    const QSize size = imageFileSize(resource);
     if (!size.isValid()) {
-        setGlyph(QImage(resource));
+        setGlyph(readImageFile(resource));
         return;
     }
     setIcon(QIcon(new CarriedIconEngine(resource, size, when == Decode::Ahead ? decodeAhead(resource)

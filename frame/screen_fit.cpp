@@ -7,12 +7,21 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace ScreenFit {
 
@@ -106,24 +115,28 @@ public:
         layout = layoutFor(screen->geometry(), screen->availableGeometry(), launcherFrame, sectionFrame);
         if (scaleLauncher)
             scaleLauncher(layout.scale);
-        place(launcher, layout.launcher, launcherFrameKnown, QSize());
+        place(launcher, layout.launcher, launcherFrameKnown, launcherFrame, QSize());
         for (SectionWindow *w : sections()) {
             w->setContentScale(layout.scale);
             // A maximised section stays maximised; the window manager fits it to the new screen.
             if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
                 continue;
-            place(w, layout.section, sectionFrameKnown, layout.sectionClient);
+            place(w, layout.section, sectionFrameKnown, sectionFrame, layout.sectionClient);
         }
     }
 
     // Until the window manager has framed a window, Qt places it by the window gravity, which may
     // put the client where the frame should go; once the frame is known, the frame goes there.
-    static void place(QWidget *w, QPoint frameTopLeft, bool frameKnown, QSize client)
+    // A window made but not mapped (asked about its frame, or hidden again) is placed by its client
+    // area inside the known frame: its own window's size is brought up to date only at its showing.
+    static void place(QWidget *w, QPoint frameTopLeft, bool frameKnown, const QMargins &frame, QSize client)
     {
         if (client.isValid())
             w->resize(client);
-        if (frameKnown && w->windowHandle())
+        if (frameKnown && w->windowHandle() && w->isVisible())
             w->windowHandle()->setFramePosition(frameTopLeft);
+        else if (frameKnown && w->windowHandle())
+            w->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), w->size()));
         else
             w->move(frameTopLeft);
     }
@@ -182,9 +195,7 @@ Placer *&placer()
     return p;
 }
 
-} // namespace
-
-void manage(QWidget *launcher, std::function<void(double)> scaleLauncher)
+Placer *ensurePlacer()
 {
     if (!placer()) {
         placer() = new Placer;
@@ -192,7 +203,148 @@ void manage(QWidget *launcher, std::function<void(double)> scaleLauncher)
         QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, placer(),
                          [](QScreen *) { placer()->again.start(); });
     }
-    Placer *p = placer();
+    return placer();
+}
+
+// How long a window manager is given to say what frame it will draw. Those that answer at all
+// do so within a few milliseconds; one that never does costs the window this much once.
+constexpr int kFrameAnswerMs = 100;
+
+xcb_atom_t atomNamed(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
+    std::free(r);
+    return atom;
+}
+
+// The window manager's word on its frame, as _NET_FRAME_EXTENTS gives it: left, right, top, bottom.
+std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
+{
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> m;
+    if (r && r->type == XCB_ATOM_CARDINAL && r->format == 32 && xcb_get_property_value_length(r) == 16) {
+        const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(r));
+        m = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(r);
+    return m;
+}
+
+bool supportedByWindowManager(xcb_connection_t *c, xcb_window_t root, std::initializer_list<xcb_atom_t> atoms)
+{
+    const xcb_atom_t supported = atomNamed(c, "_NET_SUPPORTED");
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool all = r && r->type == XCB_ATOM_ATOM && r->format == 32;
+    if (all) {
+        const auto *list = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+        const int n = xcb_get_property_value_length(r) / 4;
+        for (xcb_atom_t a : atoms)
+            all = all && a != XCB_ATOM_NONE && std::find(list, list + n, a) != list + n;
+    }
+    std::free(r);
+    return all;
+}
+
+// A question put to the window manager about the frame of a window not mapped yet.
+struct FrameQuestion {
+    xcb_connection_t *c = nullptr;
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+// Asks, without waiting for the answer; nothing where there is no X window manager that can tell.
+std::optional<FrameQuestion> askFrame(QWidget *w)
+{
+    // Only on X itself: the offscreen platform may answer as an X application too.
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    if (!c)
+        return {};
+    const auto window = xcb_window_t(w->winId()); // the native window, made now instead of at show
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const xcb_window_t root = tree ? tree->root : XCB_WINDOW_NONE;
+    std::free(tree);
+    const xcb_atom_t request = atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
+    if (root == XCB_WINDOW_NONE || !supportedByWindowManager(c, root, {request, extents}))
+        return {};
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = window;
+    ask.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&ask));
+    xcb_flush(c);
+    return FrameQuestion{c, window, extents};
+}
+
+// The answer, in the window's device pixels, waiting for it a little if it has not come yet.
+std::optional<QMargins> awaitFrame(const FrameQuestion &q)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (std::optional<QMargins> m = frameExtents(q.c, q.window, q.extents))
+            return m;
+        if (waited.elapsed() >= kFrameAnswerMs)
+            return {};
+        QThread::usleep(250);
+    }
+}
+
+// One question ahead for each kind of frame: the launcher's, the sections'.
+std::optional<FrameQuestion> &questionAhead(bool sectionWindow)
+{
+    static std::optional<FrameQuestion> q[2];
+    return q[sectionWindow ? 1 : 0];
+}
+
+} // namespace
+
+void askFrameAhead(QWidget *w, bool sectionWindow)
+{
+    Placer *p = ensurePlacer();
+    if (!questionAhead(sectionWindow) && !(sectionWindow ? p->sectionFrameKnown : p->launcherFrameKnown))
+        questionAhead(sectionWindow) = askFrame(w);
+}
+
+void placeBeforeFirstShow(QWidget *w, bool sectionWindow)
+{
+    Placer *p = ensurePlacer();
+    bool &known = sectionWindow ? p->sectionFrameKnown : p->launcherFrameKnown;
+    QMargins &frame = sectionWindow ? p->sectionFrame : p->launcherFrame;
+    if (!known) {
+        std::optional<FrameQuestion> q = std::exchange(questionAhead(sectionWindow), std::nullopt);
+        if (!q)
+            q = askFrame(w);
+        const std::optional<QMargins> m = q ? awaitFrame(*q) : std::nullopt;
+        if (!m)
+            return;
+        // Frames come in device pixels, the layout in Qt's.
+        const qreal ratio = w->devicePixelRatioF() > 0 ? w->devicePixelRatioF() : 1.0;
+        frame = QMargins(qRound(m->left() / ratio), qRound(m->top() / ratio), qRound(m->right() / ratio),
+                         qRound(m->bottom() / ratio));
+        known = true;
+    }
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const Layout l = layoutFor(screen->geometry(), screen->availableGeometry(), p->launcherFrame, p->sectionFrame);
+    // A smaller drawing changes sizes too; manage() sees to that as before.
+    if (!l.designed)
+        return;
+    // Not framed yet, the window is placed by its client area, where it will lie inside the frame.
+    const QPoint frameTopLeft = sectionWindow ? l.section : l.launcher;
+    w->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), w->size()));
+}
+
+void manage(QWidget *launcher, std::function<void(double)> scaleLauncher)
+{
+    Placer *p = ensurePlacer();
     p->launcher = launcher;
     p->scaleLauncher = std::move(scaleLauncher);
     launcher->installEventFilter(p);

@@ -52,6 +52,17 @@ struct Layout {
 Layout layoutFor(const QRect &screen, const QRect &available, const QMargins &launcherFrame,
                  const QMargins &sectionFrame);
 
+// Before a window is first shown: asks an X window manager for the frame it will draw around it
+// (_NET_REQUEST_FRAME_EXTENTS), waits a moment for the answer and, at the designed size, places
+// the window by that frame. Without it the window would be placed by a guessed frame and moved
+// again once the real one is drawn, a jump the child sees. A window manager that cannot answer
+// leaves the window to manage()'s placing after the fact. sectionWindow: a section rather than
+// the launcher.
+void placeBeforeFirstShow(QWidget *window, bool sectionWindow);
+// Puts the question early, so the answer is there by the time the window is first shown; for
+// the sections' frame (all seven have the same) through any section made before the one shown.
+void askFrameAhead(QWidget *window, bool sectionWindow);
+
 // From start-up on: places the launcher and every section window by the rule, and again whenever
 // the screen's geometry changes or the window manager first reports a window's real frame.
 // scaleLauncher draws the launcher at a factor (the launcher lives in a layer above this one).

@@ -4,6 +4,7 @@
 
 #include "frame/section_window.h"
 #include "content/maker.h"
+#include "content/picture_format.h"
 #include "controls/fonts.h"
 #include "controls/accessible.h"
 #include "controls/guard.h"
@@ -18,11 +19,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtMath>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -72,8 +75,9 @@ void registerSectionWindow(Section section, SectionWindow *window)
 
 QIcon windowIconFor(bool applicationIcon)
 {
-    static const QIcon app(QStringLiteral(":/icons/app.png"));
-    static const QIcon section(QStringLiteral(":/icons/section.png"));
+    // Decoded by content: an icon made from a file name has Qt offer the file to every image plugin.
+    static const QIcon app(QPixmap::fromImage(readImageFile(QStringLiteral(":/icons/app.png"))));
+    static const QIcon section(QPixmap::fromImage(readImageFile(QStringLiteral(":/icons/section.png"))));
     return applicationIcon ? app : section;
 }
 
@@ -129,12 +133,37 @@ void SectionWindow::centreHorizontally()
     move(centredLeft(screenWidth, outer), y());
 }
 
-void SectionWindow::create()
+void SectionWindow::create(Contents contents)
 {
     move(0, ScreenFit::SectionTop);
     centreHorizontally();
-    guarded([this] { FormCreate(); });
+    if (contents == Contents::Now)
+        buildNow();
+}
+
+void SectionWindow::buildNow()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    // A failure in the controls skips the creation step, as one in the step skips its rest.
+    guarded([this] {
+        buildContents();
+        FormCreate();
+    });
     nameControls(this);
+    if (m_scale != 1.0)
+        setContentScale(std::exchange(m_scale, 1.0));
+    // Resizes that came before the contents placed the panel only.
+    if (isVisible())
+        guarded([this] { FormResize(); });
+}
+
+void SectionWindow::setVisible(bool visible)
+{
+    if (visible && !m_built)
+        buildNow();
+    QWidget::setVisible(visible);
 }
 
 void SectionWindow::showSection()
@@ -175,6 +204,11 @@ void SectionWindow::paintSurface(QPainter &, const QRect &) {}
 
 void SectionWindow::setContentScale(double scale)
 {
+    // Controls made inside a view's scene would miss its focus chain: the view comes after them.
+    if (!m_built) {
+        m_scale = scale;
+        return;
+    }
     if (!m_view && scale == 1.0)
         return;
     if (!m_view) {
@@ -240,7 +274,11 @@ void SectionWindow::FormResize()
 void SectionWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    guarded([this] { FormResize(); });
+    // Until the contents are there, only the frame's own panel is placed.
+    if (m_built)
+        guarded([this] { FormResize(); });
+    else
+        placePanel();
 }
 
 void SectionWindow::closeEvent(QCloseEvent *e)

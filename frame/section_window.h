@@ -39,8 +39,18 @@ class SectionWindow : public QWidget {
 public:
     SectionWindow(const SectionLook &look, const Services &services, QWidget *parent = nullptr);
 
-    // Runs the common creation steps, then the section's own inside the guard.
-    void create();
+    // What a hidden window shows only when it is opened need not be built before the board is
+    // on screen: Later leaves the contents and the section's own creation step to buildNow(),
+    // which also runs, at the latest, when the window is about to be shown.
+    enum class Contents { Now, Later };
+    // Runs the common creation steps, then (Now) the section's contents and own creation step
+    // inside the guard.
+    void create(Contents contents = Contents::Now);
+    // Builds the contents and runs the section's creation step, once; nothing when done already.
+    void buildNow();
+    bool contentsBuilt() const { return m_built; }
+    // No window is shown without its contents.
+    void setVisible(bool visible) override;
     // Show: set visible, bring to the front and activate.
     void showSection();
     // Close: hide; nothing else changes.
@@ -82,6 +92,8 @@ public:
     const Services &services() const { return m_services; }
 
 protected:
+    // The section's controls, made once before its creation step.
+    virtual void buildContents() {}
     // The section's own creation steps.
     virtual void FormCreate() {}
     // The section's resize step; the default centres the main panel.
@@ -113,6 +125,7 @@ private:
     BgrColor m_background = Colors::WindowGrey;
     // Normal or maximised: the state a minimised window comes back in.
     Qt::WindowStates m_shownState = Qt::WindowNoState;
+    bool m_built = false; // contents made and creation step run
     // The last sound: a bank entry, or a file when the entry is 0.
     int m_lastBankSound = 0;
     QString m_lastSoundFile;

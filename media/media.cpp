@@ -4,6 +4,7 @@
 
 #include "media/media.h"
 #include "content/asset_paths.h"
+#include "content/picture_format.h"
 #include "media/sound_service.h"
 #include "media/opener.h"
 
@@ -51,21 +52,6 @@ bool endsWhole(const QByteArray &bytes, const QByteArray &format)
     while (end > limit && (bytes.at(end - 1) == '\0' || bytes.at(end - 1) == '\n' || bytes.at(end - 1) == '\r'))
         --end;
     return end >= 1 && bytes.at(end - 1) == 0x3B;
-}
-
-// The format named by the file's first bytes, for the four kinds the program reads; empty for
-// anything else, which the reader then works out by asking every image plugin.
-QByteArray formatFromMagic(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xFF\xD8\xFF"))
-        return "jpeg";
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
-        return "png";
-    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
-        return "gif";
-    if (bytes.startsWith("BM"))
-        return "bmp";
-    return {};
 }
 
 struct ReadAhead {
@@ -133,9 +119,8 @@ QImage decode(const QByteArray &bytes, const QString &path, const QString &real)
     buffer.open(QIODevice::ReadOnly);
     // The format is taken from the content: from the magic bytes where they name one, which
     // loads only that decoder, otherwise by the reader's probing of every plugin.
-    const QByteArray magic = formatFromMagic(bytes);
-    QImageReader reader(&buffer, magic);
-    reader.setDecideFormatFromContent(magic.isEmpty());
+    QImageReader reader(&buffer);
+    readerForContent(reader, bytes);
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull())

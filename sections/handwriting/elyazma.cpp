@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "sections/handwriting/elyazma.h"
+#include "content/picture_format.h"
 #include "content/catalogue.h"
 #include "content/colors.h"
 #include "content/sound_bank.h"
@@ -69,6 +70,11 @@ QString listPicture(int list, int index)
 
 TForm_ElYazma::TForm_ElYazma(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_ElYazma::buildContents()
+{
     buildControls();
 }
 
@@ -95,7 +101,7 @@ void TForm_ElYazma::buildControls()
     place(m_loudspeaker, kLoudspeakerBox);
     m_loudspeaker->setAutoSize(true);
     // A loudspeaker picture that is not there leaves an empty box, never a broken window.
-    const QImage speaker(QString::fromLatin1(kLoudspeaker));
+    const QImage speaker = readImageFile(QString::fromLatin1(kLoudspeaker));
     if (!speaker.isNull())
         m_loudspeaker->setPicture(speaker);
     m_loudspeaker->hide();

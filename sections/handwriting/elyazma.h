@@ -27,6 +27,7 @@ public:
     static void readAhead(const AssetRoots &roots);
 
 protected:
+    void buildContents() override;
     void FormCreate() override;
     bool characterTyped(QChar character) override;
 

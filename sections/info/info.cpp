@@ -108,6 +108,11 @@ TForm_Info::~TForm_Info() { MouseControl::silenceWithin(this); }
 
 TForm_Info::TForm_Info(const Services &services, QWidget *parent) : SectionWindow(look, services, parent), m_random(clockSeed()), m_seedSource(clockSeed)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_Info::buildContents()
+{
     buildControls();
 }
 

@@ -53,6 +53,7 @@ public:
     void paintSurface(QPainter &painter, const QRect &area) override;
 
 protected:
+    void buildContents() override;
     void FormCreate() override;
     void FormResize() override;
     void showEvent(QShowEvent *e) override;

@@ -51,6 +51,11 @@ constexpr const char *kStartWord = "1 2 3 . . .";
 
 TForm_Zahlen::TForm_Zahlen(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_Zahlen::buildContents()
+{
     buildControls();
 }
 

@@ -26,6 +26,7 @@ public:
     void surfaceClicked() override;
 
 protected:
+    void buildContents() override;
     void FormCreate() override;
     bool characterTyped(QChar character) override;
     void keyPressEvent(QKeyEvent *e) override;

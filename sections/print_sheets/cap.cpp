@@ -87,6 +87,11 @@ QString missingText(const QString &sheet)
 
 TForm_Cap::TForm_Cap(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_Cap::buildContents()
+{
     buildControls();
     layoutControls();
 }

@@ -38,6 +38,7 @@ public:
     static int handwritingTop(int clientHeight);
 
 protected:
+    void buildContents() override;
     void FormResize() override;
 
 private:

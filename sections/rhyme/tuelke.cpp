@@ -17,6 +17,12 @@ const SectionLook TForm_Tuelke::look{
 
 TForm_Tuelke::TForm_Tuelke(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
+}
+
+// Built after the board is on screen, or when the window is first shown: the pane starts its
+// document process as it is made.
+void TForm_Tuelke::buildContents()
+{
     // The pane fills the panel inside its sunken border (two pixels, all edges) and its two bevels
     // (top, right, bottom).
     mainPanel()->setSunkenBorder();
@@ -40,6 +46,8 @@ TForm_Tuelke::~TForm_Tuelke()
 void TForm_Tuelke::openingStep()
 {
     // No test for the file: a missing rhyme shows the pane's own not-found page, no message.
+    if (!m_pane)
+        return;
     const AssetFile rhyme = findAsset(QString::fromLatin1(kRhyme), services().roots);
     m_pane->navigate(rhyme.realPath, rhyme.tablePath);
 }

@@ -21,6 +21,9 @@ public:
     void openingStep() override;
     DocumentPane *pane() const { return m_pane; }
 
+protected:
+    void buildContents() override;
+
 private:
     DocumentPane *m_pane = nullptr;
 };

@@ -140,6 +140,13 @@ TForm_VAXT::~TForm_VAXT() { MouseControl::silenceWithin(this); }
 
 TForm_VAXT::TForm_VAXT(const Services &services, QWidget *parent) : SectionWindow(look, services, parent)
 {
+    // Taken now, at program start, though the line is written once the contents are built.
+    m_startDate = clock().now().date();
+}
+
+// Built after the board is on screen, or when the window is first shown.
+void TForm_VAXT::buildContents()
+{
     buildControls();
 }
 
@@ -297,7 +304,7 @@ void TForm_VAXT::readAhead(const AssetRoots &roots)
 void TForm_VAXT::FormCreate()
 {
     const TimeSource &time = clock();
-    setClockLine(m_labelDatum, Vaxt::dateLine(time.now().date(), time.region()));
+    setClockLine(m_labelDatum, Vaxt::dateLine(m_startDate, time.region()));
     m_richEdit->clear();
     m_richEdit->setText(utf8(Vaxt::kStartText));
     m_image1->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture), services().roots));

@@ -6,6 +6,7 @@
 #include "frame/section_window.h"
 #include "sections/time/time_tables.h"
 
+#include <QDate>
 #include <array>
 
 class Label;
@@ -30,6 +31,7 @@ public:
     static void readAhead(const AssetRoots &roots);
 
 protected:
+    void buildContents() override;
     void FormCreate() override;
 
 private:
@@ -64,4 +66,5 @@ private:
     QButtonGroup *m_months = nullptr;
     QButtonGroup *m_weekdays = nullptr;
     QTimer *m_timer2 = nullptr;
+    QDate m_startDate{}; // the date line shows the day the program started
 };

@@ -10,6 +10,7 @@
 # Set QARVEL_SCREENSHOT_DIR to keep a screenshot of the board with E hovered (board.png).
 source "$(dirname "$0")/lib.sh"
 e2e_start
+
 e2e_run_program
 
 board=$(e2e_window_id 'ABC lövhə')
@@ -118,5 +119,51 @@ e2e_record_start
 xdotool click 1
 e2e_record_stop 2.5
 e2e_assert_heard_as "A picture" "$QARVEL_PROGRAM_DIR/WAVE/AYI.wav"
+
+# From the board's first frame on: the board stays where it is drawn (the window manager's frame
+# is asked for before mapping, so no re-centring follows), and a click on A's letter made 100 ms
+# after that frame is heard. Where the board settles is taken from the program running now; the
+# start trace of a new start tells when its first full frame reached the screen.
+first_frame_block() {
+    local log="$E2E_TMP/first-frame.log" settled board frame="" t0 t clicked="" moves="" samples=0 now
+    board=$(e2e_window_id 'ABC lövhə')
+    settled=$(e2e_geometry "$board")
+    read -r wx wy ww wh <<<"$settled"
+    e2e_quit_by_escape
+    # A's letter: the top 111 x 59 of the first tile of the centred 899 x 741 board.
+    e2e_move_to "$((wx + ww / 2 - 449 + 2 + 56))" "$((wy + wh / 2 - 370 + 2 + 30))"
+    e2e_record_start
+    ( cd "$QARVEL_PROGRAM_DIR" && QARVEL_TRACE_START=1 exec ./qarvel ) >"$log" 2>&1 &
+    QARVEL_PID=$!
+    for _ in $(seq 2000); do
+        frame=$(awk '$1 == "full-frame" && $2 == "Form_Tafel" { print $3; exit }' "$log")
+        [ -n "$frame" ] && break
+        kill -0 "$QARVEL_PID" 2>/dev/null || break
+        sleep 0.005
+    done
+    [ -n "$frame" ] || { cat "$log" >&2; e2e_fail "the board reached no full frame"; }
+    t0=$((frame / 1000))
+    board=""
+    for _ in $(seq 200); do
+        board=$(e2e_window_id 'ABC lövhə' || true)
+        [ -n "$board" ] && break
+        sleep 0.005
+    done
+    [ -n "$board" ] || e2e_fail "no board window after its first frame"
+    while t=$(($(date +%s%3N) - t0)) && [ "$t" -lt 1200 ]; do
+        if [ -z "$clicked" ] && [ "$t" -ge 100 ]; then
+            xdotool click 1
+            clicked=$t
+        fi
+        now=$(e2e_geometry "$board")
+        samples=$((samples + 1))
+        [ "$now" = "$settled" ] || moves="$moves ${t}ms:[$now]"
+    done
+    e2e_log "clicked A ${clicked} ms after the board's first frame; $samples positions seen up to 1.2 s"
+    [ -z "$moves" ] || e2e_fail "the board is not where it settles [$settled] after its first frame:$moves"
+    e2e_record_stop 2
+    e2e_assert_heard_as "A letter clicked 100 ms after the first frame" "$(e2e_bank_sound 1)"
+}
+first_frame_block
 
 e2e_log "ok"

@@ -9,6 +9,7 @@
 #include "media/media.h"
 #include "media/sound_service.h"
 #include "media/wave.h"
+#include "content/picture_format.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/recorders.h"
 
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QProcess>
 #include <QPdfWriter>
 #include <QPdfDocument>
 #include <QRandomGenerator>
@@ -81,6 +83,70 @@ void showDocument(DocumentPane &pane, const QString &tablePath, const AssetRoots
 class TstMedia : public QObject {
     Q_OBJECT
 private slots:
+    // A picture whose first bytes name its format loads that one decoder and no other image
+    // plugin (each plugin's library costs the start its load). Decoded in a fresh process of
+    // this suite, since anything decoded before would have loaded them already.
+    void onlyTheOwnDecoderIsLoaded_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("decoder"); // the one plugin that may be loaded; empty: built in
+        for (const char *how : {"file", "carried"}) {
+            QTest::addRow("jpeg, %s", how) << "jpeg" << how << "libqjpeg";
+            QTest::addRow("gif, %s", how) << "gif" << how << "libqgif";
+            QTest::addRow("png, %s", how) << "png" << how << "";
+            QTest::addRow("bmp, %s", how) << "bmp" << how << "";
+        }
+    }
+    void onlyTheOwnDecoderIsLoaded()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, how);
+        QFETCH(QString, decoder);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("picture.bin")); // no suffix to go by
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(format == QLatin1String("gif") ? fixture("green.gif") : pictureBytes(Qt::red, qPrintable(format)));
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QARVEL_DECODE_ONE"), file);
+        env.insert(QStringLiteral("QARVEL_DECODE_HOW"), how);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("decodeOneInThisProcess")});
+        QVERIFY(child.waitForFinished(30000));
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        QVERIFY2(out.contains(QLatin1String("decoded ")), qPrintable(out));
+        const QRegularExpression plugin(QStringLiteral("imageformats/(lib\\w+)\\.so"));
+        QStringList loaded;
+        for (auto m = plugin.globalMatch(out); m.hasNext();)
+            loaded << m.next().captured(1);
+        loaded.removeDuplicates();
+        QCOMPARE(loaded, decoder.isEmpty() ? QStringList() : QStringList{decoder});
+    }
+    // The child's part of the test above: decodes, then tells which plugins are mapped.
+    void decodeOneInThisProcess()
+    {
+        const QString file = qEnvironmentVariable("QARVEL_DECODE_ONE");
+        if (file.isEmpty())
+            QSKIP("run by onlyTheOwnDecoderIsLoaded in a process of its own");
+        QImage image;
+        if (qEnvironmentVariable("QARVEL_DECODE_HOW") == QLatin1String("carried")) {
+            image = readImageFile(file);
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            image = decodePicture(f.readAll(), QStringLiteral("IMAGE\\X.jpg"));
+        }
+        QVERIFY(!image.isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        std::printf("decoded %dx%d\n%s", image.width(), image.height(), maps.readAll().constData());
+        std::fflush(stdout);
+    }
+
     void picturesLoadByContent_data()
     {
         QTest::addColumn<QString>("path");

@@ -14,6 +14,9 @@
 #include "controls/text_line.h"
 #include "controls/scaled_view.h"
 #include "frame/screen_fit.h"
+#include "sections/print_sheets/sheet_table.h"
+#include "sections/time/month_calendar.h"
+#include "sections/time/time_source.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/mouse.h"
 #include "tests/support/recorders.h"
@@ -61,6 +64,8 @@ private slots:
     {
         startFixture();
         m_windows = new WindowSet(m_services);
+        // The hidden sections are finished after the board's first frame.
+        QTRY_VERIFY(m_windows->allBuilt());
     }
     void cleanup()
     {
@@ -94,6 +99,69 @@ private slots:
             QVERIFY(given.sections);
             QCOMPARE(given.sections->window(Section::Cap), sectionWindow(Section::Cap));
         }
+    }
+
+    // Only the board is built before its first frame; the hidden sections follow in their order,
+    // and one opened before its turn comes whole, with the state its creation step gives it.
+    void hiddenSectionsFollowTheBoard_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::newRow("numbers") << int(Section::Zahlen);
+        QTest::newRow("time") << int(Section::Vaxt);
+        QTest::newRow("handwriting") << int(Section::ElYazma);
+        QTest::newRow("print sheets") << int(Section::Cap);
+        QTest::newRow("rhyme") << int(Section::Tuelke);
+        QTest::newRow("info") << int(Section::Info);
+    }
+    void hiddenSectionsFollowTheBoard()
+    {
+        QFETCH(int, section);
+        delete m_windows;
+        m_errors->reasons.clear();
+        m_windows = new WindowSet(m_services); // the event loop has not run since
+        for (int s = 0; s < SectionCount; ++s)
+            QCOMPARE(sectionWindow(Section(s))->contentsBuilt(), Section(s) == Section::Tafel);
+        QVERIFY(m_errors->reasons.isEmpty()); // no hidden creation step has run
+        SectionWindow *w = sectionWindow(Section(section));
+        w->showSection();
+        QVERIFY(w->contentsBuilt());
+        switch (Section(section)) {
+        case Section::Vaxt: {
+            auto *calendar = findChildOrDie<MonthCalendar>(w, "MonthCalendar1");
+            QCOMPARE(calendar->yearShown(), 2013);
+            QCOMPARE(calendar->monthShown(), 9);
+            QCOMPARE(calendar->selectedDate(), QDate(2013, 9, 16));
+            const TimeSource &time = m_services.time ? *m_services.time : Vaxt::systemTime();
+            QCOMPARE(findChildOrDie<Label>(w, "LabelDatum")->text(), Vaxt::dateLine(time.now().date(), time.region()));
+            QCOMPARE(findChildOrDie<TextLine>(w, "RichEdit1")->text(), QStringLiteral("1 il"));
+            break;
+        }
+        case Section::Zahlen:
+            QCOMPARE(findChildOrDie<TextLine>(w, "TextZiffern")->text(), QStringLiteral("1 2 3 . . ."));
+            break;
+        case Section::ElYazma:
+            // Its creation step has run, as far as the start picture missing here lets it.
+            QVERIFY(m_errors->reasons.join(QLatin1Char('\n')).contains(QStringLiteral("IMAGE\\A.jpg")));
+            findChildOrDie<QWidget>(w, "SpeedButtonA");
+            break;
+        case Section::Cap:
+            QVERIFY(findChildOrDie<PictureButton>(w, PrintSheets::kGeneral[0].button)->isChecked());
+            break;
+        case Section::Tuelke:
+            findChildOrDie<QWidget>(w, "WebBrowserTulku");
+            break;
+        default:
+            QVERIFY(findChildOrDie<QTimer>(w, "Timer1")->isActive());
+            break;
+        }
+        QTRY_VERIFY(m_windows->allBuilt());
+        // The creation steps that fail here (no pictures in the folder) ran in creation order,
+        // but for the section opened first.
+        const QString errors = m_errors->reasons.join(QLatin1Char('\n'));
+        const qsizetype time = errors.indexOf(QStringLiteral("image\\AY.jpg"));
+        const qsizetype handwriting = errors.indexOf(QStringLiteral("IMAGE\\A.jpg"));
+        QVERIFY2(time >= 0 && handwriting >= 0, qPrintable(errors));
+        QCOMPARE(time < handwriting, Section(section) != Section::ElYazma);
     }
 
     void launcherLeft_data()

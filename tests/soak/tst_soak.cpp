@@ -143,6 +143,7 @@ private slots:
         services.roots = AssetRoots::at(program, QFileInfo(program).path());
         WindowSet windows(services);
         QCoreApplication::processEvents();
+        QTRY_VERIFY(windows.allBuilt()); // the hidden sections follow the board's first frame
 
         round(windows, 2000, 500, 20); // caches filled, every window shown once
         const double rssBefore = rssMb();
