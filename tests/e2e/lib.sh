@@ -39,18 +39,19 @@ trap e2e_cleanup EXIT
 ms() { date +%s%3N; }
 
 # e2e_wait_until WHAT SECONDS LOG COMMAND...: runs COMMAND until it succeeds. When SECONDS (may
-# be fractional) pass first, the run fails with WHAT, and the end of LOG (a file, or "-" for
-# none) is shown, so that a start-up that never came says why.
+# be fractional) pass first, the run fails with WHAT and what COMMAND last left in E2E_WHY, and
+# the end of LOG (a file, or "-" for none) is shown, so that a start-up that never came says why.
 e2e_wait_until() {
     local what=$1 log=$3 deadline
     deadline=$(($(ms) + $(awk -v s="$2" 'BEGIN{printf "%d", s * 1000}')))
     shift 3
+    E2E_WHY=""
     until "$@"; do
         if [ "$(ms)" -ge "$deadline" ]; then
             if [ "$log" != - ] && [ -e "$log" ]; then
                 e2e_log "$(basename "$log"):"; tail -n 40 "$log" >&2
             fi
-            e2e_fail "$what"
+            e2e_fail "$what${E2E_WHY:+ ($E2E_WHY)}"
         fi
         sleep 0.05
     done
