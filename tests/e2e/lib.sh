@@ -77,7 +77,11 @@ _e2e_start_wm() {
 }
 _e2e_wm_checks() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
 # Read whole first: grep -q leaving early would make the pipe fail under pipefail.
-_e2e_wm_supports() { local s; s=$(xprop -root _NET_SUPPORTED 2>/dev/null || true); [[ $s == *_NET_ACTIVE_WINDOW* ]]; }
+_e2e_wm_supports() {
+    local s; s=$(xprop -root _NET_SUPPORTED 2>/dev/null || true)
+    E2E_WHY="${s:0:100}; the window manager $(kill -0 "${E2E_PIDS[-1]}" 2>/dev/null && echo runs || echo has ended)"
+    [[ $s == *_NET_ACTIVE_WINDOW* ]]
+}
 _e2e_probe_framed() {
     local w
     [ -n "$E2E_PROBE" ] || E2E_PROBE=$(xdotool search --class xlogo 2>/dev/null | head -n1 || true)
