@@ -209,6 +209,6 @@ while read -r kind p; do
 done <"$E2E_TMP/typed"
 [ "${#left[@]}" = 0 ] || e2e_fail "left after removal: ${left[*]}"
 [ -e /Qarvel20 ] && e2e_fail "/Qarvel20 is left after removal"
-dpkg-query -W -f="${Status}" qarvel 2>/dev/null | grep -q "config-files" && e2e_fail "qarvel is left as config-files after the purge"
+dpkg-query -W -f='${Status}' qarvel 2>/dev/null | grep -q "config-files" && e2e_fail "qarvel is left as config-files after the purge"
 e2e_log "removed without a trace"
 e2e_log "ok"
