@@ -161,13 +161,13 @@ e2e_wait_settled() {
 }
 
 # A screenshot of the screen (or of the part CROP, "WxH+X+Y") once it stops changing: the same
-# in three shots in a row. Fails when it is still changing after SECONDS (default 10).
+# in two shots in a row (a clock that ticks each second still lets it settle). Fails when it is still changing after SECONDS (default 10).
 e2e_settled_shot() {
     local shot=$1 crop=${2:-} secs=${3:-10} same=0 deadline
     deadline=$(($(ms) + secs * 1000))
     _e2e_part() { e2e_screenshot "$1"; [ -z "$crop" ] || mogrify -crop "$crop" +repage "$1"; }
     _e2e_part "$shot"
-    while [ "$same" -lt 2 ]; do
+    while [ "$same" -lt 1 ]; do
         [ "$(ms)" -lt "$deadline" ] || e2e_fail "the screen${crop:+ at $crop} did not settle in ${secs}s"
         sleep 0.1
         _e2e_part "$E2E_TMP/settling.png"
