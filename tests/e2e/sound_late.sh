@@ -44,10 +44,8 @@ wait_heard() {
 # Nothing clicked before the server comes: the first click after it is heard.
 e2e_run_program
 find_board
-sleep 0.5
 e2e_start_sound
 e2e_log "sound server started after the program"
-sleep 3 # a family waits a moment before the first click
 e2e_record_start
 letter
 wait_heard 3 "the first click, nothing clicked before the server"
@@ -60,9 +58,12 @@ pactl info >/dev/null 2>&1 && e2e_fail "the sound server did not stop"
 # A click before the server is silent, and the program goes on.
 e2e_run_program
 find_board
-sleep 0.5
+# The click handled: the letter's tile is marked under the pointer.
+e2e_move_to 5 1075
+e2e_settled_shot "$E2E_TMP/rest.png" "111x59+$ax+$ay"
 letter
-sleep 0.5
+e2e_wait_until "the click on A before the server changed nothing on the board" 5 - eval \
+    'e2e_screenshot "$E2E_TMP/clicked.png"; mogrify -crop "111x59+$ax+$ay" +repage "$E2E_TMP/clicked.png"; [ "$(differs "$E2E_TMP/rest.png" "$E2E_TMP/clicked.png")" != 0 ]'
 kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended without a sound server"
 
 e2e_start_sound
