@@ -42,7 +42,11 @@ heard=0
 for run in 1 2 3 4 5; do
     # Something has played, and then nothing for a while: the server has gone idle.
     paplay "$E2E_TMP/chime.wav"
-    sleep "$idle"
+    quiet_since=$(ms)
+    while [ $(($(ms) - quiet_since)) -lt $((idle * 1000)) ]; do
+        [ -z "$(pactl list short sink-inputs 2>/dev/null)" ] || quiet_since=$(ms)
+        sleep 0.1
+    done
     e2e_record_start
     # The pointer rests where A will be, so the click goes out the moment the board is mapped.
     e2e_move_to "$ax" "$ay"
