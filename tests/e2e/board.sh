@@ -33,14 +33,15 @@ count_colour() {
 ex=$(tile_x 5)
 ey=$(tile_y 0)
 e2e_move_to 5 "$((py + 700))"
-at_rest() {
-    e2e_screenshot "$E2E_TMP/rest.png"
-    red=$(count_colour "$E2E_TMP/rest.png" 111 59 "$ex" "$ey" 255 0 0)
-    white=$(count_colour "$E2E_TMP/rest.png" 111 59 "$ex" "$ey" 255 255 255)
-    E2E_WHY="$red red, $white white"
-    [ "$red" -gt 100 ] && [ "$white" -gt 3000 ]
+# The E label's red, white and crimson pixels in a fresh screenshot $1.
+e_label() {
+    e2e_screenshot "$1"
+    red=$(count_colour "$1" 111 59 "$ex" "$ey" 255 0 0)
+    white=$(count_colour "$1" 111 59 "$ex" "$ey" 255 255 255)
+    crimson=$(count_colour "$1" 111 59 "$ex" "$ey" 205 0 50)
+    E2E_WHY="$red red, $white white, $crimson crimson"
 }
-e2e_wait_until "E at rest is not red on white" 5 - at_rest
+e2e_wait_until "E at rest is not red on white" 5 - eval 'e_label "$E2E_TMP/rest.png"; [ "$red" -gt 100 ] && [ "$white" -gt 3000 ]' 
 e2e_log "E at rest: $red red and $white white pixels"
 # Both panes hidden: the tiles of rows 0 and 1 show through.
 [ "$(e2e_pixel "$E2E_TMP/rest.png" "$((ex + 3))" "$((ey + 3))")" = "255 255 255" ] || e2e_fail "E tile covered at rest"
@@ -72,14 +73,7 @@ fi
 
 # Off the tile: the pane hides, the letter is red on white again.
 e2e_move_to 5 "$((py + 700))"
-back_at_rest() {
-    e2e_screenshot "$E2E_TMP/left.png"
-    red=$(count_colour "$E2E_TMP/left.png" 111 59 "$ex" "$ey" 255 0 0)
-    crimson=$(count_colour "$E2E_TMP/left.png" 111 59 "$ex" "$ey" 205 0 50)
-    E2E_WHY="$red red, $crimson crimson"
-    [ "$red" -gt 100 ] && [ "$crimson" = 0 ]
-}
-e2e_wait_until "E not back at rest" 5 - back_at_rest
+e2e_wait_until "E not back at rest" 5 - eval 'e_label "$E2E_TMP/left.png"; [ "$red" -gt 100 ] && [ "$crimson" = 0 ]' 
 e2e_settled_shot "$E2E_TMP/left.png"
 [ "$(e2e_pixel "$E2E_TMP/left.png" "$((px + 10))" "$((py + 10))")" = "255 255 255" ] || e2e_fail "left pane still shown"
 

@@ -161,12 +161,14 @@ lose_a_good_sheet STOP 6000
 # What lost a sheet is not called damaged on the page.
 not_found_shown && e2e_fail "a message page after a lost good sheet"
 
+# The letter sheet in row $1 brings the message $2 (as the log gives it) and its message page.
+message_for() {
+    read -r x y < <(letter_at "$1"); e2e_click_at "$x" "$y"
+    e2e_wait_until "no message \"$2\"" 5 "$E2E_TMP/qarvel.log" grep -qF "document: $2" "$E2E_TMP/qarvel.log"
+    not_found_shown || e2e_fail "the message page for \"$2\" is not shown"
+}
 # G is locked with a password: the page says so.
-read -r x y < <(letter_at 8); e2e_click_at "$x" "$y"
-for _ in $(seq 50); do grep -q 'document: The document is locked with a password \\Qarvel20\\PDF\\G.pdf' "$E2E_TMP/qarvel.log" && break; sleep 0.1; done
-grep -q 'document: The document is locked with a password \\Qarvel20\\PDF\\G.pdf' "$E2E_TMP/qarvel.log" \
-    || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "no locked message for G"; }
-not_found_shown || e2e_fail "the locked sheet's message page is not shown"
+message_for 8 'The document is locked with a password \Qarvel20\PDF\G.pdf'
 e2e_log "password-locked sheet: the locked message"
 [ -z "${QARVEL_SCREENSHOT_DIR:-}" ] || { mkdir -p "$QARVEL_SCREENSHOT_DIR"; cp "$E2E_TMP/message.png" "$QARVEL_SCREENSHOT_DIR/locked_sheet.png"; }
 
@@ -243,11 +245,7 @@ exec setpriv --reuid=$uid --regid=$gid --clear-groups env -i DISPLAY=\"$DISPLAY\
     XDG_RUNTIME_DIR=\"$user_home/run\" LC_ALL=C.UTF-8 PATH=/usr/bin:/bin ./qarvel"
 [ "$(awk '/^Uid:/{print $2}' "/proc/$QARVEL_PID/status")" = "$uid" ] || e2e_fail "the program does not run as $user"
 open_sheets
-read -r x y < <(letter_at 10); e2e_click_at "$x" "$y"
-for _ in $(seq 50); do grep -q 'document: The document cannot be read \\Qarvel20\\PDF\\H.pdf' "$E2E_TMP/qarvel.log" && break; sleep 0.1; done
-grep -q 'document: The document cannot be read \\Qarvel20\\PDF\\H.pdf' "$E2E_TMP/qarvel.log" \
-    || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "no cannot-be-read message for H"; }
-not_found_shown || e2e_fail "the unreadable sheet's message page is not shown"
+message_for 10 'The document cannot be read \Qarvel20\PDF\H.pdf'
 [ -z "${QARVEL_SCREENSHOT_DIR:-}" ] || cp "$E2E_TMP/message.png" "$QARVEL_SCREENSHOT_DIR/unreadable_sheet.png"
 e2e_log "a sheet no one may read, as user $user: the cannot-be-read message"
 e2e_quit_by_escape

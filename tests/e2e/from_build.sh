@@ -21,7 +21,6 @@ done
 
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 [ "$(readlink "/proc/$QARVEL_PID/cwd")" = "$(cd "$QARVEL_PROGRAM_DIR" && pwd -P)" ] \
     || e2e_fail "working directory is $(readlink "/proc/$QARVEL_PID/cwd")"
 
@@ -30,13 +29,8 @@ pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 
 sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
 # The B button: 5,47 (40 x 40) in PanelCap2 at 0,0 in ToolBar1 at 1,3.
 e2e_click_at $((cx + 1 + 5 + 20)) $((cy + 3 + 47 + 20))
-sheet_shown() {
-    e2e_screenshot "$E2E_TMP/sheet.png"
-    shown=$(coloured "$E2E_TMP/sheet.png" "$sheet_area")
-    E2E_WHY="coloured $shown"
-    awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}'
-}
-e2e_wait_until "the B sheet is not shown from the build folder" 10 - sheet_shown
+e2e_wait_figure "the B sheet is not shown from the build folder" 10 "$E2E_TMP/sheet.png" '>' 0.02 coloured "$sheet_area"
+shown=$E2E_FIGURE
 [ "$(titled_windows)" = 1 ] || e2e_fail "a message box came up for sheet B"
 e2e_log "B sheet shown from build/Qarvel20/PDF ($shown coloured)"
 
@@ -49,13 +43,9 @@ e2e_launcher_click 440
 e2e_wait_window rhyme 'Tülkü' 10
 e2e_wait_settled 'Tülkü'
 read -r rx ry rw rh < <(e2e_geometry "$(e2e_window_id 'Tülkü')")
-rhyme_shown() {
-    e2e_screenshot "$E2E_TMP/rhyme.png"
-    f=$(fraction "$E2E_TMP/rhyme.png" "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)')
-    E2E_WHY="$f of the window is page"
-    awk -v v="$f" 'BEGIN{exit !(v >= 0.2)}'
-}
-e2e_wait_until "the rhyme is not shown from the build folder" 10 - rhyme_shown
+e2e_wait_figure "the rhyme is not shown from the build folder (share of page)" 10 "$E2E_TMP/rhyme.png" '>=' 0.2 \
+    fraction "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)'
+f=$E2E_FIGURE
 e2e_log "rhyme shown ($f of the window is page)"
 e2e_quit_by_escape
 
@@ -74,10 +64,7 @@ e2e_move_to $((bx + 58)) $((by + 110))
 pane_shown() { e2e_screenshot "$E2E_TMP/pane.png"; mogrify -crop "$pane" +repage "$E2E_TMP/pane.png"; [ "$(differs "$E2E_TMP/no_pane.png" "$E2E_TMP/pane.png")" -gt 1000 ]; }
 e2e_wait_until "hovering tile A shows no key picture" 5 - pane_shown
 e2e_move_to $((bx + 300)) $((by + 110))
-e2e_record_start
-e2e_click_at $((bx + 58)) $((by + 110))
-e2e_record_stop 2.5
-e2e_assert_heard "key word of A from a foreign folder"
+e2e_click_heard "key word of A from a foreign folder" $((bx + 58)) $((by + 110))
 [ "$(titled_windows)" = 1 ] || e2e_fail "an error box came up when started from a folder without WAVE and IMAGE"
 e2e_quit_by_escape
 e2e_log "ok"

@@ -11,18 +11,12 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 
 image_dir="$QARVEL_PROGRAM_DIR/IMAGE"
-launcher=$(e2e_window_id "QARVEL uşaqlar")
-read -r lx ly lw lh < <(e2e_geometry "$launcher")
 
 # The handwriting button: second from the left, Left 116 + 50 in the panel at 2,3.
-e2e_launcher_click 116
-e2e_wait_window handwriting "Əlyazma" 10
+win=$(e2e_open_section 116 "Əlyazma")
 e2e_wait_gone 'ABC lövhə' 10
-e2e_wait_settled "Əlyazma"
-win=$(e2e_window_id "Əlyazma")
 read -r wx wy ww wh < <(e2e_geometry "$win")
 e2e_log "handwriting at $wx,$wy ${ww}x$wh"
 # The 900 x 741 panel is centred in the client area.

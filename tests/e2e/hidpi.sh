@@ -35,17 +35,19 @@ read -r wx wy ww wh < <(e2e_geometry "$board")
 # picture at 2, 63 in it.
 px=$((wx + 2 * (ww / 4 - 449))) py=$((wy + 2 * (wh / 4 - 370)))
 x=$((px + 4)) y=$((py + 126))
-sharp=$(region_rmse "$E2E_TMP/screen.png" 222 190 $x $y "$(flat "$assets/board/ImageA@2x.png" white "" a2.png)")
-blown=$(region_rmse "$E2E_TMP/screen.png" 222 190 $x $y "$(flat "$assets/board/ImageA.gif" white Triangle a1.png)")
-check "tile A" "$sharp" "$blown"
+# sharp_at what shot w h x y background @2x-picture designed-picture
+sharp_at() {
+    check "$1" "$(region_rmse "$2" "$3" "$4" "$5" "$6" "$(flat "$8" "$7" "" sharp.png)")" \
+        "$(region_rmse "$2" "$3" "$4" "$5" "$6" "$(flat "$9" "$7" Triangle blown.png)")"
+}
+sharp_at "tile A" "$E2E_TMP/screen.png" 222 190 $x $y white "$assets/board/ImageA@2x.png" "$assets/board/ImageA.gif"
 
 launcher=$(e2e_window_id 'QARVEL uşaqlar')
 read -r lx ly lw lh < <(e2e_geometry "$launcher")
 # The A B C face: 96 x 96 in the middle of its 100 x 100 button at 8, 6 in the panel at 2, 3.
 x=$((lx + 24)) y=$((ly + 22))
-sharp=$(region_rmse "$E2E_TMP/screen.png" 192 192 $x $y "$(flat "$assets/launcher/face0@2x.png" 'rgb(0,128,0)' "" f2.png)")
-blown=$(region_rmse "$E2E_TMP/screen.png" 192 192 $x $y "$(flat "$assets/launcher/face0.png" 'rgb(0,128,0)' Triangle f1.png)")
-check "launcher face A B C" "$sharp" "$blown"
+sharp_at "launcher face A B C" "$E2E_TMP/screen.png" 192 192 $x $y 'rgb(0,128,0)' \
+    "$assets/launcher/face0@2x.png" "$assets/launcher/face0.png"
 
 # Handwriting: the A a button face, 96 x 96 at 6, 102 in the vowels' panel at 0, 335, on the
 # panel's blue.
@@ -56,9 +58,8 @@ e2e_move_to 5 2150
 e2e_settled_shot "$E2E_TMP/handwriting.png"
 read -r hx hy hw hh < <(e2e_geometry "$(e2e_window_id "Əlyazma")")
 x=$((hx + 2 * 6)) y=$((hy + 2 * (335 + 102)))
-sharp=$(region_rmse "$E2E_TMP/handwriting.png" 192 192 $x $y "$(flat "$assets/handwriting/list1_0@2x.png" 'rgb(50,80,140)' "" h2.png)")
-blown=$(region_rmse "$E2E_TMP/handwriting.png" 192 192 $x $y "$(flat "$assets/handwriting/list1_0.png" 'rgb(50,80,140)' Triangle h1.png)")
-check "handwriting face A a" "$sharp" "$blown"
+sharp_at "handwriting face A a" "$E2E_TMP/handwriting.png" 192 192 $x $y 'rgb(50,80,140)' \
+    "$assets/handwriting/list1_0@2x.png" "$assets/handwriting/list1_0.png"
 
 # Info: in the panel at the client area's centre, on the panel's blue 50, 80, 140.
 e2e_launcher_click 548

@@ -162,13 +162,9 @@ rhyme=$(e2e_window_id 'Tülkü')
 e2e_wait_settled 'Tülkü'
 read -r rx ry rw rh < <(e2e_geometry "$rhyme")
 # The sheet's cream page fills much of the pane; the not-found page would be plain white.
-paged() {
-    e2e_screenshot "$E2E_TMP/rhyme.png"
-    f=$(fraction "$E2E_TMP/rhyme.png" "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)')
-    E2E_WHY="$f of the window is page"
-    at_least "$f" 0.2
-}
-e2e_wait_until "the rhyme sheet is not shown" 10 - paged
+e2e_wait_figure "the rhyme sheet is not shown (share of page)" 10 "$E2E_TMP/rhyme.png" '>=' 0.2 \
+    fraction "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)'
+f=$E2E_FIGURE
 e2e_log "rhyme: $f of the window is the page"
 if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
     convert "$E2E_TMP/rhyme.png" -crop "${rw}x${rh}+$rx+$ry" +repage "$QARVEL_SCREENSHOT_DIR/rhyme.png"

@@ -150,14 +150,8 @@ e2e_log "board shows"
 
 # A click on the letter speaks it; a click on its picture speaks the key word from /Qarvel20/WAVE
 # (a sound file that is not found only beeps, which the null sink does not hear).
-e2e_record_start
-e2e_click_at $((bx + 58)) $((by + 31))
-e2e_record_stop 2
-e2e_assert_heard "letter A"
-e2e_record_start
-e2e_click_at $((bx + 58)) $((by + 110))
-e2e_record_stop 2.5
-e2e_assert_heard "key word of A"
+e2e_click_heard "letter A" $((bx + 58)) $((by + 31)) 2
+e2e_click_heard "key word of A" $((bx + 58)) $((by + 110))
 # Hovering loaded the key picture from /Qarvel20/IMAGE: a missing one would raise an error box.
 [ "$(titled_windows)" = 1 ] || e2e_fail "an error box is shown after hovering tile A"
 

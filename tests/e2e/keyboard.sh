@@ -95,15 +95,9 @@ wait_active "info" 'İnfo'
 # From the mail link Tab past the web link to the black square; one to the right is maroon, and
 # Return paints the window's background in it.
 keys Tab Tab Right Return
-maroon=0
-for _ in $(seq 40); do
-    e2e_screenshot "$E2E_TMP/info.png"
-    maroon=$(convert "$E2E_TMP/info.png" -fill white +opaque '#800000' -fill black -opaque '#800000' -negate \
-        -format '%[fx:mean]' info:)
-    awk -v m="$maroon" 'BEGIN{exit !(m > 0.05)}' && break
-    sleep 0.25
-done
-awk -v m="$maroon" 'BEGIN{exit !(m > 0.05)}' || e2e_fail "info: the background did not turn maroon ($maroon)"
+maroon_share() { convert "$1" -fill white +opaque '#800000' -fill black -opaque '#800000' -negate -format '%[fx:mean]' info:; }
+e2e_wait_figure "info: the background did not turn maroon" 10 "$E2E_TMP/info.png" '>' 0.05 maroon_share
+maroon=$E2E_FIGURE
 e2e_log "info: the background is maroon ($maroon of the screen)"
 [ -n "${KEYBOARD_SHOTS:-}" ] && e2e_screenshot "$KEYBOARD_SHOTS/info.png"
 

@@ -370,3 +370,48 @@ e2e_open_print_sheets() {
     e2e_wait_settled "Çap"
     e2e_window_id "Çap"
 }
+
+# Opens a section from its launcher button (Left $1) and prints its window's id once it has
+# settled where the program puts it.
+e2e_open_section() {
+    e2e_launcher_click "$1"
+    e2e_wait_window "$2" "$2" 10
+    e2e_wait_settled "$2"
+    e2e_window_id "$2"
+}
+
+# e2e_wait_figure WHAT SECONDS SHOT OP LIMIT MEASURE ARGS...: takes screenshots into SHOT until
+# "MEASURE SHOT ARGS..." prints a figure that is OP (<, <=, > or >=) LIMIT; leaves the figure in
+# E2E_FIGURE.
+e2e_wait_figure() {
+    local what=$1 secs=$2 shot=$3 op=$4 limit=$5
+    shift 5
+    _e2e_figure() {
+        e2e_screenshot "$shot"
+        E2E_FIGURE=$("$1" "$shot" "${@:2}")
+        E2E_WHY="$E2E_FIGURE"
+        awk -v v="$E2E_FIGURE" -v l="$limit" "BEGIN{exit !(v $op l)}"
+    }
+    e2e_wait_until "$what" "$secs" - _e2e_figure "$@"
+}
+
+# How long the sound in a WAV file, or the recording without one, sounds: from its first to its
+# last loud sample.
+e2e_sounding_length() {
+    if [ -n "${1:-}" ]; then set -- "$1"; else set -- -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC"; fi
+    sox "$@" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 | awk '/Length \(seconds\)/{print $3}'
+}
+# The recording holds the carried alert sound whole: it sounds as long as the alert itself.
+e2e_assert_whole_alert() {
+    local got want
+    got=$(e2e_sounding_length) want=$(e2e_sounding_length "$QARVEL_SOURCE_DIR/assets/alert/alert.wav")
+    e2e_log "$1: heard for ${got}s (the carried alert sounds for ${want}s)"
+    awk -v g="$got" -v w="$want" 'BEGIN{d = g - w; exit !(d > -0.06 && d < 0.06)}' || e2e_fail "$1: not the whole alert (${got}s of ${want}s)"
+}
+# A click at x,y is heard (within SECONDS, default 2.5).
+e2e_click_heard() {
+    e2e_record_start
+    e2e_click_at "$2" "$3"
+    e2e_record_stop "${4:-2.5}"
+    e2e_assert_heard "$1"
+}

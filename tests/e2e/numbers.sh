@@ -10,12 +10,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
-e2e_launcher_click 224
-e2e_wait_window numbers "1 2 3 . . ." 10
-win=$(e2e_window_id "1 2 3 . . .")
+win=$(e2e_open_section 224 "1 2 3 . . .")
 read -r wx wy ww wh < <(e2e_geometry "$win")
 [ "$ww" = 900 ] && [ "$wh" = 741 ] || e2e_fail "numbers client is ${ww}x$wh"
-e2e_wait_settled "1 2 3 . . ."
 
 # A number button's centre: the button panel sits at 4,4 and the buttons are 52 x 30.
 button() { echo $((wx + 4 + $1 + 26)) $((wy + 4 + $2 + 15)); }

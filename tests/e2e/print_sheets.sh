@@ -64,15 +64,8 @@ rgb=$(e2e_pixel "$E2E_TMP/before.png" $((cx + 300)) $((cy + ch - 3 - 19 + 2)))
 
 # The B button: 5,47 (40 x 40) in PanelCap2, which sits at 0,0 in ToolBar1 at 1,3.
 e2e_click_at $((cx + 1 + 5 + 20)) $((cy + 3 + 47 + 20))
-shown=0
-for _ in $(seq 50); do
-    e2e_screenshot "$E2E_TMP/sheet.png"
-    shown=$(coloured "$E2E_TMP/sheet.png" "$sheet_area")
-    awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' && break
-    sleep 0.2
-done
-awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' || e2e_fail "the B sheet is not in the pane (coloured $shown)"
-e2e_log "B sheet shown (coloured fraction $shown)"
+e2e_wait_figure "the B sheet is not in the pane" 10 "$E2E_TMP/sheet.png" '>' 0.02 coloured "$sheet_area"
+e2e_log "B sheet shown (coloured fraction $E2E_FIGURE)"
 text=$(ink_width "$E2E_TMP/sheet.png" "$status_field")
 [ "$text" -gt 120 ] || e2e_fail "status line has no location text (ink $text px)"
 e2e_log "status line written ($text px of text)"
@@ -201,13 +194,7 @@ diff=$(compare -metric AE "$E2E_TMP/status_before.png" "$E2E_TMP/status_after.pn
 [ "$diff" = 0 ] || e2e_fail "status line changed under the missing-sheet box ($diff pixels)"
 close_box "$box_id"
 # The pane was sent to the missing sheet too: it no longer shows the B sheet.
-for _ in $(seq 50); do
-    e2e_screenshot "$E2E_TMP/after_missing.png"
-    left=$(coloured "$E2E_TMP/after_missing.png" "$sheet_area")
-    awk -v c="$left" 'BEGIN{exit !(c < 0.001)}' && break
-    sleep 0.1
-done
-awk -v c="$left" 'BEGIN{exit !(c < 0.001)}' || e2e_fail "pane still shows a sheet after the missing one ($left)"
+e2e_wait_figure "pane still shows a sheet after the missing one" 5 "$E2E_TMP/after_missing.png" '<' 0.001 coloured "$sheet_area"
 
 # ELyazma: 3,435 (92 x 50) in Panel1 at the right, 100 wide, at 897 - 100.
 e2e_click_at $((cx + cw - 3 - 100 + 3 + 46)) $((cy + 3 + 435 + 25))

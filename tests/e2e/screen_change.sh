@@ -11,25 +11,22 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 
 sizes() { for t in "QARVEL uşaqlar" "$1"; do e2e_geometry "$(e2e_window_id "$t")"; done; }
-designed() {
-    local lx ly lw lh bx by bw bh
-    { read -r lx ly lw lh; read -r bx by bw bh; } < <(sizes "$1")
-    E2E_WHY="launcher ${lw}x$lh, $1 ${bw}x$bh"
-    [ "$lw $lh $bw $bh" = "764 117 900 741" ]
-}
-inside_area() {
+placed() { # section designed|inside
     local lx ly lw lh bx by bw bh
     { read -r lx ly lw lh; read -r bx by bw bh; } < <(sizes "$1")
     E2E_WHY="launcher $lx,$ly ${lw}x$lh, section $bx,$by ${bw}x$bh"
-    [ "$ly" -ge 400 ] && [ "$by" -gt $((ly + lh)) ] && [ $((by + bh)) -le 1080 ] && [ "$bw" -lt 900 ]
+    if [ "$2" = designed ]; then
+        [ "$lw $lh $bw $bh" = "764 117 900 741" ]
+    else
+        [ "$ly" -ge 400 ] && [ "$by" -gt $((ly + lh)) ] && [ $((by + bh)) -le 1080 ] && [ "$bw" -lt 900 ]
+    fi
 }
 # Waits for the windows to take their designed sizes, or to fit below the panel.
-expect_designed() { e2e_wait_until "$2: the windows do not have their designed sizes" 5 - designed "$1"; }
+expect_designed() { e2e_wait_until "$2: the windows do not have their designed sizes" 5 - placed "$1" designed; }
 expect_inside_area() {
-    e2e_wait_until "$2: the windows are not fitted below the panel" 5 - inside_area "$1"
+    e2e_wait_until "$2: the windows are not fitted below the panel" 5 - placed "$1" inside
     e2e_log "$2: $E2E_WHY"
 }
 expect_designed 'ABC lövhə' "at start"

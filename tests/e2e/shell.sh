@@ -12,7 +12,6 @@ e2e_start
 read -r SW SH < <(echo "${E2E_SCREEN:-1920x1080x24}" | awk -Fx '{print $1, $2}')
 # Qt options on the command line must change nothing: no offscreen run, no mirrored layout.
 QARVEL_ARGS="-platform offscreen -reverse" e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 
 # Outer rectangle of a window from its client and the frame the window manager reports: "x y w h".
 frame_of() {

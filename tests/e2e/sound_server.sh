@@ -34,7 +34,7 @@ e2e_click_at $((bx + 58)) $((by + 31))
 e2e_wait_until "the click on the board changed nothing" 5 - eval \
     'e2e_screenshot "$E2E_TMP/clicked.png"; mogrify -crop "${bw}x$bh+$bx+$by" +repage "$E2E_TMP/clicked.png"; [ "$(differs "$E2E_TMP/rest.png" "$E2E_TMP/clicked.png")" != 0 ]'
 kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended without a sound server"
-[ -z "$(xdotool search --onlyvisible --name '^QARVEL$' 2>/dev/null)" ] || e2e_fail "an error box appeared"
+[ "$(titled_windows)" = 1 ] || e2e_fail "an error box appeared"
 kill "$QARVEL_PID"; wait "$QARVEL_PID" 2>/dev/null || true; QARVEL_PID=""
 unset PULSE_SERVER
 e2e_log "no sound server: the program went on in silence"

@@ -10,14 +10,9 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
-launcher=$(e2e_window_id "QARVEL uşaqlar")
-read -r lx ly _ _ < <(e2e_geometry "$launcher")
 
 # The time button: fourth from the left, Left 332 + 50 in the launcher panel at 2,3.
-e2e_launcher_click 332
-e2e_wait_window time "Vaxt " 10
-win=$(e2e_window_id "Vaxt ")
+win=$(e2e_open_section 332 "Vaxt ")
 read -r wx wy ww wh < <(e2e_geometry "$win")
 e2e_log "time window at $wx,$wy ${ww}x$wh"
 [ "$ww" = 900 ] && [ "$wh" = 741 ] || e2e_fail "client is ${ww}x$wh, not 900x741"
