@@ -52,9 +52,7 @@ e2e_move_to "$((ex + 56))" "$((ey + 30))"
 # Marked, and its key picture drawn in the pane.
 e2e_wait_until "E label is not crimson under the pointer" 5 - eval 'e2e_screenshot "$E2E_TMP/hover.png"; [ "$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 205 0 50)" -gt 3000 ]'
 e2e_settled_shot "$E2E_TMP/hover.png"
-crimson=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 205 0 50)
-white=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 255 255 255)
-red=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 255 0 0)
+e_label "$E2E_TMP/hover.png"
 e2e_log "E hovered: $crimson crimson, $white white, $red red pixels"
 [ "$crimson" -gt 3000 ] || e2e_fail "E label is not crimson under the pointer ($crimson pixels)"
 [ "$white" -gt 100 ] || e2e_fail "E letter is not white under the pointer ($white pixels)"

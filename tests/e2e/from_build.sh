@@ -34,17 +34,11 @@ shown=$E2E_FIGURE
 [ "$(titled_windows)" = 1 ] || e2e_fail "a message box came up for sheet B"
 e2e_log "B sheet shown from build/Qarvel20/PDF ($shown coloured)"
 
-# The rhyme: the launcher's fifth button. Its cream page fills much of the pane; the not-found
-# page is plain white.
-launcher=$(e2e_window_id "QARVEL uşaqlar")
-xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
-e2e_wait_active "the launcher" 'QARVEL uşaqlar'
+# The rhyme: the launcher's fifth button.
+e2e_raise_launcher
 e2e_launcher_click 440
 e2e_wait_window rhyme 'Tülkü' 10
-e2e_wait_settled 'Tülkü'
-read -r rx ry rw rh < <(e2e_geometry "$(e2e_window_id 'Tülkü')")
-e2e_wait_figure "the rhyme is not shown from the build folder (share of page)" 10 "$E2E_TMP/rhyme.png" '>=' 0.2 \
-    fraction "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)'
+e2e_wait_rhyme_page "the rhyme is not shown from the build folder"
 f=$E2E_FIGURE
 e2e_log "rhyme shown ($f of the window is page)"
 e2e_quit_by_escape

@@ -145,26 +145,20 @@ e2e_log "links: $mail_got and $web_got"
 e2e_click_at $((wx + 300)) $((wy - 8))
 xdotool click 1
 wait_maximised "$info" no || e2e_fail "the title bar did not restore the info window"
-xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
-e2e_wait_active "the launcher" 'QARVEL uşaqlar'
+e2e_raise_launcher
 e2e_launcher_click 548
 wait_maximised "$info" yes || e2e_fail "info window not maximised again after the launcher"
 e2e_log "restored, then maximised again from the launcher"
 
 # The rhyme button: fifth from the left, Left 440. The maximised info window covers the
 # launcher, so the launcher is brought up first, as the child would with the task bar.
-xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
-e2e_wait_active "the launcher" 'QARVEL uşaqlar'
+e2e_raise_launcher
 e2e_launcher_click 440
 e2e_wait_window rhyme 'Tülkü' 10
 e2e_wait_gone 'İnfo' 10
-rhyme=$(e2e_window_id 'Tülkü')
-e2e_wait_settled 'Tülkü'
-read -r rx ry rw rh < <(e2e_geometry "$rhyme")
-# The sheet's cream page fills much of the pane; the not-found page would be plain white.
-e2e_wait_figure "the rhyme sheet is not shown (share of page)" 10 "$E2E_TMP/rhyme.png" '>=' 0.2 \
-    fraction "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)'
+e2e_wait_rhyme_page "the rhyme sheet is not shown"
 f=$E2E_FIGURE
+read -r rx ry rw rh < <(e2e_geometry "$(e2e_window_id 'Tülkü')")
 e2e_log "rhyme: $f of the window is the page"
 if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
     convert "$E2E_TMP/rhyme.png" -crop "${rw}x${rh}+$rx+$ry" +repage "$QARVEL_SCREENSHOT_DIR/rhyme.png"

@@ -415,3 +415,18 @@ e2e_click_heard() {
     e2e_record_stop "${4:-2.5}"
     e2e_assert_heard "$1"
 }
+# Brings the launcher up over a section that covers it, as the child would with the task bar.
+e2e_raise_launcher() {
+    local id
+    id=$(e2e_window_id "QARVEL uşaqlar")
+    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowraise "$id"
+    e2e_wait_active "the launcher" 'QARVEL uşaqlar'
+}
+# The rhyme sheet is shown: its cream page fills much of the window; the not-found page is plain
+# white. Leaves the screenshot in $E2E_TMP/rhyme.png and the page's share in E2E_FIGURE.
+e2e_wait_rhyme_page() {
+    local rx ry rw rh
+    e2e_wait_settled 'Tülkü'
+    read -r rx ry rw rh < <(e2e_geometry "$(e2e_window_id 'Tülkü')")
+    e2e_wait_figure "$1 (share of page)" 10 "$E2E_TMP/rhyme.png" '>=' 0.2 fraction "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)'
+}
