@@ -75,7 +75,8 @@ _e2e_start_wm() {
     esac
     E2E_PIDS+=($!)
 }
-_e2e_wm_checks() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
+# (xprop says "no such atom on any window" where there is none)
+_e2e_wm_checks() { local s; s=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true); [[ $s == *"window id"* ]]; }
 # Read whole first: grep -q leaving early would make the pipe fail under pipefail.
 _e2e_wm_supports() {
     local s; s=$(xprop -root _NET_SUPPORTED 2>/dev/null || true)
