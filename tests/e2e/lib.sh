@@ -84,7 +84,6 @@ _e2e_wm_supports() {
     [[ $s == *_NET_ACTIVE_WINDOW* ]]
 }
 _e2e_probe_framed() {
-    local w
     [ -n "$E2E_PROBE" ] || E2E_PROBE=$(xdotool search --class xlogo 2>/dev/null | head -n1 || true)
     [ -n "$E2E_PROBE" ] || return 1
     xprop -id "$E2E_PROBE" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && return 0
