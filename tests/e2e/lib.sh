@@ -76,7 +76,13 @@ _e2e_start_wm() {
     E2E_PIDS+=($!)
 }
 # (xprop says "no such atom on any window" where there is none)
-_e2e_wm_checks() { local s; s=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true); [[ $s == *"window id"* ]]; }
+_e2e_wm_checks() {
+    local s
+    # A window manager that has ended will not come: said at once, with what the server said.
+    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { e2e_log "xvfb.log:"; tail -n 20 "$E2E_TMP/xvfb.log" >&2; e2e_log "wm.log:"; cat "$E2E_TMP/wm.log" >&2; e2e_fail "the window manager ended on $DISPLAY"; }
+    s=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+    [[ $s == *"window id"* ]]
+}
 # Read whole first: grep -q leaving early would make the pipe fail under pipefail.
 _e2e_wm_supports() {
     local s; s=$(xprop -root _NET_SUPPORTED 2>/dev/null || true)
@@ -96,12 +102,34 @@ _e2e_probe_framed() {
     return 1
 }
 
-# A free display number, picked by the server itself.
+# A display of its own. The servers' lock files guard a number only on this file system, and
+# the tests of this machine may run in mount namespaces of their own, each of which would start
+# at :0; a server whose number another holds cannot listen on all its sockets, and its clients
+# would reach the other. So a number is picked at random, well away from the first ones, and
+# another is taken while the server says it cannot listen or ends at once.
+# A display number held here, or by a server of another mount namespace (its abstract socket).
+e2e_display_taken() {
+    [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+_e2e_xvfb_ready() { [ -s "$E2E_TMP/display" ] || ! kill -0 "${E2E_PIDS[-1]}" 2>/dev/null; }
 e2e_start_x() {
-    local fd_file="$E2E_TMP/display" probe
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$fd_file" >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    e2e_wait_until "the X server gave no display number" 10 "$E2E_TMP/xvfb.log" test -s "$fd_file"
+    local fd_file="$E2E_TMP/display" probe try display
+    for try in 1 2 3 4 5 6; do
+        display=$((200 + RANDOM % 700))
+        while e2e_display_taken "$display"; do display=$((display + 1)); done
+        : >"$fd_file"
+        Xvfb ":$display" -displayfd 3 -screen 0 "${E2E_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$fd_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        e2e_wait_until "the X server on :$display did not start" 10 "$E2E_TMP/xvfb.log" _e2e_xvfb_ready
+        if [ -s "$fd_file" ] && ! grep -q "server already running\|CreateListener() failed" "$E2E_TMP/xvfb.log"; then
+            break
+        fi
+        e2e_log "the X server could not have :$display to itself; another number"
+        kill "${E2E_PIDS[-1]}" 2>/dev/null || true
+        wait "${E2E_PIDS[-1]}" 2>/dev/null || true
+        unset 'E2E_PIDS[-1]'
+        [ "$try" != 6 ] || { tail -n 20 "$E2E_TMP/xvfb.log" >&2; e2e_fail "no display of its own in six tries"; }
+    done
     export DISPLAY=":$(head -n1 "$fd_file")"
     # E2E_XFT_DPI: a desktop scale, as desktops set it (120 is 1.25, 144 is 1.5).
     [ -n "${E2E_XFT_DPI:-}" ] && echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
