@@ -79,7 +79,10 @@ _e2e_start_wm() {
 _e2e_wm_checks() {
     local s
     # A window manager that has ended will not come: said at once, with what the server said.
-    kill -0 "${E2E_PIDS[-1]}" 2>/dev/null || { e2e_log "xvfb.log:"; tail -n 20 "$E2E_TMP/xvfb.log" >&2; e2e_log "wm.log:"; cat "$E2E_TMP/wm.log" >&2; e2e_fail "the window manager ended on $DISPLAY"; }
+    if ! kill -0 "${E2E_PIDS[-1]}" 2>/dev/null; then
+        e2e_log "xvfb.log:"; tail -n 20 "$E2E_TMP/xvfb.log" >&2; e2e_log "wm.log:"; cat "$E2E_TMP/wm.log" >&2
+        e2e_fail "the window manager ended on $DISPLAY (the X server $(kill -0 "${E2E_PIDS[-2]}" 2>/dev/null && echo runs || echo has ended), $(xprop -root >/dev/null 2>&1 && echo answers || echo does not answer))"
+    fi
     s=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
     [[ $s == *"window id"* ]]
 }
