@@ -17,25 +17,19 @@ eval "$(dbus-launch --sh-syntax)"
 E2E_PIDS+=("$DBUS_SESSION_BUS_PID")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
 E2E_PIDS+=($!)
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-    sleep 0.1
-done
+e2e_wait_until "no accessibility bus" 5 "$E2E_TMP/atspi.log" \
+    eval 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1' 
 # Without a screen reader running, Qt would not publish its tree.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_run_program
 # Every section once, so that each window is built and shown; print sheets through handwriting.
-e2e_launcher_click 116; e2e_wait_window handwriting 'Əlyazma' 10
-hw=$(e2e_window_id 'Əlyazma')
-read -r hx hy _ _ < <(e2e_geometry "$hw")
-e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
-e2e_wait_window "print sheets" 'Çap' 10
+e2e_open_print_sheets >/dev/null
 e2e_launcher_click 224; e2e_wait_window numbers "1 2 3 . . ." 10
 e2e_launcher_click 332; e2e_wait_window time "Vaxt " 10
 e2e_launcher_click 440; e2e_wait_window rhyme 'Tülkü' 10
 e2e_launcher_click 548; e2e_wait_window info 'İnfo' 10
 # The tree is published once the program answers the bus.
-for _ in $(seq 50); do check ready >/dev/null 2>&1 && break; sleep 0.2; done
+e2e_wait_until "the program publishes no accessibility tree" 10 "$E2E_TMP/atspi.log" eval 'check ready >/dev/null 2>&1'
 check tree || e2e_fail "the accessibility tree"
 
 # The press action on tile A's letter speaks the letter.

@@ -12,13 +12,6 @@ probe="$QARVEL_PROGRAM_DIR/../tests/audio/audio_probe"
 [ -x "$probe" ] || e2e_fail "no audio probe at $probe"
 export QT_QPA_PLATFORM=offscreen
 
-# Length of the sounding part of the recording, from the first to the last loud sample.
-sounding_length() {
-    sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -n \
-        silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
-        awk '/Length \(seconds\)/{print $3}'
-}
-
 e2e_record_start
 "$probe" bank 1
 e2e_record_stop 0.5
@@ -31,7 +24,7 @@ awk -v l="$long" -v s="$short" 'BEGIN{exit !(l > s + 0.6)}' || e2e_fail "entries
 e2e_record_start
 "$probe" cutoff 71 1 100
 e2e_record_stop 0.5
-got=$(sounding_length)
+got=$(e2e_sounding_length)
 e2e_log "cut-off recording sounds for ${got}s (second + gap $(awk -v s="$short" 'BEGIN{print s+0.1}'), sum $(awk -v l="$long" -v s="$short" 'BEGIN{print l+s}'))"
 # Nearer to the second sound plus the gap than to both sounds one after the other.
 awk -v g="$got" -v l="$long" -v s="$short" 'BEGIN{cut=s+0.1; sum=l+s; exit !(g > s*0.5 && (g-cut) < (sum-g))}' ||
@@ -43,7 +36,7 @@ sox -n -r 44100 -b 16 -c 1 -e signed "$E2E_TMP/long/WAVE/LONG.wav" synth 4.5 sin
 e2e_record_start
 (cd "$E2E_TMP/long" && "$probe" file 'WAVE\LONG.wav')
 e2e_record_stop 0.3
-got=$(sounding_length)
+got=$(e2e_sounding_length)
 e2e_log "a 4.5 s sound is heard for ${got}s"
 awk -v g="$got" 'BEGIN{exit !(g > 4.4 && g < 4.7)}' || e2e_fail "the long sound was not heard whole (${got}s)"
 
@@ -61,10 +54,6 @@ e2e_record_start
 alert=$("$probe" missing)
 e2e_record_stop 0.3
 e2e_assert_heard "alert for a missing file"
-got=$(sounding_length)
-# The carried file trimmed the same way: what a whole alert sounds like at the sink.
-want=$(sox "$QARVEL_SOURCE_DIR/assets/alert/alert.wav" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
-    awk '/Length \(seconds\)/{print $3}')
-e2e_log "alert lasts ${alert}s (${want}s above the floor), heard for ${got}s"
-awk -v g="$got" -v w="$want" 'BEGIN{d = g - w; exit !(d > -0.06 && d < 0.06)}' || e2e_fail "the alert was not heard whole (${got}s of ${want}s)"
+e2e_log "the probe says the alert lasts ${alert}s"
+e2e_assert_whole_alert "alert for a missing file"
 e2e_log "audio: all good"

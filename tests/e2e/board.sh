@@ -19,7 +19,6 @@ e2e_log "board at $wx,$wy ${ww}x$wh"
 # The 899 x 741 board is centred in the client area: (client div 2) - (panel div 2).
 px=$((wx + ww / 2 - 449))
 py=$((wy + wh / 2 - 370))
-sleep 0.5
 
 # Tile of row r, column c at 2 + 112c, 2 + 157r; its letter 111 x 59 on top, its picture 111 x 95 at 61.
 tile_x() { echo $((px + 2 + 112 * $1)); }
@@ -35,23 +34,26 @@ count_colour() {
 ex=$(tile_x 5)
 ey=$(tile_y 0)
 e2e_move_to 5 "$((py + 700))"
-sleep 0.3
-e2e_screenshot "$E2E_TMP/rest.png"
-red=$(count_colour "$E2E_TMP/rest.png" 111 59 "$ex" "$ey" 255 0 0)
-white=$(count_colour "$E2E_TMP/rest.png" 111 59 "$ex" "$ey" 255 255 255)
+# The E label's red, white and crimson pixels in a fresh screenshot $1.
+e_label() {
+    e2e_screenshot "$1"
+    red=$(count_colour "$1" 111 59 "$ex" "$ey" 255 0 0)
+    white=$(count_colour "$1" 111 59 "$ex" "$ey" 255 255 255)
+    crimson=$(count_colour "$1" 111 59 "$ex" "$ey" 205 0 50)
+    E2E_WHY="$red red, $white white, $crimson crimson"
+}
+e2e_wait_until "E at rest is not red on white" 5 - eval 'e_label "$E2E_TMP/rest.png"; [ "$red" -gt 100 ] && [ "$white" -gt 3000 ]' 
 e2e_log "E at rest: $red red and $white white pixels"
-[ "$red" -gt 100 ] && [ "$white" -gt 3000 ] || e2e_fail "E at rest is not red on white ($red red, $white white)"
 # Both panes hidden: the tiles of rows 0 and 1 show through.
 [ "$(e2e_pixel "$E2E_TMP/rest.png" "$((ex + 3))" "$((ey + 3))")" = "255 255 255" ] || e2e_fail "E tile covered at rest"
 
 # The pointer on the letter: crimson (red 205, green 0, blue 50) behind a white letter.
 e2e_move_to "$((ex + 55))" "$((ey + 29))"
 e2e_move_to "$((ex + 56))" "$((ey + 30))"
-sleep 0.5
-e2e_screenshot "$E2E_TMP/hover.png"
-crimson=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 205 0 50)
-white=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 255 255 255)
-red=$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 255 0 0)
+# Marked, and its key picture drawn in the pane.
+e2e_wait_until "E label is not crimson under the pointer" 5 - eval 'e2e_screenshot "$E2E_TMP/hover.png"; [ "$(count_colour "$E2E_TMP/hover.png" 111 59 "$ex" "$ey" 205 0 50)" -gt 3000 ]'
+e2e_settled_shot "$E2E_TMP/hover.png"
+e_label "$E2E_TMP/hover.png"
 e2e_log "E hovered: $crimson crimson, $white white, $red red pixels"
 [ "$crimson" -gt 3000 ] || e2e_fail "E label is not crimson under the pointer ($crimson pixels)"
 [ "$white" -gt 100 ] || e2e_fail "E letter is not white under the pointer ($white pixels)"
@@ -59,7 +61,7 @@ e2e_log "E hovered: $crimson crimson, $white white, $red red pixels"
 [ "$(e2e_pixel "$E2E_TMP/hover.png" "$((ex + 3))" "$((ey + 3))")" = "205 0 50" ] || e2e_fail "E corner not crimson"
 # The left pane (447 x 313 at 2, 2) shows the key picture of E over columns 0 to 3.
 convert "$E2E_TMP/hover.png" -crop "447x313+$((px + 2))+$((py + 2))" +repage "$E2E_TMP/pane.png"
-err=$(compare -metric RMSE "$E2E_TMP/pane.png" "$QARVEL_PROGRAM_DIR/IMAGE/EV.JPG" null: 2>&1 | sed -e 's/.*(\(.*\)).*/\1/')
+err=$(rmse "$E2E_TMP/pane.png" "$QARVEL_PROGRAM_DIR/IMAGE/EV.JPG")
 awk -v e="$err" 'BEGIN{exit !(e < 0.08)}' || e2e_fail "left pane does not show EV.JPG (error $err)"
 e2e_log "left pane shows EV.JPG (error $err)"
 if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
@@ -70,11 +72,8 @@ fi
 
 # Off the tile: the pane hides, the letter is red on white again.
 e2e_move_to 5 "$((py + 700))"
-sleep 0.4
-e2e_screenshot "$E2E_TMP/left.png"
-red=$(count_colour "$E2E_TMP/left.png" 111 59 "$ex" "$ey" 255 0 0)
-crimson=$(count_colour "$E2E_TMP/left.png" 111 59 "$ex" "$ey" 205 0 50)
-[ "$red" -gt 100 ] && [ "$crimson" = 0 ] || e2e_fail "E not back at rest ($red red, $crimson crimson)"
+e2e_wait_until "E not back at rest" 5 - eval 'e_label "$E2E_TMP/left.png"; [ "$red" -gt 100 ] && [ "$crimson" = 0 ]' 
+e2e_settled_shot "$E2E_TMP/left.png"
 [ "$(e2e_pixel "$E2E_TMP/left.png" "$((px + 10))" "$((py + 10))")" = "255 255 255" ] || e2e_fail "left pane still shown"
 
 # A: row 0, column 0; its pane is the right one. A held right button shows the loudspeaker
@@ -85,25 +84,25 @@ sx=$((px + 450 + 191))
 sy=$((py + 2 + 135))
 e2e_move_to "$((ax + 55))" "$((ay + 29))"
 e2e_move_to "$((ax + 56))" "$((ay + 30))"
-sleep 0.4
-e2e_screenshot "$E2E_TMP/a-hover.png"
+speaker="64x43+$sx+$sy"
+e2e_wait_until "A label is not crimson under the pointer" 5 - eval 'e2e_screenshot "$E2E_TMP/a.png"; [ "$(count_colour "$E2E_TMP/a.png" 111 59 "$ax" "$ay" 205 0 50)" -gt 3000 ]'
+e2e_settled_shot "$E2E_TMP/speaker-hover.png" "$speaker"
 e2e_record_start
 xdotool mousedown 3
-sleep 0.4
-e2e_screenshot "$E2E_TMP/a-held.png"
+speaker_changed() { # more|fewer pixels than N changed against the hover
+    e2e_screenshot "$E2E_TMP/a.png"; mogrify -crop "$speaker" +repage "$E2E_TMP/a.png"
+    changed=$(differs "$E2E_TMP/speaker-hover.png" "$E2E_TMP/a.png")
+    E2E_WHY="$changed pixels changed"
+    if [ "$1" = more ]; then [ "$changed" -gt "$2" ]; else [ "$changed" -lt "$2" ]; fi
+}
+e2e_wait_until "no loudspeaker while the right button is held" 5 - speaker_changed more 200
+held=$changed
 xdotool mouseup 3
-sleep 0.4
-e2e_screenshot "$E2E_TMP/a-released.png"
+e2e_wait_until "loudspeaker still shown after the release" 5 - speaker_changed fewer 20
+back=$changed
 e2e_record_stop 1
 e2e_assert_silent "right button on A"
-for s in hover held released; do
-    convert "$E2E_TMP/a-$s.png" -crop "64x43+$sx+$sy" +repage "$E2E_TMP/speaker-$s.png"
-done
-held=$(compare -metric AE "$E2E_TMP/speaker-hover.png" "$E2E_TMP/speaker-held.png" null: 2>&1 || true)
-back=$(compare -metric AE "$E2E_TMP/speaker-hover.png" "$E2E_TMP/speaker-released.png" null: 2>&1 || true)
 e2e_log "loudspeaker area: $held pixels changed while held, $back after release"
-[ "${held%% *}" -gt 200 ] || e2e_fail "no loudspeaker while the right button is held"
-[ "${back%% *}" -lt 20 ] || e2e_fail "loudspeaker still shown after the release"
 
 # A click on the A letter speaks the letter from the bank.
 e2e_record_start
@@ -114,7 +113,6 @@ e2e_assert_heard_as "A letter" "$(e2e_bank_sound 1)"
 # A click on the A picture speaks the key word from WAVE\AYI.wav.
 e2e_move_to "$((ax + 55))" "$((ay + 61 + 47))"
 e2e_move_to "$((ax + 56))" "$((ay + 61 + 48))"
-sleep 0.3
 e2e_record_start
 xdotool click 1
 e2e_record_stop 2.5

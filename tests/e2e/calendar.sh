@@ -20,22 +20,11 @@ read -r wx wy ww wh < <(e2e_geometry "$(e2e_window_id 'Vaxt')")
 crop=$(awk -v x="$wx" -v y="$wy" -v w="$ww" -v h="$wh" 'BEGIN{s = w / 900; if (h / 741 < s) s = h / 741;
     printf "%dx%d+%d+%d\n", 198 * s + 24, 160 * s + 24, x + (w - 900 * s) / 2 + 550 * s - 12, y + (h - 741 * s) / 2 + 414 * s - 12}')
 e2e_log "time window at $wx,$wy ${ww}x$wh; calendar looked for in $crop"
-# A settled picture: the calendar looks the same in two shots in a row.
-last=""
-for try in $(seq 30); do
-    e2e_screenshot "$E2E_TMP/shot.png"
-    convert "$E2E_TMP/shot.png" -crop "$crop" +repage "$E2E_TMP/calendar.$try.png"
-    if [ -n "$last" ] && [ "$(compare -metric AE "$last" "$E2E_TMP/calendar.$try.png" null: 2>&1)" = 0 ]; then
-        break
-    fi
-    last="$E2E_TMP/calendar.$try.png"
-    [ "$try" = 30 ] && e2e_fail "the calendar did not settle"
-    sleep 0.2
-done
-convert "$E2E_TMP/calendar.$try.png" -compress none ppm:"$E2E_TMP/calendar.ppm"
+e2e_settled_shot "$E2E_TMP/calendar.png" "$crop"
+convert "$E2E_TMP/calendar.png" -compress none ppm:"$E2E_TMP/calendar.ppm"
 if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
     mkdir -p "$QARVEL_SCREENSHOT_DIR"
-    cp "$E2E_TMP/calendar.$try.png" "$QARVEL_SCREENSHOT_DIR/calendar.png"
+    cp "$E2E_TMP/calendar.png" "$QARVEL_SCREENSHOT_DIR/calendar.png"
 fi
 cat >"$E2E_TMP/check.py" <<'PY'
 import sys

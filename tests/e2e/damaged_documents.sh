@@ -19,15 +19,7 @@ MAKE_PDF="$QARVEL_PROGRAM_DIR/../tests/support/make_damaged_pdf"
 
 e2e_start
 
-# Sheets are read from \Qarvel20\PDF at the root of the drive: as in print_sheets.sh, the program
-# runs from a tmpfs of its own in a private mount namespace.
-DRIVE="$E2E_TMP/drive"
-mkdir -p "$DRIVE" "$E2E_TMP/pdf"
-if [ "$(id -u)" = 0 ]; then UNSHARE=(unshare -m --propagation private); else UNSHARE=(unshare --map-root-user -m); fi
-if ! "${UNSHARE[@]}" sh -c "mount -t tmpfs probe '$DRIVE'" 2>/dev/null; then
-    e2e_log "SKIP: this test needs a private mount namespace with tmpfs (root, or a privileged container)"
-    exit 77
-fi
+mkdir -p "$E2E_TMP/pdf"
 # Letter sheets C, Ç, D and E are the damaged ones; the rhyme is the heavy page.
 kinds=(self-listing deep many-pages heavy-page)
 letters=(C CC D E)
@@ -36,41 +28,12 @@ for k in 0 1 2 3; do "$MAKE_PDF" "${kinds[$k]}" "$E2E_TMP/pdf/${letters[$k]}.pdf
 # G is locked with a password; X, I, İ, J, K and Ğ are healthy sheets that take a while to draw.
 "$MAKE_PDF" locked "$E2E_TMP/pdf/G.pdf"
 for l in X II I J K GG; do "$MAKE_PDF" busy "$E2E_TMP/pdf/$l.pdf"; done
-cat >"$E2E_TMP/from_drive.sh" <<EOS
-#!/bin/bash
-set -e
-mount -t tmpfs -o size=256m qarvel-drive "$DRIVE"
-mkdir -p "$DRIVE/Qarvel20"
-cp -r "$QARVEL_PROGRAM_DIR"/. "$DRIVE/Qarvel20/"
-cp "$E2E_TMP"/pdf/*.pdf "$DRIVE/Qarvel20/PDF/"
-cd "$DRIVE/Qarvel20"
-exec ./qarvel
-EOS
-cat >"$E2E_TMP/run_from_drive.sh" <<EOS
-#!/bin/bash
-exec ${UNSHARE[*]} "$E2E_TMP/from_drive.sh"
-EOS
-chmod +x "$E2E_TMP/from_drive.sh" "$E2E_TMP/run_from_drive.sh"
-QARVEL_RUN_DIR="$E2E_TMP" QARVEL_BIN_OVERRIDE="$E2E_TMP/run_from_drive.sh" e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
+# Sheets are read from \Qarvel20\PDF at the root of the drive.
+e2e_run_from_drive "cp \"$E2E_TMP\"/pdf/*.pdf PDF/"
 
-coloured() { convert "$1" -crop "$2" +repage -colorspace HSL -channel G -separate -threshold 35% -format '%[fx:mean]' info:; }
-ink_width() {
-    local box
-    box=$(convert "$1" -crop "$2" +repage -fuzz 20% -format '%@' info: 2>/dev/null || true)
-    case "$box" in 0x0*|'') echo 0 ;; *) echo "${box%%x*}" ;; esac
-}
-ms() { date +%s%3N; }
-
-# Opens the print sheets from the handwriting section, and finds the pane's places on screen.
+# Opens the print sheets, and finds the pane's places on screen.
 open_sheets() {
-    e2e_launcher_click 116
-    e2e_wait_window handwriting "Əlyazma" 10
-    hand=$(e2e_window_id "Əlyazma")
-    read -r hx hy _ _ < <(e2e_geometry "$hand")
-    e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
-    e2e_wait_window "print sheets" "Çap" 10
-    cap=$(e2e_window_id "Çap")
+    cap=$(e2e_open_print_sheets)
     read -r cx cy cw ch < <(e2e_geometry "$cap")
     pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 3))
     sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
@@ -94,15 +57,12 @@ try_document() {
     e2e_move_to $((pane_left + pane_width / 2)) $((pane_top + 300))
     start=$(ms)
     $open_damaged
-    sleep 0.5
-    # The document process is stuck now; the window must still answer a hover within 100 ms.
-    e2e_screenshot "$E2E_TMP/calm.png"
+    # The document process is stuck now, for two tries of 2 s: the window must still answer a
+    # hover, long before the first try is given up.
+    e2e_settled_shot "$E2E_TMP/calm.png" "$tool_box"
     e2e_move_to "${tool[0]}" "${tool[1]}"
-    sleep 0.1
-    e2e_screenshot "$E2E_TMP/hover.png"
-    changed=$(compare -metric AE <(convert "$E2E_TMP/calm.png" -crop "$tool_box" +repage png:-) \
-        <(convert "$E2E_TMP/hover.png" -crop "$tool_box" +repage png:-) null: 2>&1 || true)
-    [ "${changed%% *}" != 0 ] || e2e_fail "$what: the window did not answer a hover while the document was stuck"
+    hovered() { e2e_screenshot "$E2E_TMP/hover.png"; mogrify -crop "$tool_box" +repage "$E2E_TMP/hover.png"; [ "$(differs "$E2E_TMP/calm.png" "$E2E_TMP/hover.png")" != 0 ]; }
+    e2e_wait_until "$what: the window did not answer a hover while the document was stuck" 1 - hovered
     e2e_move_to $((pane_left + pane_width / 2)) $((pane_top + 300))
     shown=""
     while [ $(($(ms) - start)) -lt 8000 ]; do
@@ -154,6 +114,7 @@ not_found_shown() {
 # sheet shows all the same. A good sheet is shown first, so the process that holds it is known;
 # then a sheet slow to draw (X, I, İ, J, K, Ğ in turn) is lost while it is being drawn.
 busy_rows=(11 12 13 14 15 9)
+busy_files=(X II I J K GG)
 turn=0
 lose_a_good_sheet() {
     local signal=$1 limit=$2 tries retries_before retried row pid shown lost_at
@@ -172,9 +133,15 @@ lose_a_good_sheet() {
         done
         [ -n "$pid" ] || e2e_fail "no document process holds the sheet"
         retries_before=$(grep -c "asking a fresh one once more" "$E2E_TMP/qarvel.log" || true)
-        row=${busy_rows[$((turn % ${#busy_rows[@]}))]}; turn=$((turn + 1))
+        row=${busy_rows[$((turn % ${#busy_rows[@]}))]}; busy=${busy_files[$((turn % ${#busy_rows[@]}))]}.pdf
+        turn=$((turn + 1))
         read -r x y < <(letter_at "$row"); e2e_click_at "$x" "$y"
-        sleep 0.1 # opened by now, and drawing
+        # Lost once it has the slow sheet open, and draws it; a process that answered before
+        # that is lost too late, and the round is tried once more.
+        for _ in $(seq 40); do
+            case "$(ls -l "/proc/$pid/fd" 2>/dev/null || true)" in *"/Qarvel20/PDF/$busy"*) break ;; esac
+            sleep 0.02
+        done
         kill "-$signal" "$pid"
         # The last sheet stays on screen while the next one opens: its colour says nothing until
         # the lost request has been asked again (or has turned out answered already).
@@ -199,12 +166,14 @@ lose_a_good_sheet STOP 6000
 # What lost a sheet is not called damaged on the page.
 not_found_shown && e2e_fail "a message page after a lost good sheet"
 
+# The letter sheet in row $1 brings the message $2 (as the log gives it) and its message page.
+message_for() {
+    read -r x y < <(letter_at "$1"); e2e_click_at "$x" "$y"
+    e2e_wait_until "no message \"$2\"" 5 "$E2E_TMP/qarvel.log" grep -qF "document: $2" "$E2E_TMP/qarvel.log"
+    not_found_shown || e2e_fail "the message page for \"$2\" is not shown"
+}
 # G is locked with a password: the page says so.
-read -r x y < <(letter_at 8); e2e_click_at "$x" "$y"
-for _ in $(seq 50); do grep -q 'document: The document is locked with a password \\Qarvel20\\PDF\\G.pdf' "$E2E_TMP/qarvel.log" && break; sleep 0.1; done
-grep -q 'document: The document is locked with a password \\Qarvel20\\PDF\\G.pdf' "$E2E_TMP/qarvel.log" \
-    || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "no locked message for G"; }
-not_found_shown || e2e_fail "the locked sheet's message page is not shown"
+message_for 8 'The document is locked with a password \Qarvel20\PDF\G.pdf'
 e2e_log "password-locked sheet: the locked message"
 [ -z "${QARVEL_SCREENSHOT_DIR:-}" ] || { mkdir -p "$QARVEL_SCREENSHOT_DIR"; cp "$E2E_TMP/message.png" "$QARVEL_SCREENSHOT_DIR/locked_sheet.png"; }
 
@@ -229,28 +198,37 @@ for k in 0 1 2 3; do
         tool=($((pane_left + 4 + 3 * 42 + 20)) $((pane_top + 24)))
         tool_box="36x36+$((tool[0] - 18))+$((tool[1] - 18))"
         good_rhyme
-        sleep 1
+        [ -n "$(sheet_shown_within 5000)" ] || e2e_fail "the good rhyme did not show"
     fi
     try_document "${kinds[$k]} as the rhyme" damaged_rhyme good_rhyme
 done
 
 # The rhyme starts drawing a page of two million lines...
 rhyme_with "$E2E_TMP/pdf/Tulku.pdf"
-sleep 0.8
+drawing_rhyme() {
+    local p
+    for p in $(pgrep -f "$DRIVE/Qarvel20/qarvel-document" || true); do
+        case "$(ls -l "/proc/$p/fd" 2>/dev/null || true)" in *"/Qarvel20/PDF/Tulku.pdf"*) return 0 ;; esac
+    done
+    return 1
+}
+e2e_wait_until "no document process while the rhyme draws" 5 - drawing_rhyme
 helpers=$(pgrep -f "$DRIVE/Qarvel20/qarvel-document" | while read -r p; do
     [ "$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null)" != Z ] && echo "$p"; done)
-[ -n "$helpers" ] || e2e_fail "no document process while the rhyme draws"
 # ... and the program is switched off in the middle of it: Escape in the launcher.
 start=$(ms)
 e2e_quit_by_escape
 took=$(($(ms) - start))
 e2e_log "ended with code 0 after $took ms while the rhyme was drawing"
 [ "$took" -lt 3000 ] || e2e_fail "ending took $took ms"
-sleep 0.2
-for p in $helpers; do
-    state=$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null || true)
-    [ -z "$state" ] || [ "$state" = Z ] || e2e_fail "the document process $p outlived the program (state $state)"
-done
+helpers_gone() {
+    local p state
+    for p in $helpers; do
+        state=$(awk '{print $3}' "/proc/$p/stat" 2>/dev/null || true)
+        [ -z "$state" ] || [ "$state" = Z ] || return 1
+    done
+}
+e2e_wait_until "a document process outlived the program: $(for p in $helpers; do ps -o pid=,stat= -p "$p"; done)" 2 - helpers_gone
 
 # As a normal user, a sheet no one may read (chmod 000) shows the cannot-be-read message. Root
 # reads every file, so the program runs once more, as a user of its own.
@@ -267,31 +245,12 @@ mkdir -p "$user_home/run"
 chown -R "$uid:$gid" "$user_home"
 chmod 700 "$user_home/run"
 chmod 711 "$E2E_TMP"
-cat >"$E2E_TMP/from_drive_user.sh" <<EOS
-#!/bin/bash
-set -e
-mount -t tmpfs -o size=256m,mode=755 qarvel-drive "$DRIVE"
-mkdir -p "$DRIVE/Qarvel20"
-cp -r "$QARVEL_PROGRAM_DIR"/. "$DRIVE/Qarvel20/"
-chmod 000 "$DRIVE/Qarvel20/PDF/H.pdf"
-cd "$DRIVE/Qarvel20"
-exec setpriv --reuid=$uid --regid=$gid --clear-groups env -i DISPLAY="$DISPLAY" HOME="$user_home" \
-    XDG_RUNTIME_DIR="$user_home/run" LC_ALL=C.UTF-8 PATH=/usr/bin:/bin ./qarvel
-EOS
-cat >"$E2E_TMP/run_from_drive_user.sh" <<EOS
-#!/bin/bash
-exec ${UNSHARE[*]} "$E2E_TMP/from_drive_user.sh"
-EOS
-chmod +x "$E2E_TMP/from_drive_user.sh" "$E2E_TMP/run_from_drive_user.sh"
-QARVEL_RUN_DIR="$E2E_TMP" QARVEL_BIN_OVERRIDE="$E2E_TMP/run_from_drive_user.sh" e2e_run_program
+e2e_run_from_drive "chmod 000 PDF/H.pdf
+exec setpriv --reuid=$uid --regid=$gid --clear-groups env -i DISPLAY=\"$DISPLAY\" HOME=\"$user_home\" \\
+    XDG_RUNTIME_DIR=\"$user_home/run\" LC_ALL=C.UTF-8 PATH=/usr/bin:/bin ./qarvel"
 [ "$(awk '/^Uid:/{print $2}' "/proc/$QARVEL_PID/status")" = "$uid" ] || e2e_fail "the program does not run as $user"
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 open_sheets
-read -r x y < <(letter_at 10); e2e_click_at "$x" "$y"
-for _ in $(seq 50); do grep -q 'document: The document cannot be read \\Qarvel20\\PDF\\H.pdf' "$E2E_TMP/qarvel.log" && break; sleep 0.1; done
-grep -q 'document: The document cannot be read \\Qarvel20\\PDF\\H.pdf' "$E2E_TMP/qarvel.log" \
-    || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "no cannot-be-read message for H"; }
-not_found_shown || e2e_fail "the unreadable sheet's message page is not shown"
+message_for 10 'The document cannot be read \Qarvel20\PDF\H.pdf'
 [ -z "${QARVEL_SCREENSHOT_DIR:-}" ] || cp "$E2E_TMP/message.png" "$QARVEL_SCREENSHOT_DIR/unreadable_sheet.png"
 e2e_log "a sheet no one may read, as user $user: the cannot-be-read message"
 e2e_quit_by_escape

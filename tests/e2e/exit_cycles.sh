@@ -20,7 +20,7 @@ close_box_click() {
     local id=$1 x y w h left right top bottom
     read -r x y w h < <(e2e_geometry "$id")
     # Until the window manager has framed the window, its designed frame.
-    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g') || true
+    read -r left right top bottom < <(e2e_frame_extents "$id" 1 2>/dev/null) || true
     e2e_click_at $((x + w + ${right:-3} - 12)) $((y - ${top:-26} / 2))
 }
 
@@ -47,8 +47,13 @@ cycle() {
                 read -r bx by bw bh < <(e2e_geometry "$board")
                 # A letter tile in the board's top row: a click speaks the letter.
                 e2e_click_at $((bx + 60 + (n % 8) * 100)) $((by + 60)) 2>/dev/null || true
-                sleep 0.0$((n % 10)) ;;
-            after-pause) sleep 0.$((3 + n % 5)) ;;
+                # Ended while its stream plays.
+                for _ in $(seq 40); do
+                    [[ "$(pactl list sink-inputs 2>/dev/null)" == *"application.process.id = \"$pid\""* ]] && break
+                    sleep 0.05
+                done ;;
+            # Ended once it has come to rest: its windows placed for good.
+            after-pause) (e2e_wait_settled 'ABC lövhə') 2>/dev/null || true ;;
         esac
         case $way in
             # At start the board takes the focus once it is shown, late on a busy machine, and
@@ -82,7 +87,7 @@ worker() {
     trap 'for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
     set -E
     trap 'echo "[e2e] worker $w: \"$BASH_COMMAND\" failed with $? at line $LINENO" >&2' ERR
-    e2e_start_x 2>/dev/null
+    e2e_start_x
     for ((n = w; n < cycles; n += workers)); do
         cycle "$n" "$E2E_TMP/run$n.log"
     done >"$out"

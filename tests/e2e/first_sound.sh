@@ -14,13 +14,8 @@ idle=${E2E_IDLE_SECONDS:-6}
 
 # A's sound, as long as it sounds. A sound cut off by what came after it leaves little or
 # nothing; the monitor of a sink waking from idle may lose the first milliseconds of a whole one.
-whole=$(sox "$QARVEL_SOURCE_DIR/assets/sounds/01.wav" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
-    awk '/Length \(seconds\)/{print $3}')
-sounding() {
-    [ -s "$E2E_REC" ] || { echo 0; return; }
-    sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
-        awk '/Length \(seconds\)/{print $3}'
-}
+whole=$(e2e_sounding_length "$QARVEL_SOURCE_DIR/assets/sounds/01.wav")
+sounding() { if [ -s "$E2E_REC" ]; then e2e_sounding_length; else echo 0; fi; }
 # Waits until the recording holds A's sound whole, or gives up after $1 seconds.
 wait_heard() {
     for _ in $(seq $(($1 * 10))); do
@@ -42,7 +37,11 @@ heard=0
 for run in 1 2 3 4 5; do
     # Something has played, and then nothing for a while: the server has gone idle.
     paplay "$E2E_TMP/chime.wav"
-    sleep "$idle"
+    quiet_since=$(ms)
+    while [ $(($(ms) - quiet_since)) -lt $((idle * 1000)) ]; do
+        [ -z "$(pactl list short sink-inputs 2>/dev/null)" ] || quiet_since=$(ms)
+        sleep 0.1
+    done
     e2e_record_start
     # The pointer rests where A will be, so the click goes out the moment the board is mapped.
     e2e_move_to "$ax" "$ay"

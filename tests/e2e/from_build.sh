@@ -19,53 +19,27 @@ for root in "$drive" /; do
     fi
 done
 
-titled_windows() { xdotool search --onlyvisible --name '^QARVEL uşaqlar' 2>/dev/null | wc -l; }
-coloured() { convert "$1" -crop "$2" +repage -colorspace HSL -channel G -separate -threshold 35% -format '%[fx:mean]' info:; }
-fraction() {
-    convert "$1" -crop "$2" +repage -alpha off -fuzz 2% -transparent "$3" -alpha extract -negate \
-        -format '%[fx:mean]' info:
-}
-
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 [ "$(readlink "/proc/$QARVEL_PID/cwd")" = "$(cd "$QARVEL_PROGRAM_DIR" && pwd -P)" ] \
     || e2e_fail "working directory is $(readlink "/proc/$QARVEL_PID/cwd")"
 
-# Handwriting, then its print button (Cap: 0,19, 92 x 68, in Panel1 at 503,335).
-e2e_launcher_click 116
-e2e_wait_window handwriting "Əlyazma" 10
-read -r hx hy _ _ < <(e2e_geometry "$(e2e_window_id "Əlyazma")")
-e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
-e2e_wait_window "print sheets" "Çap" 10
-read -r cx cy cw _ < <(e2e_geometry "$(e2e_window_id "Çap")")
+read -r cx cy cw _ < <(e2e_geometry "$(e2e_open_print_sheets)")
 pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 3))
 sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
 # The B button: 5,47 (40 x 40) in PanelCap2 at 0,0 in ToolBar1 at 1,3.
 e2e_click_at $((cx + 1 + 5 + 20)) $((cy + 3 + 47 + 20))
-shown=0
-for _ in $(seq 50); do
-    e2e_screenshot "$E2E_TMP/sheet.png"
-    shown=$(coloured "$E2E_TMP/sheet.png" "$sheet_area")
-    awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' && break
-    sleep 0.2
-done
-awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' || e2e_fail "the B sheet is not shown from the build folder (coloured $shown)"
+e2e_wait_figure "the B sheet is not shown from the build folder" 10 "$E2E_TMP/sheet.png" '>' 0.02 coloured "$sheet_area"
+shown=$E2E_FIGURE
 [ "$(titled_windows)" = 1 ] || e2e_fail "a message box came up for sheet B"
 e2e_log "B sheet shown from build/Qarvel20/PDF ($shown coloured)"
 
-# The rhyme: the launcher's fifth button. Its cream page fills much of the pane; the not-found
-# page is plain white.
-launcher=$(e2e_window_id "QARVEL uşaqlar")
-xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
-sleep 0.3
+# The rhyme: the launcher's fifth button.
+e2e_raise_launcher
 e2e_launcher_click 440
 e2e_wait_window rhyme 'Tülkü' 10
-sleep 1.5
-read -r rx ry rw rh < <(e2e_geometry "$(e2e_window_id 'Tülkü')")
-e2e_screenshot "$E2E_TMP/rhyme.png"
-f=$(fraction "$E2E_TMP/rhyme.png" "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)')
-awk -v v="$f" 'BEGIN{exit !(v >= 0.2)}' || e2e_fail "the rhyme is not shown from the build folder ($f of the window is page)"
+e2e_wait_rhyme_page "the rhyme is not shown from the build folder"
+f=$E2E_FIGURE
 e2e_log "rhyme shown ($f of the window is page)"
 e2e_quit_by_escape
 
@@ -76,15 +50,15 @@ QARVEL_RUN_DIR="$away" QARVEL_BIN_OVERRIDE="$QARVEL_PROGRAM_DIR/qarvel" e2e_run_
 [ "$(readlink "/proc/$QARVEL_PID/cwd")" = "$away" ] || e2e_fail "working directory is $(readlink "/proc/$QARVEL_PID/cwd")"
 board=$(e2e_window_id "ABC lövhə")
 read -r bx by _ _ < <(e2e_geometry "$board")
-# Tile A: its letter at 58,31 and its picture at 58,110; hovering loads the key picture.
+# Tile A: its letter at 58,31 and its picture at 58,110; hovering loads the key picture, shown
+# in the right pane (447 x 313 at 450, 2 of the centred board) until the pointer leaves.
+pane="447x313+$((bx + 450))+$((by + 2))"
+e2e_settled_shot "$E2E_TMP/no_pane.png" "$pane"
 e2e_move_to $((bx + 58)) $((by + 110))
-sleep 0.5
+pane_shown() { e2e_screenshot "$E2E_TMP/pane.png"; mogrify -crop "$pane" +repage "$E2E_TMP/pane.png"; [ "$(differs "$E2E_TMP/no_pane.png" "$E2E_TMP/pane.png")" -gt 1000 ]; }
+e2e_wait_until "hovering tile A shows no key picture" 5 - pane_shown
 e2e_move_to $((bx + 300)) $((by + 110))
-sleep 0.5
-e2e_record_start
-e2e_click_at $((bx + 58)) $((by + 110))
-e2e_record_stop 2.5
-e2e_assert_heard "key word of A from a foreign folder"
+e2e_click_heard "key word of A from a foreign folder" $((bx + 58)) $((by + 110))
 [ "$(titled_windows)" = 1 ] || e2e_fail "an error box came up when started from a folder without WAVE and IMAGE"
 e2e_quit_by_escape
 e2e_log "ok"

@@ -11,43 +11,30 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 
 image_dir="$QARVEL_PROGRAM_DIR/IMAGE"
-launcher=$(e2e_window_id "QARVEL uşaqlar")
-read -r lx ly lw lh < <(e2e_geometry "$launcher")
 
 # The handwriting button: second from the left, Left 116 + 50 in the panel at 2,3.
-e2e_launcher_click 116
-e2e_wait_window handwriting "Əlyazma" 10
+win=$(e2e_open_section 116 "Əlyazma")
 e2e_wait_gone 'ABC lövhə' 10
-win=$(e2e_window_id "Əlyazma")
 read -r wx wy ww wh < <(e2e_geometry "$win")
 e2e_log "handwriting at $wx,$wy ${ww}x$wh"
 # The 900 x 741 panel is centred in the client area.
 px=$((wx + ww / 2 - 450))
 py=$((wy + wh / 2 - 370))
-sleep 0.5
-
-# Normalised root mean square difference of two pictures of one size (compare exits 1 when they differ).
-rmse() {
-    local out
-    out=$(compare -metric RMSE "$1" "$2" null: 2>&1) || true
-    sed -e 's/.*(\(.*\)).*/\1/' <<<"$out"
-}
 # The picture area (900 x 335 at the panel's corner) against a picture file.
 picture_error() {
     convert "$1" -crop "900x335+$px+$py" +repage "$E2E_TMP/area.png"
     rmse "$E2E_TMP/area.png" "$2"
 }
+# Waits until the picture area shows the picture file.
 assert_picture() {
     local what=$1 shot=$2 file=$3 err
-    err=$(picture_error "$shot" "$file")
-    awk -v e="$err" 'BEGIN{exit !(e < 0.08)}' || e2e_fail "$what: the picture area is not $(basename "$file") (error $err)"
+    showing() { e2e_screenshot "$shot"; err=$(picture_error "$shot" "$file"); E2E_WHY="error $err"; awk -v e="$err" 'BEGIN{exit !(e < 0.08)}'; }
+    e2e_wait_until "$what: the picture area is not $(basename "$file")" 5 - showing
     e2e_log "$what: shows $(basename "$file") (error $err)"
 }
 
-e2e_screenshot "$E2E_TMP/start.png"
 assert_picture "at start" "$E2E_TMP/start.png" "$image_dir/A.JPG"
 
 # The B button of the consonant group at 6, 540 (96 x 96).
@@ -56,20 +43,21 @@ by=$((py + 540 + 48))
 e2e_move_to "$bx" "$by"
 e2e_record_start
 xdotool mousedown 1
-sleep 0.4
-e2e_screenshot "$E2E_TMP/held.png"
 # While held the loudspeaker (64 x 43 at 433, 199) covers that part of the picture.
-convert "$E2E_TMP/held.png" -crop "64x43+$((px + 433))+$((py + 199))" +repage "$E2E_TMP/speaker.png"
 convert "$image_dir/A.JPG" -crop "64x43+433+199" +repage "$E2E_TMP/a-part.png"
-err=$(rmse "$E2E_TMP/speaker.png" "$E2E_TMP/a-part.png")
-awk -v e="$err" 'BEGIN{exit !(e > 0.05)}' || e2e_fail "no loudspeaker while the button is held (error $err)"
+speaker_shown() {
+    e2e_screenshot "$E2E_TMP/held.png"
+    convert "$E2E_TMP/held.png" -crop "64x43+$((px + 433))+$((py + 199))" +repage "$E2E_TMP/speaker.png"
+    err=$(rmse "$E2E_TMP/speaker.png" "$E2E_TMP/a-part.png")
+    E2E_WHY="error $err"
+    awk -v e="$err" 'BEGIN{exit !(e > 0.05)}'
+}
+e2e_wait_until "no loudspeaker while the button is held" 5 - speaker_shown
 e2e_log "loudspeaker shown while held (error $err)"
 xdotool mouseup 1
 e2e_record_stop 2
 e2e_assert_heard "letter B"
 
-sleep 0.3
-e2e_screenshot "$E2E_TMP/after.png"
 assert_picture "after the click" "$E2E_TMP/after.png" "$image_dir/B.JPG"
 convert "$E2E_TMP/after.png" -crop "64x43+$((px + 433))+$((py + 199))" +repage "$E2E_TMP/speaker.png"
 convert "$image_dir/B.JPG" -crop "64x43+433+199" +repage "$E2E_TMP/b-part.png"
@@ -82,9 +70,7 @@ if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
     e2e_log "screenshot in $QARVEL_SCREENSHOT_DIR/handwriting.png"
 fi
 
-# The print button (92 x 68 at 0, 19 in Panel1 at 503, 335) hides handwriting and shows the sheets.
-e2e_click_at $((px + 503 + 46)) $((py + 335 + 19 + 34))
-e2e_wait_window "print sheets" "Çap" 10
-e2e_wait_gone "Əlyazma" 10
+# The print button hides handwriting and shows the sheets.
+e2e_open_print_sheets >/dev/null
 e2e_log "print sheets shown, handwriting hidden"
 e2e_log "ok"

@@ -9,28 +9,9 @@
 # desktop's opener; then the rhyme button shows the rhyme sheet.
 # Set QARVEL_SCREENSHOT_DIR to keep screenshots of the windows (info.png, rhyme.png).
 #
-# The rhyme sheet is read from the root of the program's drive ("\Qarvel20\PDF"). So that the
-# test needs nothing at /, it runs in a private mount namespace with the program on its own
-# small file system, as from a stick.
-if [ -z "${QARVEL_INFO_PRIVATE:-}" ]; then
-    export QARVEL_INFO_PRIVATE=1
-    probe=$(mktemp -d)
-    if ! unshare --mount --propagation private sh -c "mount -t tmpfs probe '$probe'" 2>/dev/null; then
-        rmdir "$probe"
-        echo "[e2e] SKIP: this test needs a private mount namespace with tmpfs (root, or a privileged container)" >&2
-        exit 77
-    fi
-    rmdir "$probe"
-    exec unshare --mount --propagation private bash "$0" "$@"
-fi
+# The rhyme sheet is read from the root of the program's drive ("\Qarvel20\PDF"): the program
+# runs from a drive of its own.
 source "$(dirname "$0")/lib.sh"
-
-stick="$E2E_TMP/stick"
-mkdir -p "$stick"
-mount -t tmpfs -o size=512m qarvel-stick "$stick" || e2e_fail "cannot mount the stick file system"
-trap 'umount -l "$stick" 2>/dev/null || true; e2e_cleanup' EXIT
-cp -r "$QARVEL_PROGRAM_DIR" "$stick/Qarvel20"
-export QARVEL_RUN_DIR="$stick/Qarvel20"
 
 # The desktop's opener, replaced by one that writes down what it is handed.
 mkdir -p "$E2E_TMP/bin"
@@ -40,19 +21,12 @@ cat >"$E2E_TMP/bin/xdg-open" <<EOF
 printf '%s\n' "\$*" >>"$opened"
 EOF
 chmod +x "$E2E_TMP/bin/xdg-open"
-export PATH="$E2E_TMP/bin:$PATH"
 
 e2e_start
-e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
+e2e_run_from_drive "export PATH=\"$E2E_TMP/bin:\$PATH\""
 launcher=$(e2e_window_id "QARVEL uşaqlar")
 read -r lx ly lw lh < <(e2e_geometry "$launcher")
 
-# Fraction (0..1) of the pixels of a region ("WxH+X+Y") of a screenshot that have the colour.
-fraction() {
-    convert "$1" -crop "$2" +repage -alpha off -fuzz 2% -transparent "$3" -alpha extract -negate \
-        -format '%[fx:mean]' info:
-}
 at_least() { awk -v v="$1" -v t="$2" 'BEGIN{exit !(v >= t)}'; }
 at_most() { awk -v v="$1" -v t="$2" 'BEGIN{exit !(v <= t)}'; }
 
@@ -76,22 +50,16 @@ wait_maximised() { # window yes|no
     return 1
 }
 # The window maximises when it becomes the active window. A busy window manager may leave the
-# focus where it was; then the child's click on the window activates it, and that must maximise.
+# focus where it was; then the child's click on the window activates it, and that one
+# activation must maximise it.
 if ! wait_maximised "$info" yes; then
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$info" ] \
         && e2e_fail "info window active but not maximised when opened"
     e2e_log "the window manager did not focus the info window; activating it"
     xdotool windowactivate --sync "$info" 2>/dev/null || true
-    if ! wait_maximised "$info" yes; then
-        # Activated once more from another window of the program, as the child would.
-        e2e_log "not maximised after the first activation; once more from the launcher"
-        xdotool windowactivate --sync "$(e2e_window_id 'QARVEL uşaqlar')" 2>/dev/null || true
-        sleep 0.5
-        xdotool windowactivate --sync "$info" 2>/dev/null || true
-        wait_maximised "$info" yes || e2e_fail "info window not maximised once active"
-    fi
+    wait_maximised "$info" yes || e2e_fail "info window not maximised once active"
 fi
-sleep 0.5
+e2e_wait_settled 'İnfo'
 read -r wx wy ww wh < <(e2e_geometry "$info")
 e2e_log "info window at $wx,$wy ${ww}x$wh"
 [ "$ww" -ge 1900 ] || e2e_fail "maximised info window is only $ww wide"
@@ -104,13 +72,16 @@ right_strip="$((wx + ww - px - 900))x${wh}+$((px + 900))+$wy"
 panel_left="22x470+$((px + 5))+$((py + 25))"
 panel_right="28x470+$((px + 866))+$((py + 25))"
 
-e2e_screenshot "$E2E_TMP/grey.png"
+# Drawn: the background around the panel is grey, or figures on it.
+painted() { e2e_screenshot "$E2E_TMP/grey.png"; at_least "$(fraction "$E2E_TMP/grey.png" "$left_strip" "$grey")" 0.5; }
+e2e_wait_until "the background around the panel is not grey" 5 - painted
 f=$(fraction "$E2E_TMP/grey.png" "$left_strip" "$red")
 at_most "$f" 0.001 || e2e_fail "background red before any colour was chosen ($f)"
 
 # The red square: PanelVersion 30,20, Panel4 10,10, ShapeRed 38,71, 30 x 30.
 e2e_click_at $((px + 30 + 10 + 38 + 15)) $((py + 20 + 10 + 71 + 15))
-e2e_screenshot "$E2E_TMP/red.png"
+red_around() { e2e_screenshot "$E2E_TMP/red.png"; at_least "$(fraction "$E2E_TMP/red.png" "$left_strip" "$red")" 0.5; }
+e2e_wait_until "the background did not turn red" 5 - red_around
 for strip in "$left_strip" "$right_strip"; do
     f=$(fraction "$E2E_TMP/red.png" "$strip" "$red")
     at_least "$f" 0.5 || e2e_fail "background around the panel not red ($f red in $strip)"
@@ -119,25 +90,30 @@ for strip in "$left_strip" "$right_strip"; do
 done
 e2e_log "red square: background red around the panel"
 
-# Figures pile up on the background, twenty a second, and never on the panel.
-for shot in 1 2 3; do
-    sleep 1
-    e2e_screenshot "$E2E_TMP/figures$shot.png"
+# Figures pile up on the background, twenty a second, and never on the panel: every shot is
+# looked at until the figures cover a fiftieth of the left background, three shots at least.
+shots=0
+piled_up() {
+    local part
+    shots=$((shots + 1))
+    e2e_screenshot "$E2E_TMP/figures.png"
     for part in "$panel_left" "$panel_right"; do
-        f=$(fraction "$E2E_TMP/figures$shot.png" "$part" "$panel_blue")
+        f=$(fraction "$E2E_TMP/figures.png" "$part" "$panel_blue")
         at_least "$f" 0.999 || e2e_fail "something drawn over the panel ($f panel colour in $part)"
     done
-done
-f=$(fraction "$E2E_TMP/figures3.png" "$left_strip" "$white")
-at_least "$f" 0.02 || e2e_fail "no figures on the background ($f white)"
+    f=$(fraction "$E2E_TMP/figures.png" "$left_strip" "$white")
+    E2E_WHY="$f of it white"
+    [ "$shots" -ge 3 ] && at_least "$f" 0.02
+}
+e2e_wait_until "no figures on the background" 10 - piled_up
 e2e_log "figures: $f of the left background white, none on the panel"
 
 if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
     # The layout colours, so the picture shows the window as a child first sees it.
     e2e_click_at $((px + 30 + 10 + 208 + 32)) $((py + 20 + 10 + 58 + 32))
     e2e_move_to $((wx + 3)) $((wy + wh - 3))
-    sleep 2.5
-    e2e_screenshot "$E2E_TMP/logo.png"
+    repainted() { e2e_screenshot "$E2E_TMP/logo.png"; at_most "$(fraction "$E2E_TMP/logo.png" "$left_strip" "$red")" 0.001; }
+    e2e_wait_until "the layout colours did not replace the red" 5 - repainted
     mkdir -p "$QARVEL_SCREENSHOT_DIR"
     convert "$E2E_TMP/logo.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$QARVEL_SCREENSHOT_DIR/info.png"
     e2e_log "screenshot in $QARVEL_SCREENSHOT_DIR/info.png"
@@ -169,26 +145,20 @@ e2e_log "links: $mail_got and $web_got"
 e2e_click_at $((wx + 300)) $((wy - 8))
 xdotool click 1
 wait_maximised "$info" no || e2e_fail "the title bar did not restore the info window"
-xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
-sleep 0.3
+e2e_raise_launcher
 e2e_launcher_click 548
 wait_maximised "$info" yes || e2e_fail "info window not maximised again after the launcher"
 e2e_log "restored, then maximised again from the launcher"
 
 # The rhyme button: fifth from the left, Left 440. The maximised info window covers the
 # launcher, so the launcher is brought up first, as the child would with the task bar.
-xdotool windowactivate --sync "$launcher" >/dev/null 2>&1 || xdotool windowraise "$launcher"
-sleep 0.3
+e2e_raise_launcher
 e2e_launcher_click 440
 e2e_wait_window rhyme 'Tülkü' 10
 e2e_wait_gone 'İnfo' 10
-rhyme=$(e2e_window_id 'Tülkü')
-sleep 1.5
-read -r rx ry rw rh < <(e2e_geometry "$rhyme")
-e2e_screenshot "$E2E_TMP/rhyme.png"
-# The sheet's cream page fills much of the pane; the not-found page would be plain white.
-f=$(fraction "$E2E_TMP/rhyme.png" "${rw}x${rh}+$rx+$ry" 'rgb(255,250,236)')
-at_least "$f" 0.2 || e2e_fail "the rhyme sheet is not shown ($f of the window is page)"
+e2e_wait_rhyme_page "the rhyme sheet is not shown"
+f=$E2E_FIGURE
+read -r rx ry rw rh < <(e2e_geometry "$(e2e_window_id 'Tülkü')")
 e2e_log "rhyme: $f of the window is the page"
 if [ -n "${QARVEL_SCREENSHOT_DIR:-}" ]; then
     convert "$E2E_TMP/rhyme.png" -crop "${rw}x${rh}+$rx+$ry" +repage "$QARVEL_SCREENSHOT_DIR/rhyme.png"

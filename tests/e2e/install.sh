@@ -11,14 +11,14 @@
 # apt-get; skips otherwise. A qarvel package installed before the test is purged first.
 if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
     echo "SKIP: installing the package needs root and apt-get"
-    exit 0
+    exit 77
 fi
 build=$(dirname "$QARVEL_PROGRAM_DIR")
 src=$(cd "$(dirname "$0")/../.." && pwd)
 # A sanitizer build is for finding faults, not a package anyone installs.
 if grep -q '^QARVEL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
     echo "SKIP: a sanitizer build is not packaged"
-    exit 0
+    exit 77
 fi
 source "$(dirname "$0")/lib.sh"
 unset QT_QPA_PLATFORM
@@ -38,7 +38,9 @@ purge() {
 }
 install_cleanup() {
     set +e
-    [ -n "$QARVEL_PID" ] && kill "$QARVEL_PID" 2>/dev/null && sleep 0.3
+    if [ -n "$QARVEL_PID" ] && kill "$QARVEL_PID" 2>/dev/null; then
+        for _ in $(seq 40); do kill -0 "$QARVEL_PID" 2>/dev/null || break; sleep 0.05; done
+    fi
     # Never leave the package behind on a failed run.
     [ -n "$INSTALLED" ] && is_installed && purge
     rm -rf "$PKG_DIR" ${SOCK_DIR:+"$SOCK_DIR"}
@@ -46,8 +48,6 @@ install_cleanup() {
 }
 trap install_cleanup EXIT
 
-# Visible windows whose title starts with the program's title: the launcher, and any message box.
-titled_windows() { xdotool search --onlyvisible --name '^QARVEL uşaqlar' 2>/dev/null | wc -l; }
 # Count of pixels in a region of a screenshot that are clearly blue, on a 1-in-4 sample.
 bluish_pixels() {
     local shot=$1 x=$2 y=$3 w=$4 h=$5
@@ -57,7 +57,8 @@ bluish_pixels() {
 pixel_is() { # shot x y test-on-r,g,b name
     local rgb; rgb=$(e2e_pixel "$1" "$2" "$3")
     read -r r g b <<<"$rgb"
-    awk -v r="$r" -v g="$g" -v b="$b" "BEGIN{exit !($4)}" || e2e_fail "$5: pixel at $2,$3 is $rgb"
+    E2E_WHY="pixel at $2,$3 is $rgb"
+    awk -v r="$r" -v g="$g" -v b="$b" "BEGIN{exit !($4)}"
 }
 
 # 1. Build the package from this build, in a folder of its own.
@@ -139,55 +140,49 @@ read -r lx ly lw lh < <(e2e_geometry "$launcher")
 board=$(e2e_window_id 'ABC lövhə')
 read -r bx by bw bh < <(e2e_geometry "$board")
 e2e_move_to 5 $((1080 - 5))
-sleep 0.5
-e2e_screenshot "$E2E_TMP/board.png"
-pixel_is "$E2E_TMP/board.png" $((bx + 114)) $((by + 30)) 'b > 200 && r < 60 && g < 60' "blue between tiles A and B"
-pixel_is "$E2E_TMP/board.png" $((bx + 8)) $((by + 6)) 'r > 240 && g > 240 && b > 240' "white label of tile A"
+board_shows() {
+    e2e_screenshot "$E2E_TMP/board.png"
+    pixel_is "$E2E_TMP/board.png" $((bx + 114)) $((by + 30)) 'b > 200 && r < 60 && g < 60' &&
+        pixel_is "$E2E_TMP/board.png" $((bx + 8)) $((by + 6)) 'r > 240 && g > 240 && b > 240'
+}
+e2e_wait_until "the board shows no blue between tiles A and B and no white label of tile A" 5 - board_shows
 e2e_log "board shows"
 
 # A click on the letter speaks it; a click on its picture speaks the key word from /Qarvel20/WAVE
 # (a sound file that is not found only beeps, which the null sink does not hear).
-e2e_record_start
-e2e_click_at $((bx + 58)) $((by + 31))
-e2e_record_stop 2
-e2e_assert_heard "letter A"
-e2e_record_start
-e2e_click_at $((bx + 58)) $((by + 110))
-e2e_record_stop 2.5
-e2e_assert_heard "key word of A"
+e2e_click_heard "letter A" $((bx + 58)) $((by + 31)) 2
+e2e_click_heard "key word of A" $((bx + 58)) $((by + 110))
 # Hovering loaded the key picture from /Qarvel20/IMAGE: a missing one would raise an error box.
 [ "$(titled_windows)" = 1 ] || e2e_fail "an error box is shown after hovering tile A"
 
 # 4. Print sheets, through the handwriting section: the sheet comes from /Qarvel20/PDF.
-e2e_launcher_click 116
-e2e_wait_window handwriting 'Əlyazma' 10
-hw=$(e2e_window_id 'Əlyazma')
-read -r hx hy hw_ hh < <(e2e_geometry "$hw")
-# Cap: 0,19 92x68 in Panel1 at 503,335.
-e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
-e2e_wait_window "print sheets" 'Çap' 10
-cap=$(e2e_window_id 'Çap')
+cap=$(e2e_open_print_sheets)
 read -r cx cy cw ch < <(e2e_geometry "$cap")
 e2e_move_to 5 $((1080 - 5))
-sleep 0.5
 # The document pane between the letter column (98 wide) and the picture buttons (100 wide).
 px=$((cx + 120)) py=$((cy + 20)) pw=$((cw - 240)) ph=$((ch - 80))
-e2e_screenshot "$E2E_TMP/cap0.png"
+e2e_settled_shot "$E2E_TMP/cap0.png"
 before=$(bluish_pixels "$E2E_TMP/cap0.png" "$px" "$py" "$pw" "$ph")
 # Letter B: 5,47 40x40 in the letter panel at the left edge.
 e2e_click_at $((cx + 28)) $((cy + 70))
-sleep 1.5
+e2e_move_to 5 $((1080 - 5))
+# Shown, or a message box up instead.
+open_sheets() {
+    for p in $(pgrep -P "$QARVEL_PID" -f qarvel-document || true); do ls -l "/proc/$p/fd" 2>/dev/null || true; done |
+        grep -o '/Qarvel20/PDF/[^ ]*' | sort -u || true
+}
+b_shown() {
+    [ "$(titled_windows)" = 1 ] || return 0
+    e2e_screenshot "$E2E_TMP/cap1.png"
+    after=$(bluish_pixels "$E2E_TMP/cap1.png" "$px" "$py" "$pw" "$ph")
+    E2E_WHY="$before blue pixels before, $after after"
+    [ "$after" -gt $((before + 200)) ]
+}
+e2e_wait_until "sheet B does not show in the pane" 10 - b_shown
 [ "$(titled_windows)" = 1 ] || e2e_fail "a message box is shown for sheet B: not found at /Qarvel20/PDF"
 # The sheet is open in the program's document process.
-open_sheets=$(for p in $(pgrep -P "$QARVEL_PID" -f qarvel-document); do ls -l "/proc/$p/fd" 2>/dev/null; done \
-    | grep -o '/Qarvel20/PDF/[^ ]*' | sort -u || true)
-[ "$open_sheets" = /Qarvel20/PDF/B.pdf ] || e2e_fail "the pane holds [$open_sheets], not /Qarvel20/PDF/B.pdf"
-e2e_move_to 5 $((1080 - 5))
-sleep 0.5
-e2e_screenshot "$E2E_TMP/cap1.png"
-after=$(bluish_pixels "$E2E_TMP/cap1.png" "$px" "$py" "$pw" "$ph")
+[ "$(open_sheets)" = /Qarvel20/PDF/B.pdf ] || e2e_fail "the pane holds [$(open_sheets)], not /Qarvel20/PDF/B.pdf"
 e2e_log "blue pixels in the pane: $before before, $after after"
-[ "$after" -gt $((before + 200)) ] || e2e_fail "sheet B does not show in the pane ($before -> $after)"
 e2e_log "sheet B shows, read from /Qarvel20/PDF"
 
 # 5. The program ends from the launcher.
@@ -208,6 +203,6 @@ while read -r kind p; do
 done <"$E2E_TMP/typed"
 [ "${#left[@]}" = 0 ] || e2e_fail "left after removal: ${left[*]}"
 [ -e /Qarvel20 ] && e2e_fail "/Qarvel20 is left after removal"
-dpkg-query -W -f="${Status}" qarvel 2>/dev/null | grep -q "config-files" && e2e_fail "qarvel is left as config-files after the purge"
+dpkg-query -W -f='${Status}' qarvel 2>/dev/null | grep -q "config-files" && e2e_fail "qarvel is left as config-files after the purge"
 e2e_log "removed without a trace"
 e2e_log "ok"

@@ -14,17 +14,7 @@ pointer_at_start=$(xdotool getmouselocation | cut -d" " -f1,2)
 e2e_run_program
 
 keys() { xdotool key --delay 120 "$@"; }
-active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
-# Waits until the active window's title starts with $2.
-wait_active() {
-    local what=$1 title=$2
-    for _ in $(seq 100); do
-        [[ "$(active_name)" == "$title"* ]] && return 0
-        sleep 0.1
-    done
-    cat "$E2E_TMP/qarvel.log" >&2 || true
-    e2e_fail "$what is not the active window (active: $(active_name))"
-}
+wait_active() { e2e_wait_active "$@"; }
 # The keys $2.. with the sound sink recorded; something must be heard.
 heard_after() {
     local what=$1; shift
@@ -35,18 +25,17 @@ heard_after() {
 }
 # Fraction of clearly coloured pixels in a window's middle: a sheet is drawn in colours, an empty
 # pane only in white and greys.
-coloured() {
+window_coloured() {
     local id x y w h
     id=$(e2e_window_id "$1")
     read -r x y w h < <(e2e_geometry "$id")
     e2e_screenshot "$E2E_TMP/shot.png"
-    convert "$E2E_TMP/shot.png" -crop "$((w / 2))x$((h / 2))+$((x + w / 4))+$((y + h / 4))" +repage \
-        -colorspace HSL -channel G -separate -threshold 35% -format '%[fx:mean]' info:
+    coloured "$E2E_TMP/shot.png" "$((w / 2))x$((h / 2))+$((x + w / 4))+$((y + h / 4))"
 }
 wait_coloured() {
     local what=$1 title=$2 c=0
     for _ in $(seq 60); do
-        c=$(coloured "$title")
+        c=$(window_coloured "$title")
         awk -v c="$c" 'BEGIN{exit !(c > 0.02)}' && { e2e_log "$what: shown ($c coloured)"; return 0; }
         sleep 0.25
     done
@@ -68,7 +57,8 @@ heard_after "handwriting: Tab, Return" Tab Return
 # Back round to the last button, the print button, which opens the print sheets.
 keys shift+Tab shift+Tab Return
 wait_active "print sheets" 'Çap'
-before=$(coloured 'Çap')
+e2e_wait_settled 'Çap'
+before=$(window_coloured 'Çap')
 awk -v c="$before" 'BEGIN{exit !(c < 0.02)}' || e2e_fail "print sheets: the pane shows colours before any sheet ($before)"
 keys Return
 wait_coloured "print sheets: Return on the first letter" 'Çap'
@@ -105,15 +95,9 @@ wait_active "info" 'İnfo'
 # From the mail link Tab past the web link to the black square; one to the right is maroon, and
 # Return paints the window's background in it.
 keys Tab Tab Right Return
-maroon=0
-for _ in $(seq 40); do
-    e2e_screenshot "$E2E_TMP/info.png"
-    maroon=$(convert "$E2E_TMP/info.png" -fill white +opaque '#800000' -fill black -opaque '#800000' -negate \
-        -format '%[fx:mean]' info:)
-    awk -v m="$maroon" 'BEGIN{exit !(m > 0.05)}' && break
-    sleep 0.25
-done
-awk -v m="$maroon" 'BEGIN{exit !(m > 0.05)}' || e2e_fail "info: the background did not turn maroon ($maroon)"
+maroon_share() { convert "$1" -fill white +opaque '#800000' -fill black -opaque '#800000' -negate -format '%[fx:mean]' info:; }
+e2e_wait_figure "info: the background did not turn maroon" 10 "$E2E_TMP/info.png" '>' 0.05 maroon_share
+maroon=$E2E_FIGURE
 e2e_log "info: the background is maroon ($maroon of the screen)"
 [ -n "${KEYBOARD_SHOTS:-}" ] && e2e_screenshot "$KEYBOARD_SHOTS/info.png"
 
@@ -133,10 +117,5 @@ heard_after "board: Return on the focused tile" Return
 [ "$(xdotool getmouselocation | cut -d" " -f1,2)" = "$pointer_at_start" ] || e2e_fail "the pointer moved"
 keys F6
 wait_active "the launcher at the end" 'QARVEL uşaqlar'
-keys Escape
-for _ in $(seq 100); do kill -0 "$QARVEL_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$QARVEL_PID" 2>/dev/null && e2e_fail "program still running after Escape"
-set +e; wait "$QARVEL_PID"; rc=$?; set -e
-QARVEL_PID=""
-[ "$rc" = 0 ] || e2e_fail "exit code $rc"
+e2e_quit_by_escape
 e2e_log "ok"

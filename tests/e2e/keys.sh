@@ -24,24 +24,10 @@ crop="899x741+$px+$py"
 rest_x=$((px + 450)) rest_y=$((py + 720))
 xdotool windowactivate --sync "$board"
 e2e_move_to "$rest_x" "$rest_y"
-sleep 0.4
-e2e_screenshot "$E2E_TMP/rest.png"
-convert "$E2E_TMP/rest.png" -crop "$crop" +repage "$E2E_TMP/rest_board.png"
 
-differs() { # a b: number of pixels that differ
-    compare -metric AE "$1" "$2" null: 2>&1 | awk '{print $1 + 0}'
-}
 shot_board() { e2e_screenshot "$E2E_TMP/s.png"; convert "$E2E_TMP/s.png" -crop "$crop" +repage "$1"; }
-# A shot once the board has settled: two in a row the same (a loaded machine draws late).
-settled_board() {
-    shot_board "$1"
-    for _ in $(seq 20); do
-        sleep 0.15
-        shot_board "$E2E_TMP/again.png"
-        [ "$(differs "$1" "$E2E_TMP/again.png")" = 0 ] && return
-        cp "$E2E_TMP/again.png" "$1"
-    done
-}
+# A shot once the board has settled (a loaded machine draws late).
+settled_board() { e2e_settled_shot "$1" "$crop"; }
 # How far the board is from a picture, waiting up to 6 s for it to get there (a sanitizer build
 # on two busy cores answers late).
 board_differs_from() {
@@ -92,8 +78,7 @@ while read -r layout key want what; do
     settled_board "$E2E_TMP/before.png"
     press "$key"
     if [ "$want" = - ]; then
-        sleep 0.5
-        shot_board "$E2E_TMP/typed.png"
+        settled_board "$E2E_TMP/typed.png"
         n=$(differs "$E2E_TMP/typed.png" "$E2E_TMP/before.png")
         [ "$n" = 0 ] || e2e_fail "$layout $key ($what): the board changed ($n pixels) for a key that types no letter"
     else

@@ -25,7 +25,6 @@ chmod +x "$E2E_TMP/run_c.sh"
 # Under LANG=C the program's WM_NAME holds its UTF-8 title as a Latin-1 STRING, which is what
 # xdotool matches, so the windows are found by the ASCII start of their titles.
 launcher_title='^QARVEL u'
-titled_windows() { xdotool search --onlyvisible --name "$launcher_title" 2>/dev/null | wc -l; }
 launcher_click() {
     local id lx ly _w _h
     id=$(xdotool search --onlyvisible --name "$launcher_title" | head -n1)
@@ -42,29 +41,27 @@ e2e_wait_window launcher "QARVEL u" 10
 launcher_click 224
 e2e_wait_window numbers "1 2 3 . . ." 10
 win=$(e2e_window_id "1 2 3 . . .")
+e2e_wait_settled "1 2 3 . . ."
 read -r wx wy ww wh < <(e2e_geometry "$win")
-sleep 0.5
 button() { echo $((wx + 4 + $1 + 26)) $((wy + 4 + $2 + 15)); }
 
 # 0: the word box and the chosen button. The button's corner inside its bevel is the fill.
 read -r bx by < <(button 2 2)
 e2e_click_at "$bx" "$by"
 e2e_move_to $((wx + 450)) $((wy + 700))
-sleep 0.5
-e2e_screenshot "$E2E_TMP/zero.png"
-fill=$(e2e_pixel "$E2E_TMP/zero.png" $((wx + 4 + 2 + 4)) $((wy + 4 + 2 + 4)))
-[ "$fill" = "62 102 171" ] || e2e_fail "the chosen 0 is not filled in the section's blue (corner pixel $fill)"
+filled() { e2e_screenshot "$E2E_TMP/zero.png"; fill=$(e2e_pixel "$E2E_TMP/zero.png" $((wx + 4 + 2 + 4)) $((wy + 4 + 2 + 4))); E2E_WHY="corner pixel $fill"; [ "$fill" = "62 102 171" ]; }
+e2e_wait_until "the chosen 0 is not filled in the section's blue" 5 - filled
+e2e_settled_shot "$E2E_TMP/zero.png"
 convert "$E2E_TMP/zero.png" -crop "${ww}x${wh}+$wx+$wy" +repage "$E2E_TMP/zero_window.png"
 keep "$E2E_TMP/zero_window.png" numbers_zero.png
 e2e_log "0 is down and filled"
 
 # 7 with its picture gone: one error box, over the window.
-[ "$(titled_windows)" = 1 ] || e2e_fail "a box is shown before the click on 7"
+[ "$(titled_windows "$launcher_title")" = 1 ] || e2e_fail "a box is shown before the click on 7"
 launcher=$(xdotool search --onlyvisible --name "$launcher_title")
 read -r bx by < <(button 2 219)
 e2e_click_at "$bx" "$by"
-for _ in $(seq 50); do [ "$(titled_windows)" = 2 ] && break; sleep 0.1; done
-[ "$(titled_windows)" = 2 ] || e2e_fail "no error box for the missing 7.gif"
+e2e_wait_until "no error box for the missing 7.gif" 5 - eval '[ "$(titled_windows "$launcher_title")" = 2 ]' 
 box=""
 for id in $(xdotool search --onlyvisible --name "$launcher_title"); do
     [ "$id" = "$launcher" ] || box=$id
@@ -72,23 +69,21 @@ done
 [ -n "$box" ] || e2e_fail "the error box is not found among the titled windows"
 read -r ex ey ew eh < <(e2e_geometry "$box")
 [ "$ew" -gt 250 ] && [ "$eh" -gt 120 ] || e2e_fail "the error box is only ${ew}x$eh"
-sleep 0.3
-e2e_screenshot "$E2E_TMP/error.png"
+e2e_settled_shot "$E2E_TMP/error.png"
 convert "$E2E_TMP/error.png" -crop "${ew}x${eh}+$ex+$ey" +repage "$E2E_TMP/error_box.png"
 keep "$E2E_TMP/error_box.png" error_box.png
 e2e_log "error box ${ew}x$eh"
 xdotool windowactivate --sync "$box" key Return
-e2e_wait_gone_count() { for _ in $(seq 50); do [ "$(titled_windows)" = 1 ] && return 0; sleep 0.1; done; e2e_fail "the error box did not close"; }
-e2e_wait_gone_count
+e2e_wait_until "the error box did not close" 5 - eval '[ "$(titled_windows "$launcher_title")" = 1 ]' 
 
 # The time section: its calendar and date lines under LANG=C.
 launcher_click 332
 e2e_wait_window time "Vaxt " 10
+e2e_wait_settled "Vaxt "
 tw=$(e2e_window_id "Vaxt ")
 read -r tx ty _ _ < <(e2e_geometry "$tw")
 e2e_move_to $((tx + 800)) $((ty + 720))
-sleep 1.2
-e2e_screenshot "$E2E_TMP/time.png"
+e2e_settled_shot "$E2E_TMP/time.png"
 # PanelHefte's foot, Panel1 with the date lines and the calendar: 170,400 to 770,740.
 convert "$E2E_TMP/time.png" -crop "600x340+$((tx + 170))+$((ty + 400))" +repage "$E2E_TMP/calendar.png"
 keep "$E2E_TMP/calendar.png" calendar_c.png

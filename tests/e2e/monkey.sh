@@ -21,15 +21,6 @@ e2e_log "monkey: ${seconds}s, seed $seed (MONKEY_SEED=$seed repeats the choices)
 
 e2e_start
 
-# The sheets are read from \Qarvel20\PDF at the root of the drive: the program runs from a copy
-# of its folder at the root of a tmpfs of its own, as print_sheets.sh does.
-DRIVE="$E2E_TMP/drive"
-mkdir -p "$DRIVE"
-if [ "$(id -u)" = 0 ]; then UNSHARE=(unshare -m --propagation private); else UNSHARE=(unshare --map-root-user -m); fi
-if ! "${UNSHARE[@]}" sh -c "mount -t tmpfs probe '$DRIVE'" 2>/dev/null; then
-    e2e_log "SKIP: this test needs a private mount namespace with tmpfs (root, or a privileged container)"
-    exit 77
-fi
 # The desktop's openers only note what they are handed.
 mkdir -p "$E2E_TMP/bin"
 for opener in xdg-open xdg-email; do
@@ -37,23 +28,8 @@ for opener in xdg-open xdg-email; do
     chmod +x "$E2E_TMP/bin/$opener"
 done
 touch "$E2E_TMP/opened.log"
-cat >"$E2E_TMP/from_drive.sh" <<EOF
-#!/bin/bash
-set -e
-mount -t tmpfs -o size=256m qarvel-drive "$DRIVE"
-mkdir -p "$DRIVE/Qarvel20"
-cp -r "$QARVEL_PROGRAM_DIR"/. "$DRIVE/Qarvel20/"
-cd "$DRIVE/Qarvel20"
-export CUPS_SERVER=127.0.0.1:9 PATH="$E2E_TMP/bin:\$PATH" BROWSER="$E2E_TMP/bin/xdg-open"
-exec ./qarvel
-EOF
-cat >"$E2E_TMP/run_from_drive.sh" <<EOF
-#!/bin/bash
-exec ${UNSHARE[*]} "$E2E_TMP/from_drive.sh"
-EOF
-chmod +x "$E2E_TMP/from_drive.sh" "$E2E_TMP/run_from_drive.sh"
-QARVEL_RUN_DIR="$E2E_TMP" QARVEL_BIN_OVERRIDE="$E2E_TMP/run_from_drive.sh" e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
+# The sheets are read from \Qarvel20\PDF at the root of the drive.
+e2e_run_from_drive "export CUPS_SERVER=127.0.0.1:9 PATH=\"$E2E_TMP/bin:\$PATH\" BROWSER=\"$E2E_TMP/bin/xdg-open\""
 TITLE="QARVEL uşaqlar üçün Azərbaycan əlifbası - QARVEL the Azerbaijani alphabet for children"
 
 # The launcher's section buttons (Left in the button panel) and the windows they show.
@@ -119,7 +95,10 @@ check_dialogs() {
         fi
         e2e_log "closing the dialog \"$name\""
         xdotool windowactivate --sync "$w" key Escape 2>/dev/null || true
-        sleep 0.2
+        for _ in $(seq 20); do
+            xdotool getwindowname "$w" >/dev/null 2>&1 && [ -n "$(xdotool search --onlyvisible --pid "$QARVEL_PID" 2>/dev/null | grep -x "$w")" ] || break
+            sleep 0.1
+        done
     done
 }
 
@@ -199,7 +178,7 @@ press_keys() {
                 [ "$(xdotool getactivewindow 2>/dev/null || true)" != "$active" ] && break
                 sleep 0.1
             done
-            sleep 0.2; break
+            break
         fi
     done
 }
@@ -243,9 +222,13 @@ act() {
         [ "$w" = "$LAUNCHER" ] || xdotool windowsize "$w" $((300 + $(rnd 1500))) $((200 + $(rnd 800))) 2>/dev/null || true
     else                                           # a section's close box
         if [ "$w" != "$LAUNCHER" ]; then
-            read -r _ right top _ < <(xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' | sed 's/.*= //; s/,//g') || true
+            read -r _ right top _ < <(e2e_frame_extents "$w" 1 2>/dev/null) || true
             e2e_click_at $((GX + GW + ${right:-4} - 12)) $((GY - ${top:-20} / 2)) || true
-            sleep 0.5 # the focus goes on to the launcher, as after an Escape
+            # The focus goes on to the launcher, as after an Escape.
+            for _ in $(seq 10); do
+                [ "$(xdotool getactivewindow 2>/dev/null || true)" != "$w" ] && break
+                sleep 0.1
+            done
         fi
     fi
 }
@@ -255,7 +238,7 @@ step=warm-up
 for i in 0 1 2 3 4 5 0; do
     launcher_button "$i"
     e2e_wait_window "${SHOWS[$i]}" "${SHOWS[$i]}" 5
-    sleep 0.4
+    e2e_wait_settled "${SHOWS[$i]}"
 done
 board=$(e2e_window_id 'ABC lövhə')
 read -r BX BY BW BH < <(e2e_geometry "$board")
@@ -266,8 +249,10 @@ letter_a() { # the A tile's letter on the board, centred in its client area
     e2e_move_to $((x + w / 2 - 449 + 57)) $((y + h / 2 - 370 + 31))
     e2e_click_at $((x + w / 2 - 449 + 58)) $((y + h / 2 - 370 + 32))
 }
+e2e_record_start
 letter_a
-sleep 2
+e2e_record_stop 5
+e2e_assert_heard "the A letter in the warm-up"
 fds0=$(fds); threads0=$(threads); pooled0=$(pooled)
 e2e_log "after the warm-up: $fds0 open files, $threads0 threads: $(thread_names)"
 
@@ -297,7 +282,7 @@ xdotool windowsize "$board" "$BW" "$BH" windowmove "$board" "$BX" "$BY" 2>/dev/n
 # dragged it over the A tile, the last click would land on the launcher.
 xdotool windowmove "$LAUNCHER" "$LX" "$LY" 2>/dev/null || true
 xdotool windowactivate --sync "$board" 2>/dev/null || true
-sleep 2
+e2e_wait_settled 'ABC lövhə'
 check_dialogs
 fds1=$(fds); threads1=$(threads); pooled1=$(pooled)
 grown=$((pooled1 > pooled0 ? pooled1 - pooled0 : 0))
@@ -306,7 +291,6 @@ e2e_log "at the end: $fds1 open files (after the warm-up $fds0), $threads1 threa
 [ "$threads1" -le $((threads0 + 1)) ] || e2e_fail "threads grew from $threads0 to $threads1 (seed $seed)"
 [ "$pooled1" -le "$(nproc)" ] || e2e_fail "$pooled1 pool threads on $(nproc) cores"
 
-e2e_wait_settled 'ABC lövhə'
 e2e_record_start
 letter_a
 e2e_record_stop 3

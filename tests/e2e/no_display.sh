@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 
 # A display number no server holds: a socket that is not there.
 free=$((500 + RANDOM % 400))
-while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+while e2e_display_taken "$free"; do free=$((free + 1)); done
 ulimit -c unlimited
 pattern=$(cat /proc/sys/kernel/core_pattern 2>/dev/null || true)
 case "$pattern" in \|*) e2e_log "core files go to a program here ($pattern): only the status tells an abort" ;; esac

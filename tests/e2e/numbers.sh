@@ -10,30 +10,27 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
-e2e_launcher_click 224
-e2e_wait_window numbers "1 2 3 . . ." 10
-win=$(e2e_window_id "1 2 3 . . .")
+win=$(e2e_open_section 224 "1 2 3 . . .")
 read -r wx wy ww wh < <(e2e_geometry "$win")
 [ "$ww" = 900 ] && [ "$wh" = 741 ] || e2e_fail "numbers client is ${ww}x$wh"
-sleep 0.5
 
 # A number button's centre: the button panel sits at 4,4 and the buttons are 52 x 30.
 button() { echo $((wx + 4 + $1 + 26)) $((wy + 4 + $2 + 15)); }
 # Normalised RMSE between the same rectangle (WxH+X+Y) of two screenshots, or of one screenshot
 # at two places; compare exits non-zero whenever they differ at all.
-rmse() {
+parts_rmse() {
     convert "$1" -crop "$2" +repage "$E2E_TMP/a.png"
     convert "$3" -crop "$4" +repage "$E2E_TMP/b.png"
-    { compare -metric RMSE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/'
+    rmse "$E2E_TMP/a.png" "$E2E_TMP/b.png"
 }
 # How far one bird cell (column k, j-th from the bottom) differs between two screenshots.
 cover_lefts=(129 205 282 358 434 510 586 662 738 813)
 cell_diff() {
     local x=$((wx + ${cover_lefts[$3]} + 5)) y=$((wy + 16 + 600 - 60 * $4 + 5))
-    rmse "$1" "60x50+$x+$y" "$2" "60x50+$x+$y"
+    parts_rmse "$1" "60x50+$x+$y" "$2" "60x50+$x+$y"
 }
 
-e2e_screenshot "$E2E_TMP/covered.png"
+e2e_settled_shot "$E2E_TMP/covered.png"
 e2e_record_start
 read -r bx by < <(button 2 219)   # SB7
 e2e_click_at "$bx" "$by"
@@ -42,8 +39,10 @@ e2e_assert_heard_as "seven" "$(e2e_bank_sound 40)"
 
 read -r bx by < <(button 55 95)   # SB23
 e2e_click_at "$bx" "$by"
-sleep 0.5
-e2e_screenshot "$E2E_TMP/23.png"
+# Uncovered once the third column's third bird is; then the picture is let settle.
+e2e_wait_until "23 uncovers no third bird in the third column" 5 - eval \
+    'e2e_screenshot "$E2E_TMP/23.png"; awk -v d="$(cell_diff "$E2E_TMP/covered.png" "$E2E_TMP/23.png" 2 3)" "BEGIN{exit !(d > 0.05)}"'
+e2e_settled_shot "$E2E_TMP/23.png"
 wrong=""
 shown=0
 for k in $(seq 0 9); do
@@ -61,21 +60,29 @@ e2e_log "23 shows $shown birds"
 
 read -r bx by < <(button 55 560)  # SB1000
 e2e_click_at "$bx" "$by"
-sleep 0.8
-e2e_screenshot "$E2E_TMP/1000.png"
-for at in "70 0" "140 120" "420 600" "770 660"; do
-    read -r tx ty <<<"$at"
-    d=$(rmse "$E2E_TMP/1000.png" "70x60+$wx+$wy" "$E2E_TMP/1000.png" "70x60+$((wx + tx))+$((wy + ty))")
-    awk -v d="$d" 'BEGIN{exit !(d < 0.02)}' || e2e_fail "the window is not tiled at $tx,$ty (rmse $d)"
-done
+tiled() {
+    local at tx ty d
+    e2e_screenshot "$E2E_TMP/1000.png"
+    for at in "70 0" "140 120" "420 600" "770 660"; do
+        read -r tx ty <<<"$at"
+        d=$(parts_rmse "$E2E_TMP/1000.png" "70x60+$wx+$wy" "$E2E_TMP/1000.png" "70x60+$((wx + tx))+$((wy + ty))")
+        E2E_WHY="at $tx,$ty rmse $d"
+        awk -v d="$d" 'BEGIN{exit !(d < 0.02)}' || return 1
+    done
+}
+e2e_wait_until "the window is not tiled" 5 - tiled
 e2e_log "1000 tiles the window"
 
 e2e_click_at $((wx + 450)) $((wy + 370))
-sleep 0.8
-e2e_screenshot "$E2E_TMP/back.png"
 # The click also centres the window again on the screen: it may have moved a little.
-read -r nx ny _ _ < <(e2e_geometry "$win")
-# The first column of number buttons (none of them is down now; 1000 in the second column is).
-d=$(rmse "$E2E_TMP/covered.png" "52x620+$((wx + 6))+$((wy + 6))" "$E2E_TMP/back.png" "52x620+$((nx + 6))+$((ny + 6))")
-awk -v d="$d" 'BEGIN{exit !(d < 0.05)}' || e2e_fail "the button panel did not come back (rmse $d)"
+e2e_wait_settled "1 2 3 . . ."
+panel_back() {
+    e2e_screenshot "$E2E_TMP/back.png"
+    read -r nx ny _ _ < <(e2e_geometry "$win")
+    # The first column of number buttons (none of them is down now; 1000 in the second column is).
+    d=$(parts_rmse "$E2E_TMP/covered.png" "52x620+$((wx + 6))+$((wy + 6))" "$E2E_TMP/back.png" "52x620+$((nx + 6))+$((ny + 6))")
+    E2E_WHY="rmse $d"
+    awk -v d="$d" 'BEGIN{exit !(d < 0.05)}'
+}
+e2e_wait_until "the button panel did not come back" 5 - panel_back
 e2e_log "a click on the window brings the panel back (window moved by $((nx - wx)),$((ny - wy)))"

@@ -20,31 +20,8 @@ SHOTS_OUT=${QARVEL_SCREENSHOT_DIR:-}   # when set, the window picture is kept th
 
 e2e_start
 
-DRIVE="$E2E_TMP/drive"
-mkdir -p "$DRIVE"
-if [ "$(id -u)" = 0 ]; then UNSHARE=(unshare -m --propagation private); else UNSHARE=(unshare --map-root-user -m); fi
-if ! "${UNSHARE[@]}" sh -c "mount -t tmpfs probe '$DRIVE'" 2>/dev/null; then
-    e2e_log "SKIP: this test needs a private mount namespace with tmpfs (root, or a privileged container)"
-    exit 77
-fi
-cat >"$E2E_TMP/from_drive.sh" <<EOF
-#!/bin/bash
-set -e
-mount -t tmpfs -o size=256m qarvel-drive "$DRIVE"
-mkdir -p "$DRIVE/Qarvel20"
-cp -r "$QARVEL_PROGRAM_DIR"/. "$DRIVE/Qarvel20/"
-# One sheet is missing on this drive.
-rm -f "$DRIVE/Qarvel20/PDF/Z.pdf"
-cd "$DRIVE/Qarvel20"
-# No print server: the print dialog offers only printing to a PDF file, until the stubs in
-# bin/ name a printer (lpstat) that refuses every job (lp).
-export CUPS_SERVER=127.0.0.1:9
-export PATH="$E2E_TMP/bin:\$PATH"
-# The documents folder is a small file system of its own, to be filled up.
-mkdir -p "$HOME/Documents"
-mount -t tmpfs -o size=512k qarvel-documents "$HOME/Documents"
-exec ./qarvel
-EOF
+# No print server: the print dialog offers only printing to a PDF file, until the stubs in bin/
+# name a printer (lpstat) that refuses every job (lp).
 mkdir -p "$E2E_TMP/bin"
 cat >"$E2E_TMP/bin/lpstat" <<EOF
 #!/bin/sh
@@ -60,40 +37,15 @@ echo "lp: Error - the printer Sinif is out of paper (qarvel-e2e)" >&2
 exit 1
 EOF
 chmod +x "$E2E_TMP/bin/lpstat" "$E2E_TMP/bin/lp"
-cat >"$E2E_TMP/run_from_drive.sh" <<EOF
-#!/bin/bash
-exec ${UNSHARE[*]} "$E2E_TMP/from_drive.sh"
-EOF
-chmod +x "$E2E_TMP/from_drive.sh" "$E2E_TMP/run_from_drive.sh"
-QARVEL_RUN_DIR="$E2E_TMP" QARVEL_BIN_OVERRIDE="$E2E_TMP/run_from_drive.sh" e2e_run_program
-grep -q " $DRIVE .* qarvel-drive " "/proc/$QARVEL_PID/mountinfo" || e2e_fail "the program does not run from its own drive"
-[ "$(readlink "/proc/$QARVEL_PID/cwd")" = "$DRIVE/Qarvel20" ] || e2e_fail "working directory is $(readlink "/proc/$QARVEL_PID/cwd")"
-e2e_wait_window launcher "QARVEL uşaqlar" 10
-
-# Fraction of clearly coloured pixels in a part of a screenshot: the sheet is drawn in blues,
-# the empty pane and the pane's not-found page only in white and greys.
-coloured() { convert "$1" -crop "$2" +repage -colorspace HSL -channel G -separate -threshold 35% -format '%[fx:mean]' info:; }
-# Width of whatever is drawn on a strip, against the strip's own background.
-ink_width() {
-    local box
-    box=$(convert "$1" -crop "$2" +repage -fuzz 20% -format '%@' info: 2>/dev/null || true)
-    case "$box" in 0x0*|'') echo 0 ;; *) echo "${box%%x*}" ;; esac
-}
+# One sheet is missing on this drive, and the documents folder is a small file system of its
+# own, to be filled up.
+e2e_run_from_drive "rm -f PDF/Z.pdf
+export CUPS_SERVER=127.0.0.1:9 PATH=\"$E2E_TMP/bin:\$PATH\"
+mkdir -p \"\$HOME/Documents\"
+mount -t tmpfs -o size=512k qarvel-documents \"\$HOME/Documents\""
 
 launcher=$(e2e_window_id "QARVEL uşaqlar")
-read -r lx ly _ _ < <(e2e_geometry "$launcher")
-# SpeedButtonELYAZMA: Left 116 in the panel at 2,3, Top 6, 100 x 100.
-e2e_launcher_click 116
-e2e_wait_window handwriting "Əlyazma" 10
-hand=$(e2e_window_id "Əlyazma")
-read -r hx hy _ _ < <(e2e_geometry "$hand")
-e2e_log "handwriting at $hx,$hy"
-
-# Cap: 0,19 (92 x 68) in Panel1 at 503,335.
-e2e_click_at $((hx + 503 + 46)) $((hy + 335 + 19 + 34))
-e2e_wait_window "print sheets" "Çap" 10
-e2e_wait_gone "Əlyazma" 10
-cap=$(e2e_window_id "Çap")
+cap=$(e2e_open_print_sheets)
 read -r cx cy cw ch < <(e2e_geometry "$cap")
 e2e_log "print sheets at $cx,$cy ${cw}x$ch"
 [ "$cw" = 900 ] && [ "$ch" = 741 ] || e2e_fail "print sheets client is ${cw}x$ch"
@@ -103,7 +55,7 @@ pane_left=$((cx + 1 + 98)); pane_width=$((cw - 4 - 98 - 100)); pane_top=$((cy + 
 sheet_area="$((pane_width - 40))x400+$((pane_left + 20))+$((pane_top + 60))"
 status_field="340x13+$((cx + 1 + 4))+$((cy + ch - 3 - 19 + 3))"
 
-e2e_screenshot "$E2E_TMP/before.png"
+e2e_settled_shot "$E2E_TMP/before.png"
 before=$(coloured "$E2E_TMP/before.png" "$sheet_area")
 awk -v c="$before" 'BEGIN{exit !(c < 0.001)}' || e2e_fail "pane not empty at first showing ($before)"
 [ "$(ink_width "$E2E_TMP/before.png" "$status_field")" -lt 3 ] || e2e_fail "status line not empty at first showing"
@@ -112,15 +64,8 @@ rgb=$(e2e_pixel "$E2E_TMP/before.png" $((cx + 300)) $((cy + ch - 3 - 19 + 2)))
 
 # The B button: 5,47 (40 x 40) in PanelCap2, which sits at 0,0 in ToolBar1 at 1,3.
 e2e_click_at $((cx + 1 + 5 + 20)) $((cy + 3 + 47 + 20))
-shown=0
-for _ in $(seq 50); do
-    e2e_screenshot "$E2E_TMP/sheet.png"
-    shown=$(coloured "$E2E_TMP/sheet.png" "$sheet_area")
-    awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' && break
-    sleep 0.2
-done
-awk -v c="$shown" 'BEGIN{exit !(c > 0.02)}' || e2e_fail "the B sheet is not in the pane (coloured $shown)"
-e2e_log "B sheet shown (coloured fraction $shown)"
+e2e_wait_figure "the B sheet is not in the pane" 10 "$E2E_TMP/sheet.png" '>' 0.02 coloured "$sheet_area"
+e2e_log "B sheet shown (coloured fraction $E2E_FIGURE)"
 text=$(ink_width "$E2E_TMP/sheet.png" "$status_field")
 [ "$text" -gt 120 ] || e2e_fail "status line has no location text (ink $text px)"
 e2e_log "status line written ($text px of text)"
@@ -133,7 +78,6 @@ fi
 # offers only a PDF file in the documents folder: Return writes the sheet itself there, under
 # its own name. The program's documents folder is seen through its own mounts.
 docs="/proc/$QARVEL_PID/root$HOME/Documents"
-ms() { date +%s%3N; }
 print_once() {
     xdotool windowactivate --sync "$cap" key ctrl+p
     e2e_wait_window "print dialog" "Çap et" 10
@@ -181,7 +125,8 @@ allowed=$((1 + took / 5000))
 [ "$count" -le "$allowed" ] || e2e_fail "ten quick prints in $took ms made $count files ($(ls "$docs"))"
 e2e_log "ten quick prints in $took ms: $count file(s)"
 # 5 s after the last print, the next goes beside the first, never over it.
-sleep 5.3
+last_print=$(ms)
+while [ $(($(ms) - last_print)) -lt 5300 ]; do sleep 0.1; done
 print_once
 want="B ($((count + 1))).pdf"
 for _ in $(seq 50); do [ -f "$docs/$want" ] && break; sleep 0.1; done
@@ -216,10 +161,11 @@ touch "$E2E_TMP/printers"
 rm -f "$E2E_TMP/lpstat.ran"
 xdotool windowactivate --sync "$cap" key ctrl+p
 e2e_wait_window "print dialog" "Çap et" 10
-for _ in $(seq 50); do [ -e "$E2E_TMP/lpstat.ran" ] && break; sleep 0.1; done
-[ -e "$E2E_TMP/lpstat.ran" ] || e2e_fail "the print dialog did not ask for printers"
-sleep 0.3 # lpstat's answer read, and its default printer chosen
+e2e_wait_until "the print dialog did not ask for printers" 5 - test -e "$E2E_TMP/lpstat.ran"
+# lpstat's answer read, and its default printer chosen: the dialog is drawn for good.
 dialog=$(e2e_window_id "Çap et")
+read -r dx dy dw dh < <(e2e_geometry "$dialog")
+e2e_settled_shot "$E2E_TMP/dialog.png" "${dw}x$dh+$dx+$dy"
 xdotool windowactivate --sync "$dialog" key Return
 e2e_wait_gone "Çap et" 10
 box_id=$(wait_box) || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "no box for the refusing printer"; }
@@ -235,15 +181,7 @@ e2e_log "refusing printer: the box says what lp said"
 e2e_screenshot "$E2E_TMP/before_missing.png"
 convert "$E2E_TMP/before_missing.png" -crop "$status_field" +repage "$E2E_TMP/status_before.png"
 e2e_click_at $((cx + 1 + 47 + 20)) $((cy + 3 + 635 + 20))
-box_id=""
-for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-        [ "$w" = "$launcher" ] || box_id=$w
-    done
-    [ -n "$box_id" ] && break
-    sleep 0.1
-done
-[ -n "$box_id" ] || e2e_fail "no message box for the missing sheet"
+box_id=$(wait_box) || e2e_fail "no message box for the missing sheet"
 read -r bx by bw bh < <(e2e_geometry "$box_id")
 read -r sw sh < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
 dx=$((bx + bw / 2 - sw / 2)); dy=$((by + bh / 2 - sh / 2))
@@ -254,17 +192,9 @@ convert "$E2E_TMP/missing.png" -crop "$status_field" +repage "$E2E_TMP/status_af
 [ -z "$SHOTS_OUT" ] || convert "$E2E_TMP/missing.png" -crop "${bw}x${bh}+$bx+$by" +repage "$SHOTS_OUT/print_sheets_missing.png"
 diff=$(compare -metric AE "$E2E_TMP/status_before.png" "$E2E_TMP/status_after.png" null: 2>&1 || true)
 [ "$diff" = 0 ] || e2e_fail "status line changed under the missing-sheet box ($diff pixels)"
-xdotool windowactivate --sync "$box_id" key Return
-for _ in $(seq 50); do [ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$launcher")" ] && break; sleep 0.1; done
-[ -z "$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vx "$launcher")" ] || e2e_fail "message box still up"
+close_box "$box_id"
 # The pane was sent to the missing sheet too: it no longer shows the B sheet.
-for _ in $(seq 50); do
-    e2e_screenshot "$E2E_TMP/after_missing.png"
-    left=$(coloured "$E2E_TMP/after_missing.png" "$sheet_area")
-    awk -v c="$left" 'BEGIN{exit !(c < 0.001)}' && break
-    sleep 0.1
-done
-awk -v c="$left" 'BEGIN{exit !(c < 0.001)}' || e2e_fail "pane still shows a sheet after the missing one ($left)"
+e2e_wait_figure "pane still shows a sheet after the missing one" 5 "$E2E_TMP/after_missing.png" '<' 0.001 coloured "$sheet_area"
 
 # ELyazma: 3,435 (92 x 50) in Panel1 at the right, 100 wide, at 897 - 100.
 e2e_click_at $((cx + cw - 3 - 100 + 3 + 46)) $((cy + 3 + 435 + 25))

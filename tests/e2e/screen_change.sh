@@ -11,21 +11,23 @@
 source "$(dirname "$0")/lib.sh"
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
-sleep 1
 
 sizes() { for t in "QARVEL uşaqlar" "$1"; do e2e_geometry "$(e2e_window_id "$t")"; done; }
-expect_designed() {
+placed() { # section designed|inside
     local lx ly lw lh bx by bw bh
     { read -r lx ly lw lh; read -r bx by bw bh; } < <(sizes "$1")
-    [ "$lw $lh $bw $bh" = "764 117 900 741" ] || e2e_fail "$2: launcher ${lw}x$lh, $1 ${bw}x$bh"
+    E2E_WHY="launcher $lx,$ly ${lw}x$lh, section $bx,$by ${bw}x$bh"
+    if [ "$2" = designed ]; then
+        [ "$lw $lh $bw $bh" = "764 117 900 741" ]
+    else
+        [ "$ly" -ge 400 ] && [ "$by" -gt $((ly + lh)) ] && [ $((by + bh)) -le 1080 ] && [ "$bw" -lt 900 ]
+    fi
 }
+# Waits for the windows to take their designed sizes, or to fit below the panel.
+expect_designed() { e2e_wait_until "$2: the windows do not have their designed sizes" 5 - placed "$1" designed; }
 expect_inside_area() {
-    local lx ly lw lh bx by bw bh
-    { read -r lx ly lw lh; read -r bx by bw bh; } < <(sizes "$1")
-    e2e_log "$2: launcher $lx,$ly ${lw}x$lh, section $bx,$by ${bw}x$bh"
-    [ "$ly" -ge 400 ] && [ "$by" -gt $((ly + lh)) ] && [ $((by + bh)) -le 1080 ] && [ "$bw" -lt 900 ] \
-        || e2e_fail "$2: the windows are not fitted below the panel"
+    e2e_wait_until "$2: the windows are not fitted below the panel" 5 - placed "$1" inside
+    e2e_log "$2: $E2E_WHY"
 }
 expect_designed 'ABC lövhə' "at start"
 
@@ -36,16 +38,13 @@ for _ in $(seq 50); do panel=$(xdotool search --classname qarvelpanel 2>/dev/nul
 [ -n "$panel" ] || e2e_fail "no panel window"
 xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, 400, 0"
 xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0, 0, 400, 0, 0, 0, 0, 0, 0, 1919, 0, 0"
-sleep 1.5
 expect_inside_area 'ABC lövhə' "with the panel"
 # A section opened after the change is placed by the same rule.
 e2e_launcher_click 224
 e2e_wait_window numbers "1 2 3 . . ." 10
-sleep 0.5
 expect_inside_area "1 2 3 . . ." "numbers with the panel"
 
 kill "$panel_pid"
-sleep 1.5
 expect_designed "1 2 3 . . ." "after the panel went"
 e2e_quit_by_escape
 e2e_log "ok"

@@ -12,22 +12,13 @@ e2e_start
 read -r SW SH < <(echo "${E2E_SCREEN:-1920x1080x24}" | awk -Fx '{print $1, $2}')
 # Qt options on the command line must change nothing: no offscreen run, no mirrored layout.
 QARVEL_ARGS="-platform offscreen -reverse" e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
-sleep 1.5
 
 # Outer rectangle of a window from its client and the frame the window manager reports: "x y w h".
 frame_of() {
-    local id=$1 x y w h l r t b
-    local extents=""
-    # A window manager that has just (re)mapped the window may not have framed it yet.
-    for _ in $(seq 50); do
-        extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep '=' || true)
-        [ -n "$extents" ] && break
-        sleep 0.1
-    done
-    [ -n "$extents" ] || e2e_fail "window $id has no frame extents"
+    local id=$1 x y w h l r t b extents
+    extents=$(e2e_frame_extents "$id")
     read -r x y w h < <(e2e_geometry "$id")
-    read -r l r t b < <(echo "$extents" | sed 's/.*= //; s/,//g')
+    read -r l r t b <<<"$extents"
     echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
 }
 inside_screen() {
@@ -105,11 +96,14 @@ e2e_log "launcher frame: close and move (${E2E_WM:-openbox})"
 # Hints while the board is the active window: rest on the switch-off button, pale yellow appears.
 xdotool windowactivate --sync "$board"
 e2e_move_to $((lx + (2 + 656 + 50) * lw / 764)) $((ly + 40 * lw / 764))
-sleep 0.3; e2e_move_to $((lx + (2 + 656 + 52) * lw / 764)) $((ly + 42 * lw / 764))
-sleep 2
-e2e_screenshot "$E2E_TMP/hint.png"
-yellow=$(convert "$E2E_TMP/hint.png" -fill black -fuzz 2% +opaque "rgb(255,255,156)" -fill white -opaque "rgb(255,255,156)" -format "%[fx:int(mean*w*h)]" info:)
-[ "$yellow" -gt 200 ] || e2e_fail "no pale yellow hint over the launcher while the board is active ($yellow px)"
+e2e_move_to $((lx + (2 + 656 + 52) * lw / 764)) $((ly + 42 * lw / 764))
+hint_shown() {
+    e2e_screenshot "$E2E_TMP/hint.png"
+    yellow=$(convert "$E2E_TMP/hint.png" -fill black -fuzz 2% +opaque "rgb(255,255,156)" -fill white -opaque "rgb(255,255,156)" -format "%[fx:int(mean*w*h)]" info:)
+    E2E_WHY="$yellow px"
+    [ "$yellow" -gt 200 ]
+}
+e2e_wait_until "no pale yellow hint over the launcher while the board is active" 5 - hint_shown
 e2e_log "hint shown ($yellow px)"
 e2e_move_to 5 $((SH - 5))
 
@@ -164,10 +158,17 @@ inside_screen numbers "$numbers"
 
 # A held Escape hides the section; its repeat reaches the launcher and must not end the program.
 xdotool windowactivate --sync "$numbers"
-xdotool keydown Escape; sleep 1.5; xdotool keyup Escape
+# Held until the section is gone and the repeat has gone to the launcher for a while; the
+# program must live through it, and after the release.
+alive_for() { # tenths of a second
+    for _ in $(seq "$1"); do kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "a held Escape ended the program"; sleep 0.1; done
+}
+xdotool keydown Escape
 e2e_wait_gone "1 2 3 . . ." 5
-sleep 0.5
-kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "a held Escape ended the program"
+e2e_wait_active "the launcher under the held Escape" 'QARVEL uşaqlar'
+alive_for 10
+xdotool keyup Escape
+alive_for 5
 e2e_log "held Escape hid the section only"
 
 # The time section on a small screen: December, the last month, is inside the screen.

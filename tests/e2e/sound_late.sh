@@ -41,15 +41,18 @@ wait_heard() {
     e2e_fail "$2: nothing heard in $1 s (peak $(e2e_record_peak))"
 }
 
+# The server comes after the program, and the letter is clicked.
+server_then_letter() {
+    e2e_start_sound
+    e2e_log "sound server started after the program"
+    e2e_record_start
+    letter
+}
+
 # Nothing clicked before the server comes: the first click after it is heard.
 e2e_run_program
 find_board
-sleep 0.5
-e2e_start_sound
-e2e_log "sound server started after the program"
-sleep 3 # a family waits a moment before the first click
-e2e_record_start
-letter
+server_then_letter
 wait_heard 3 "the first click, nothing clicked before the server"
 e2e_record_stop 0
 e2e_quit_by_escape
@@ -60,15 +63,15 @@ pactl info >/dev/null 2>&1 && e2e_fail "the sound server did not stop"
 # A click before the server is silent, and the program goes on.
 e2e_run_program
 find_board
-sleep 0.5
+# The click handled: the letter's tile is marked under the pointer.
+e2e_move_to 5 1075
+e2e_settled_shot "$E2E_TMP/rest.png" "111x59+$ax+$ay"
 letter
-sleep 0.5
+e2e_wait_until "the click on A before the server changed nothing on the board" 5 - eval \
+    'e2e_screenshot "$E2E_TMP/clicked.png"; mogrify -crop "111x59+$ax+$ay" +repage "$E2E_TMP/clicked.png"; [ "$(differs "$E2E_TMP/rest.png" "$E2E_TMP/clicked.png")" != 0 ]'
 kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended without a sound server"
 
-e2e_start_sound
-e2e_log "sound server started after the program"
-e2e_record_start
-letter
+server_then_letter
 # A fresh null sink may hold its first stream back for up to two seconds.
 e2e_record_stop 3
 e2e_assert_heard "A letter once the server is there"
@@ -77,12 +80,7 @@ e2e_record_start
 picture
 e2e_record_stop 3
 e2e_assert_heard "alert for the missing AYI.wav"
-got=$(sox -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_REC" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
-    awk '/Length \(seconds\)/{print $3}')
-want=$(sox "$QARVEL_SOURCE_DIR/assets/alert/alert.wav" -n silence 1 0.005 1% reverse silence 1 0.005 1% reverse stat 2>&1 |
-    awk '/Length \(seconds\)/{print $3}')
-e2e_log "alert heard for ${got}s (the carried one sounds for ${want}s)"
-awk -v g="$got" -v w="$want" 'BEGIN{d = g - w; exit !(d > -0.06 && d < 0.06)}' || e2e_fail "what sounded is not the alert (${got}s)"
-[ -z "$(xdotool search --onlyvisible --name '^QARVEL$' 2>/dev/null)" ] || e2e_fail "an error box appeared"
+e2e_assert_whole_alert "alert for the missing AYI.wav"
+[ "$(titled_windows)" = 1 ] || e2e_fail "an error box appeared"
 e2e_quit_by_escape
 e2e_log "ok"

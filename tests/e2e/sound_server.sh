@@ -19,16 +19,22 @@ e2e_start_x
 e2e_run_program
 launcher=$(e2e_window_id "QARVEL uşaqlar")
 read -r lx ly lw lh < <(e2e_geometry "$launcher")
-for left in 224 332 116 8; do  # numbers, time, handwriting, board
-    e2e_launcher_click $left
-    sleep 0.5
+for section in "224 1 2 3 . . ." "332 Vaxt" "116 Əlyazma" "8 ABC lövhə"; do
+    e2e_launcher_click "${section%% *}"
+    e2e_wait_window "${section#* }" "${section#* }" 10
 done
+e2e_wait_settled 'ABC lövhə'
 board=$(e2e_window_id 'ABC lövhə')
 read -r bx by bw bh < <(e2e_geometry "$board")
-e2e_click_at $((bx + bw / 2)) $((by + 200))
-sleep 1
+e2e_move_to 5 1075
+e2e_settled_shot "$E2E_TMP/rest.png" "${bw}x$bh+$bx+$by"
+# Tile A's letter: its letter at 58,31 (the middle of the board fell between two tiles).
+e2e_click_at $((bx + 58)) $((by + 31))
+# The click handled: the tile under the pointer is marked.
+e2e_wait_until "the click on the board changed nothing" 5 - eval \
+    'e2e_screenshot "$E2E_TMP/clicked.png"; mogrify -crop "${bw}x$bh+$bx+$by" +repage "$E2E_TMP/clicked.png"; [ "$(differs "$E2E_TMP/rest.png" "$E2E_TMP/clicked.png")" != 0 ]'
 kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended without a sound server"
-[ -z "$(xdotool search --onlyvisible --name '^QARVEL$' 2>/dev/null)" ] || e2e_fail "an error box appeared"
+[ "$(titled_windows)" = 1 ] || e2e_fail "an error box appeared"
 kill "$QARVEL_PID"; wait "$QARVEL_PID" 2>/dev/null || true; QARVEL_PID=""
 unset PULSE_SERVER
 e2e_log "no sound server: the program went on in silence"
@@ -38,11 +44,14 @@ e2e_start_sound
 export QT_QPA_PLATFORM=offscreen
 "$probe" repeat 16 500 >"$E2E_TMP/probe.out" 2>"$E2E_TMP/probe.err" &
 probe_pid=$!
-sleep 1.2
+# Killed while the probe's sounds play.
+e2e_wait_until "the probe plays nothing" 5 "$E2E_TMP/probe.err" eval '[ -n "$(pactl list short sink-inputs 2>/dev/null)" ]'
 pulseaudio --kill 2>/dev/null || true
 for _ in $(seq 30); do pactl info >/dev/null 2>&1 || break; sleep 0.1; done
 e2e_log "sound server killed"
-sleep 1.5
+# Down while at least two of the probe's sounds (every 500 ms) find no server.
+down_since=$(ms)
+while [ $(($(ms) - down_since)) -lt 1100 ]; do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
 e2e_start_sound
 e2e_log "sound server back"
 e2e_record_start

@@ -14,13 +14,9 @@ points_tool="${QARVEL_TRACE_POINTS:-$(dirname "$QARVEL_PROGRAM_DIR")/tests/handw
 [ -x "$points_tool" ] || { e2e_log "no $points_tool: skipped"; exit 77; }
 e2e_start
 e2e_run_program
-e2e_wait_window launcher "QARVEL uşaqlar" 10
 
-e2e_launcher_click 116
-e2e_wait_window handwriting "Əlyazma" 10
+win=$(e2e_open_section 116 "Əlyazma")
 e2e_wait_gone 'ABC lövhə' 10
-e2e_wait_settled "Əlyazma"
-win=$(e2e_window_id "Əlyazma")
 read -r wx wy ww wh < <(e2e_geometry "$win")
 # The 900 x 741 panel is centred in the client area; the picture is its top 900 x 335. On a
 # screen too small for it the whole window is drawn at a scale, the picture with it.
