@@ -2,7 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Figures for the document pane, printed beside their targets; run from the program folder.
+// Printing a sheet from the document pane, printed beside their targets; run from the program
+// folder. (A sheet button to its page on screen is measured on the real program, by bench_real.)
 #include "common.h"
 #include "controls/document_host.h"
 #include "controls/document_pane.h"
@@ -63,10 +64,9 @@ int main(int argc, char **argv)
     qunsetenv("XDG_CONFIG_HOME");
     QApplication app(argc, argv);
     const QString sheet = QFileInfo(QStringLiteral("PDF/B.pdf")).absoluteFilePath();
-    const QString other = QFileInfo(QStringLiteral("PDF/C.pdf")).absoluteFilePath();
-    if (!QFile::exists(sheet) || !QFile::exists(other)) {
-        std::printf("%-38s skipped: no PDF/B.pdf and PDF/C.pdf here\n", "document pane");
-        return 0;
+    if (!QFile::exists(sheet)) {
+        std::printf("document pane: cannot measure: no PDF/B.pdf in %s\n", qPrintable(QDir::currentPath()));
+        return 1;
     }
 
     DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
@@ -76,19 +76,7 @@ int main(int argc, char **argv)
     int drawn = 0;
     QObject::connect(&pane, &DocumentPane::pageDrawn, [&drawn] { ++drawn; });
 
-    // A sheet click to its first page drawn in the pane, switching between two sheets.
-    std::vector<double> open, openStall;
-    for (int i = 0; i < 30; ++i) {
-        drawn = 0;
-        QElapsedTimer t;
-        t.start();
-        pane.navigate(i % 2 ? other : sheet, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        openStall.push_back(runUntil([&] { return drawn > 0; }, 3000));
-        open.push_back(ms(t));
-    }
-    bench::row("sheet click to its first page drawn", open, "ms", "at most 50 ms");
-    bench::row("longest stall while a sheet opens", openStall, "ms", "at most 100 ms");
-
+    // A sheet click to its page on screen is timed on the real program, by bench_real.
     pane.navigate(sheet, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
     runUntil([&] { return pane.showsDocument() && drawn > 0; }, 3000);
     runUntil([] { return false; }, 200);

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Figures for the media layer, each beside its target. Run from the program folder
-// (build/Qarvel20), so the real pictures and sheets are measured.
+// (build/Qarvel20), so the real pictures are measured.
 #include "tests/support/probes.h"
 #include "common.h"
 #include "content/asset_paths.h"
@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageWriter>
-#include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -87,29 +86,6 @@ void resolve()
     bench::row("resolve a path, case mismatch", folded, "us", "-");
 }
 
-void sheet()
-{
-    const QString path = AssetResolver::resolve(QStringLiteral("PDF\\B.pdf"));
-    if (!QFile::exists(path)) {
-        std::printf("%-38s skipped: no PDF\\B.pdf here\n", "open a letter sheet");
-        return;
-    }
-    std::vector<double> v;
-    for (int i = 0; i < 30; ++i) {
-        QElapsedTimer t;
-        t.start();
-        QPdfDocument doc;
-        doc.load(path);
-        const QSizeF page = doc.pagePointSize(0);
-        // The pane shows the page fitted to its width, about 860 pixels.
-        const QImage img = doc.render(0, QSize(860, int(860 * page.height() / page.width())));
-        v.push_back(ms(t));
-        if (img.isNull())
-            return;
-    }
-    bench::row("open a letter sheet to its first page", v, "ms", "at most 50 ms");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -117,6 +93,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     decode();
     resolve();
-    sheet();
     return 0;
 }
