@@ -7,6 +7,7 @@
 # parallel runs never collide), openbox, and a private PulseAudio with a null sink "testsink".
 # Source it and call bench_servers_start; all of it is stopped on exit. A start that fails ends
 # the run with its log.
+export BENCH_TMP
 BENCH_TMP=$(mktemp -d /tmp/qarvel-bench.XXXXXX)
 BENCH_PIDS=()
 

@@ -179,15 +179,17 @@ Memory memoryOf(pid_t root)
     return m;
 }
 
-// Processor time (ns, from the scheduler, finer than clock ticks) and context switches of every
-// thread of every process in the tree.
+// Processor time (ns, from the scheduler, finer than clock ticks) and context switches of each
+// thread of every process in the tree, by thread id: a thread that ends during a sample (a pool
+// thread that expires) must not take its whole past out of the sum.
 struct Cpu {
     double ns = 0, switches = 0;
 };
+using Threads = std::map<pid_t, Cpu>;
 
-Cpu cpuOf(const std::vector<pid_t> &pids)
+Threads cpuOf(const std::vector<pid_t> &pids)
 {
-    Cpu c;
+    Threads out;
     for (pid_t p : pids) {
         const std::string base = "/proc/" + std::to_string(p) + "/task";
         DIR *d = opendir(base.c_str());
@@ -197,7 +199,8 @@ Cpu cpuOf(const std::vector<pid_t> &pids)
             if (e->d_name[0] == '.')
                 continue;
             const std::string task = base + "/" + e->d_name;
-            c.ns += std::atof(readAll(task + "/schedstat").c_str());
+            Cpu &c = out[pid_t(std::atoi(e->d_name))];
+            c.ns = std::atof(readAll(task + "/schedstat").c_str());
             std::istringstream s(readAll(task + "/status"));
             std::string line;
             while (std::getline(s, line))
@@ -206,7 +209,19 @@ Cpu cpuOf(const std::vector<pid_t> &pids)
         }
         closedir(d);
     }
-    return c;
+    return out;
+}
+
+// What the threads did between two looks; one that ended in between counts for nothing.
+Cpu between(const Threads &before, const Threads &after)
+{
+    Cpu d;
+    for (const auto &[tid, b] : after) {
+        const auto a = before.find(tid);
+        d.ns += b.ns - (a == before.end() ? 0 : a->second.ns);
+        d.switches += b.switches - (a == before.end() ? 0 : a->second.switches);
+    }
+    return d;
 }
 
 void stop(Child &c)
@@ -754,12 +769,11 @@ struct IdleFigure {
 
 IdleFigure idle(X &x, pid_t program, pid_t server, double seconds)
 {
-    const std::vector<pid_t> pids = tree(program);
-    const Cpu a = cpuOf(pids), sa = server > 0 ? cpuOf({server}) : Cpu{};
+    const Threads a = cpuOf(tree(program)), sa = server > 0 ? cpuOf({server}) : Threads{};
     x.pumpFor(seconds * 1000);
-    const Cpu b = cpuOf(pids), sb = server > 0 ? cpuOf({server}) : Cpu{};
+    const Cpu d = between(a, cpuOf(tree(program))), sd = between(sa, server > 0 ? cpuOf({server}) : Threads{});
     const double scale = 60.0 / seconds;
-    return {(b.ns - a.ns) / 1e6 * scale, (b.switches - a.switches) / seconds, (sb.ns - sa.ns) / 1e6 * scale};
+    return {d.ns / 1e6 * scale, d.switches / seconds, sd.ns / 1e6 * scale};
 }
 
 pid_t soundServerPid()
@@ -973,7 +987,7 @@ void longRun(X &x, Monitor &mon, const Args &a)
     print("floor: click to its other window drawn", floorSwitch, "ms", "-");
     ratio("section switch / floor (medians)", all, floorSwitch, "-");
     print("sheet button to its page on screen", sheet, "ms", "at most 25 ms");
-    print("  frames that changed the window on the way", sheetChanges, "", "1: nothing in between");
+    print("  frames that changed the window on the way", sheetChanges, "", "button, pane and status line");
     print("floor: click to its labels redrawn", floorRepaint, "ms", "-");
     ratio("sheet to page / floor (medians)", sheet, floorRepaint, "-");
     for (std::size_t r = 0; r < roundRss.size(); ++r)
@@ -1008,10 +1022,15 @@ int main(int argc, char **argv)
         a.runs = std::max(1, std::atoi(r));
     else if (a.quick)
         a.runs = 5;
-    char tmpl[] = "/tmp/bench-real.XXXXXX";
-    if (!mkdtemp(tmpl))
-        cannot("no temporary folder");
-    a.tmp = tmpl;
+    // The programs' logs go to run.sh's scratch folder, which it removes.
+    if (const char *t = std::getenv("BENCH_TMP")) {
+        a.tmp = t;
+    } else {
+        char tmpl[] = "/tmp/bench-real.XXXXXX";
+        if (!mkdtemp(tmpl))
+            cannot("no temporary folder");
+        a.tmp = tmpl;
+    }
 
     X x;
     x.open();
