@@ -361,10 +361,10 @@ public:
     }
     // A click at a point; returns when the server has taken the press and release, the moment
     // that counts as "the click".
-    double click(int x, int y, int button = 1)
+    double click(int x, int y, int button = 1, double settleMs = 30)
     {
         move(x, y);
-        pumpFor(30); // the program's hover handling is not part of the click
+        pumpFor(settleMs); // the program's hover handling is not part of the click
         xcb_test_fake_input(m_c, XCB_BUTTON_PRESS, uint8_t(button), XCB_CURRENT_TIME, m_root, 0, 0, 0);
         xcb_test_fake_input(m_c, XCB_BUTTON_RELEASE, uint8_t(button), XCB_CURRENT_TIME, m_root, 0, 0, 0);
         sync();
@@ -738,13 +738,18 @@ double launcherClick(X &x, int left)
 }
 
 // A's letter on the board: the first tile of the centred board.
-double clickA(X &x)
+std::pair<int, int> letterA(X &x)
 {
     Window *b = x.find(kBoard);
     if (!b)
         cannot("no board window");
     const auto [bx, by] = x.origin(*b);
-    return x.click(bx + b->w / 2 - 449 + 2 + 56, by + b->h / 2 - 370 + 2 + 30);
+    return {bx + b->w / 2 - 449 + 2 + 56, by + b->h / 2 - 370 + 2 + 30};
+}
+double clickA(X &x, double settleMs = 30)
+{
+    const auto [ax, ay] = letterA(x);
+    return x.click(ax, ay, 1, settleMs);
 }
 
 void restPointer(X &x) { x.move(x.screenWidth() - 1, x.screenHeight() - 1); }
@@ -848,6 +853,38 @@ void startups(X &x, Monitor &mon, const Args &a)
     print("first click after start (+2 s) to sound at server", sound, "ms", "at most 10 ms");
     if (lost)
         std::printf("%-44s %d of %zu\n", "  first clicks not heard within 3 s", lost, board.size() + lost);
+
+    // A child who clicks at once: A's letter 100 ms after the board's first frame, while the
+    // program may still be finishing its start.
+    std::vector<double> early;
+    int earlyLost = 0;
+    const int earlyRuns = a.quick ? 3 : 5;
+    for (int i = 0; i < earlyRuns; ++i) {
+        restPointer(x);
+        x.watch({kBoard});
+        mon.start();
+        const double t0 = nowMs();
+        Child c = launch(a.program, {}, a.folder, a.tmp + "/qarvel-early.log");
+        const std::optional<double> first = x.firstFrameAt(kBoard, t0, 15000);
+        if (!first) {
+            mon.stop();
+            stop(c);
+            cannot("the board was not drawn: " + readAll(c.log).substr(0, 2000));
+        }
+        const auto [ax, ay] = letterA(x);
+        x.move(ax, ay);
+        x.pumpUntil(*first + 100, {});
+        const double clicked = clickA(x, 0);
+        if (const auto heard = mon.heardAfter(clicked, 3000))
+            early.push_back(*heard - clicked);
+        else
+            ++earlyLost;
+        mon.stop();
+        stop(c);
+    }
+    print("click 100 ms after the board's first frame", early, "ms", "at most 10 ms, heard every time");
+    if (earlyLost)
+        std::printf("%-44s %d of %d\n", "  such clicks not heard within 3 s", earlyLost, earlyRuns);
 }
 
 // One long run of the program beside one of the floor, on the same screen.
