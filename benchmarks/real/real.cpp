@@ -623,12 +623,12 @@ public:
         m_reads = 0;
         m_samples.clear();
         m_offset = 1e300;
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, 1};
         pa_buffer_attr attr{};
         attr.maxlength = uint32_t(-1);
         attr.fragsize = kChunk * 2; // 5 ms: a short recording comes back at once
         int error = 0;
-        m_pa = pa_simple_new(nullptr, "bench_real", PA_STREAM_RECORD, m_source.c_str(), "monitor", &spec, nullptr,
+        m_pa = pa_simple_new(nullptr, "bench_real", PA_STREAM_RECORD, m_source.c_str(), "monitor", &format, nullptr,
                              &attr, &error);
         if (!m_pa)
             cannot(std::string("no sound server monitor ") + m_source + ": " + pa_strerror(error));
