@@ -433,6 +433,18 @@ public:
         return result;
     }
     int lastChanges() const { return m_changes; }
+    // The frames of a window taken since a moment, with the window's width.
+    std::vector<const Frame *> framesSince(const std::string &prefix, double since, int *width)
+    {
+        std::vector<const Frame *> out;
+        if (Window *w = find(prefix)) {
+            *width = w->w;
+            for (const Frame &f : w->frames)
+                if (f.t >= since)
+                    out.push_back(&f);
+        }
+        return out;
+    }
 
 private:
     xcb_atom_t atom(const char *name)
@@ -768,6 +780,23 @@ std::optional<double> soundOfA(X &x, Monitor &mon)
     return *heard - clicked;
 }
 
+// The share of clearly coloured pixels in a rectangle of a frame: a sheet is drawn in blues and
+// reds, an empty pane only in white and greys.
+double coloured(const Frame &f, int width, int left, int top, int w, int h)
+{
+    int n = 0, all = 0;
+    for (int y = top; y < top + h; ++y)
+        for (int x = left; x < left + w; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+            if (i >= f.px.size())
+                continue;
+            const int r = (f.px[i] >> 16) & 255, g = (f.px[i] >> 8) & 255, b = f.px[i] & 255;
+            n += std::max({r, g, b}) - std::min({r, g, b}) > 60;
+            ++all;
+        }
+    return all ? double(n) / all : 0;
+}
+
 struct IdleFigure {
     double cpuMs = 0, wakeups = 0, serverMs = 0;
 };
@@ -972,7 +1001,7 @@ void longRun(X &x, Monitor &mon, const Args &a)
     }
 
     // Sheets: handwriting, its print button, then sheet buttons B and C in turn.
-    std::vector<double> sheet, sheetChanges, floorRepaint;
+    std::vector<double> sheet, sheetChanges, emptyPane, floorRepaint;
     x.watch({"Əlyazma"});
     launcherClick(x, 116);
     if (!x.drawnAt("Əlyazma", 0, 5000))
@@ -996,6 +1025,25 @@ void longRun(X &x, Monitor &mon, const Args &a)
         if (const auto drawn = x.drawnAt("Çap", clicked, 5000)) {
             sheet.push_back(*drawn - clicked);
             sheetChanges.push_back(x.lastChanges());
+            // How long the pane showed no sheet on the way: the pane lies between the 98-pixel
+            // tool bar and the 100-pixel picture column, and a sheet is coloured at its middle.
+            int width = 0;
+            const std::vector<const Frame *> frames = x.framesSince("Çap", clicked, &width);
+            const auto empty = [&](const Frame *f) {
+                return coloured(*f, width, 1 + 98 + 20, 3 + 60, width - 4 - 98 - 100 - 40, 400) < 0.001;
+            };
+            double from = -1, blank = 0;
+            for (const Frame *f : frames) {
+                if (f->t > *drawn)
+                    break;
+                if (empty(f) && from < 0)
+                    from = f->t;
+                else if (!empty(f) && from >= 0) {
+                    blank += f->t - from;
+                    from = -1;
+                }
+            }
+            emptyPane.push_back(blank);
         }
         x.watch({kFloor});
         if (Window *f = x.find(kFloor)) {
@@ -1025,6 +1073,7 @@ void longRun(X &x, Monitor &mon, const Args &a)
     ratio("section switch / floor (medians)", all, floorSwitch, "-");
     print("sheet button to its page on screen", sheet, "ms", "at most 25 ms");
     print("  frames that changed the window on the way", sheetChanges, "", "button, pane and status line");
+    print("  time the pane showed no sheet on the way", emptyPane, "ms", "0: the old page until the new one");
     print("floor: click to its labels redrawn", floorRepaint, "ms", "-");
     ratio("sheet to page / floor (medians)", sheet, floorRepaint, "-");
     for (std::size_t r = 0; r < roundRss.size(); ++r)
