@@ -124,15 +124,15 @@ THauptform::THauptform(QWidget *parent)
 {
     installAccessibility();
     setObjectName(QStringLiteral("Hauptform"));
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(QString::fromUtf8(Program::title));
     setWindowIcon(windowIconFor(true));
     setFont(tahoma(11));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(ScreenFit::LauncherClientWidth, ScreenFit::LauncherClientHeight);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
-    move(kLayout.designedLeft, Top);
+    move(kLayout.designedLeft, ScreenFit::LauncherTop);
     setProperty(EscapeClosesProperty, true);
     // Hints show whichever of the program's windows is active (at start it is the board).
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -167,11 +167,11 @@ THauptform::~THauptform()
 void THauptform::FormCreate()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    move(leftFor(screen ? screen->geometry().width() : 1024), Top);
+    move(leftFor(screen ? screen->geometry().width() : 1024), ScreenFit::LauncherTop);
     for (std::size_t i = 0; i < kButtons.size(); ++i)
         m_buttons[i]->setGlyph(QStringLiteral(":/launcher/face%1.png").arg(kButtons[i].glyph),
                                PictureButton::Decode::Ahead); // on screen from the start
-    AppTitle::set(QString::fromUtf8(caption));
+    AppTitle::set(QString::fromUtf8(Program::title));
     QPalette tip = QToolTip::palette();
     tip.setColor(QPalette::ToolTipBase, bgr(HintColor));
     tip.setColor(QPalette::ToolTipText, Qt::black);
@@ -201,7 +201,7 @@ void THauptform::setContentScale(double scale)
     m_view->setScale(scale);
     const QSize v = m_view->scaledSize();
     m_view->setGeometry(qRound(2 * scale), qRound(3 * scale), v.width(), v.height());
-    setFixedSize(qRound(ClientWidth * scale), qRound(ClientHeight * scale));
+    setFixedSize(qRound(ScreenFit::LauncherClientWidth * scale), qRound(ScreenFit::LauncherClientHeight * scale));
 }
 
 void THauptform::sectionButtonClick(std::size_t row)

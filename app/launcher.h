@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "frame/screen_fit.h"
 #include "frame/section_window.h"
 
 #include <QWidget>
@@ -17,13 +18,6 @@ class PictureButton;
 class THauptform : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 764;
-    static constexpr int ClientHeight = 117;
-    static constexpr int OuterWidth = 770; // the dialog frame adds three pixels on each side
-    static constexpr int Top = 10;
-    static constexpr const char *caption =
-        "QARVEL uşaqlar üçün Azərbaycan əlifbası - QARVEL the Azerbaijani alphabet for children";
-
     explicit THauptform(QWidget *parent = nullptr);
     ~THauptform() override;
 
@@ -33,7 +27,7 @@ public:
     PictureButton *button(int index) const { return m_buttons[std::size_t(index)]; }
 
     // Left of the launcher on a screen of that width (truncating, negative on a narrow screen).
-    static int leftFor(int screenWidth) { return (screenWidth - OuterWidth) / 2; }
+    static int leftFor(int screenWidth) { return (screenWidth - ScreenFit::DesignedLauncherOuterWidth) / 2; }
 
 protected:
     void closeEvent(QCloseEvent *e) override;

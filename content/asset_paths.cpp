@@ -7,9 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QStringList>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -121,21 +120,9 @@ namespace AssetResolver {
 
 QString mountPointOf(const QString &dir)
 {
-    QString path = QDir(dir).canonicalPath();
-    if (path.isEmpty())
-        return QStringLiteral("/");
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QStringLiteral("/");
-    const dev_t dev = st.st_dev;
-    while (path != QLatin1String("/")) {
-        const QString parent = QFileInfo(path).path();
-        struct stat pst {};
-        if (::stat(QFile::encodeName(parent).constData(), &pst) != 0 || pst.st_dev != dev)
-            break;
-        path = parent;
-    }
-    return path;
+    // The mount table knows bind mounts, which share a device number with the folder above them.
+    const QString root = QStorageInfo(dir).rootPath();
+    return root.isEmpty() ? QStringLiteral("/") : root;
 }
 
 void setRoots(const QString &workDir, const QString &driveRoot, const QString &programDir)

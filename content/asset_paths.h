@@ -26,6 +26,7 @@ void setRoots(const QString &workDir, const QString &driveRoot, const QString &p
 // Back to the process's working directory, its mount point and the program's own folder.
 void resetRoots();
 
-// The mount point of the file system that holds dir: walk up while st_dev stays the same.
+// The mount point of the file system that holds dir, as the mount table gives it; "/" where dir
+// does not exist.
 QString mountPointOf(const QString &dir);
 }

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "controls/document_pane.h"
-#include "controls/document_host.h"
+#include "document/client.h"
 #include "controls/guard.h"
 #include "controls/print_dialog.h"
 
@@ -97,7 +97,7 @@ QIcon glyphIcon(Glyph glyph)
 DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
-    m_host = new DocumentHost(this);
+    m_client = new DocumentClient(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -139,6 +139,11 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     m_view = new PageView(m_stack);
     m_view->setObjectName(name + QStringLiteral("View"));
     connect(m_view, &PageView::pageWanted, this, &DocumentPane::drawPage);
+    // A document still opening after the hold shows the empty page meanwhile.
+    connect(m_view, &PageView::holdEnded, this, [this] {
+        if (m_loading && m_stack->currentWidget() == m_view)
+            m_stack->setCurrentWidget(m_blank);
+    });
     m_notFound = new QLabel(m_stack);
     m_notFound->setObjectName(name + QStringLiteral("NotFound"));
     m_notFound->setAlignment(Qt::AlignCenter);
@@ -158,7 +163,7 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
 
     // The first sheet should not wait for the document process to start; it starts once the
     // event loop runs, so building the windows is not held up by it.
-    QTimer::singleShot(0, m_host, &DocumentHost::warmUp);
+    QTimer::singleShot(0, m_client, &DocumentClient::warmUp);
 }
 
 DocumentPane::~DocumentPane()
@@ -169,26 +174,35 @@ DocumentPane::~DocumentPane()
         lp->waitForFinished(2000);
     }
     // The process and its answers go before the pages they would be drawn on.
-    delete m_host;
-    m_host = nullptr;
+    delete m_client;
+    m_client = nullptr;
 }
 
 void DocumentPane::navigate(const QString &realPath, const QString &shownPath)
 {
-    m_host->cancel(this);
+    m_client->cancel(this);
     m_shownPath = shownPath;
     m_realPath = realPath;
-    m_view->clear();
     if (realPath.isEmpty() || !QFileInfo(realPath).isFile()) {
         m_loading = false;
+        m_view->clear();
         showNotFound(Why::Missing);
         return;
     }
     m_loading = true;
-    m_stack->setCurrentWidget(m_blank);
-    m_host->load(this, realPath, [this](const DocumentHost::Answer &answer) {
+    // A sheet on screen stays there until the next one is drawn in its place.
+    if (m_stack->currentWidget() == m_view) {
+        m_view->hold();
+    } else {
+        m_view->clear();
+        m_stack->setCurrentWidget(m_blank);
+    }
+    // The first page is drawn with the opening, at the size the view will show it at.
+    const QSize room = m_openingFit == PageView::Fit::Custom ? QSize() : m_view->roomIn(m_stack->contentsRect().size(), m_openingFit);
+    m_client->load(this, realPath, room, m_openingFit == PageView::Fit::WholePage, [this](const DocumentClient::Answer &answer) {
         m_loading = false;
         if (!answer.ok) {
+            m_view->clear();
             showNotFound(answer.why);
             return;
         }
@@ -203,10 +217,10 @@ void DocumentPane::drawPage(int page, QSize size)
 {
     if (m_realPath.isEmpty() || !showsDocument())
         return;
-    m_host->render(this, m_realPath, page, size, [this](const DocumentHost::Answer &answer) {
+    m_client->render(this, m_realPath, page, size, [this](const DocumentClient::Answer &answer) {
         if (!answer.ok) {
             // A page that cannot be drawn in time makes the whole file damaged for the child.
-            m_host->cancel(this);
+            m_client->cancel(this);
             m_view->clear();
             showNotFound(answer.why);
             return;
@@ -239,7 +253,7 @@ void DocumentPane::showNotFound(Why why)
     emit notFoundShown();
 }
 
-bool DocumentPane::showsDocument() const { return m_stack && m_stack->currentWidget() == m_view; }
+bool DocumentPane::showsDocument() const { return m_stack && m_stack->currentWidget() == m_view && !m_loading; }
 bool DocumentPane::showsNotFound() const { return m_stack && m_stack->currentWidget() == m_notFound; }
 QString DocumentPane::notFoundText() const { return m_notFound ? m_notFound->text() : QString(); }
 int DocumentPane::pageCount() const { return showsDocument() ? m_view->pageCount() : 0; }

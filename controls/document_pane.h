@@ -10,7 +10,7 @@
 #include "controls/page_view.h"
 #include "document/protocol.h"
 
-class DocumentHost;
+class DocumentClient;
 class QAction;
 class QLabel;
 class QProcess;
@@ -20,7 +20,7 @@ struct PrintChoice;
 
 // Shows a PDF inside a window, like a browser's PDF viewer: it scrolls, fits the page width or
 // the whole page, zooms, turns pages and prints. The document is opened and drawn by the
-// document process (DocumentHost), so a damaged file never holds the window: one that does not
+// document process (DocumentClient), so a damaged file never holds the window: one that does not
 // open or draw in time shows the pane's own message page, as a missing file does, saying what is
 // wrong: not there, not to be read, locked with a password, or damaged.
 class DocumentPane : public QWidget {
@@ -38,6 +38,7 @@ public:
     // How a newly opened document is fitted (the page width unless told otherwise).
     void setOpeningFit(PageView::Fit fit) { m_openingFit = fit; }
 
+    // Opened and shown; not while the next document opens, even with the last one still held on screen.
     bool showsDocument() const;
     bool showsNotFound() const;
     // Waiting for the document process to open the document.
@@ -49,7 +50,7 @@ public:
     int currentPage() const;
     PageView *view() const { return m_view; }
     QAction *printAction() const { return m_printAction; }
-    DocumentHost *host() const { return m_host; }
+    DocumentClient *client() const { return m_client; }
 
     // The same sheet is printed at most once in this time, counted from the last print handed
     // on: thirty clicks of a child make one copy, not thirty.
@@ -89,7 +90,7 @@ private:
     QString fileName() const;
     void watchPrinter(QProcess *lp, const QString &fileName, const QString &printer);
 
-    DocumentHost *m_host = nullptr;
+    DocumentClient *m_client = nullptr;
     QToolBar *m_tools = nullptr;
     QAction *m_printAction = nullptr;
     QStackedWidget *m_stack = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 constexpr int kMargin = 6;  // around the pages and between them
@@ -28,6 +29,7 @@ PageView::PageView(QWidget *parent) : QAbstractScrollArea(parent)
 
 void PageView::setPages(const QList<QSizeF> &pointSizes)
 {
+    m_heldForPages = false;
     m_points = pointSizes;
     m_pictures.clear();
     m_asked.clear();
@@ -37,7 +39,34 @@ void PageView::setPages(const QList<QSizeF> &pointSizes)
     viewport()->update();
 }
 
-void PageView::clear() { setPages({}); }
+void PageView::clear()
+{
+    m_held = QPixmap();
+    setPages({});
+}
+
+void PageView::hold()
+{
+    // A second click while the first sheet is still on its way keeps the picture already held.
+    // The pages stay laid out as they are, scroll bars and all, so the picture still fits.
+    if (m_held.isNull() && !m_points.isEmpty())
+        m_held = viewport()->grab();
+    if (m_held.isNull()) {
+        clear();
+        return;
+    }
+    m_heldForPages = true;
+    const quint64 hold = ++m_holding;
+    QTimer::singleShot(kHoldMs, this, [this, hold] {
+        if (hold != m_holding || m_held.isNull())
+            return;
+        m_held = QPixmap();
+        if (m_heldForPages) // the last document is not shown again, as if it were still there
+            clear();
+        viewport()->update();
+        emit holdEnded();
+    });
+}
 
 void PageView::setFit(Fit fit)
 {
@@ -60,24 +89,23 @@ qreal PageView::scale() const
         return 1.0;
     if (m_fit == Fit::Custom)
         return m_zoom * kScreenDpi / kPointsPerInch;
-    qreal widest = 1, tallest = 1;
-    for (const QSizeF &p : m_points) {
-        widest = qMax(widest, p.width());
-        tallest = qMax(tallest, p.height());
-    }
-    const QSize room = viewport()->size() - QSize(2 * kMargin, 2 * kMargin);
-    qreal s = qMax<qreal>(0.05, room.width() / widest);
-    if (m_fit == Fit::WholePage)
-        s = qMin(s, qMax<qreal>(0.05, room.height() / tallest));
-    return s;
+    return DocumentWire::fittedScale(m_points, room(), m_fit == Fit::WholePage);
+}
+
+QSize PageView::room() const { return viewport()->size() - QSize(2 * kMargin, 2 * kMargin); }
+
+QSize PageView::roomIn(QSize outer, Fit fit) const
+{
+    const int frame = 2 * frameWidth() + 2 * kMargin;
+    const int bar = fit == Fit::Width ? verticalScrollBar()->sizeHint().width() : 0;
+    return outer - QSize(frame + bar, frame);
 }
 
 QSize PageView::pageSize(int page) const
 {
     if (page < 0 || page >= m_points.size())
         return QSize();
-    const QSizeF px = m_points[page] * scale();
-    return QSize(qMax(1, qRound(px.width())), qMax(1, qRound(px.height())));
+    return DocumentWire::pixelSize(m_points[page], scale());
 }
 
 void PageView::relayout()
@@ -169,6 +197,23 @@ void PageView::paintEvent(QPaintEvent *)
     p.fillRect(viewport()->rect(), kBackground);
     const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QRect seen(offset, viewport()->size());
+    if (!m_held.isNull()) {
+        // The pages in view are asked for; the old document stays until each has its picture.
+        bool ready = !m_heldForPages && !m_points.isEmpty();
+        for (int k = 0; k < m_points.size() && !m_heldForPages; ++k) {
+            const QRect r = pageRect(k);
+            if (!r.intersects(seen))
+                continue;
+            const QImage picture = m_pictures.value(k);
+            ready = ready && !picture.isNull();
+            askFor(k, r.size(), picture.size());
+        }
+        if (!ready) {
+            p.drawPixmap(0, 0, m_held);
+            return;
+        }
+        m_held = QPixmap();
+    }
     for (int k = 0; k < m_points.size(); ++k) {
         const QRect r = pageRect(k);
         if (!r.intersects(seen))

@@ -97,3 +97,14 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
     FocusRing::paint(this, p);
 }
+
+PictureBox *pictureBox(QWidget *parent, const char *name, const Box &box, const QString &resource, const char *hint)
+{
+    auto *b = new PictureBox(parent, QString::fromLatin1(name));
+    place(b, box);
+    if (!resource.isEmpty())
+        b->setCarriedPicture(resource);
+    if (hint)
+        b->setToolTip(QString::fromUtf8(hint));
+    return b;
+}

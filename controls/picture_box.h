@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "controls/geometry.h"
 #include "controls/mouse_control.h"
 #include <QImage>
 #include <future>
@@ -51,3 +52,8 @@ private:
     bool m_center = false;
     bool m_autoSize = false;
 };
+
+// A picture box named and placed as a layout table gives it, with its carried picture and its
+// hint (UTF-8) where there are any.
+PictureBox *pictureBox(QWidget *parent, const char *name, const Box &box, const QString &resource = QString(),
+                       const char *hint = nullptr);

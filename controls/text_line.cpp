@@ -58,3 +58,15 @@ void TextLine::focusInEvent(QFocusEvent *e)
     QWidget::focusInEvent(e);
     emit entered();
 }
+
+TextLine *textBox(QWidget *parent, const char *name, const Box &box, const QFont &font, BgrColor text,
+                  BgrColor background, const QString &startText)
+{
+    auto *t = new TextLine(parent, QString::fromLatin1(name));
+    place(t, box);
+    t->setFont(font);
+    t->setColors(text, background);
+    t->setAlignment(Qt::AlignCenter);
+    t->setText(startText);
+    return t;
+}

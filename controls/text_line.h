@@ -4,6 +4,7 @@
 
 #pragma once
 #include "content/colors.h"
+#include "controls/geometry.h"
 #include <QWidget>
 
 // A one-line, read-only text box: centred text, its own colours, no frame, no word wrap.
@@ -37,3 +38,8 @@ private:
     BgrColor m_background = Colors::White;
     Qt::Alignment m_alignment = Qt::AlignCenter;
 };
+
+// A text box named and placed as a layout table gives it, its text centred in its own font and
+// colours.
+TextLine *textBox(QWidget *parent, const char *name, const Box &box, const QFont &font, BgrColor text,
+                  BgrColor background, const QString &startText = QString());

@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "document/engine.h"
+#include "document/page_buffer.h"
 #include "document/protocol.h"
 
 #include <QPdfDocument>
 #include <QPainter>
 
 #include <QFile>
+#include <QtEndian>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -73,8 +75,7 @@ QList<QSizeF> DocumentEngine::pageSizes() const
 
 QImage DocumentEngine::render(int page, QSize size) const
 {
-    if (page < 0 || page >= m_pages || size.width() < 1 || size.height() < 1 || size.width() > DocumentWire::kMaxPageSide
-        || size.height() > DocumentWire::kMaxPageSide || qint64(size.width()) * size.height() > DocumentWire::kMaxPagePixels)
+    if (page < 0 || page >= m_pages || !DocumentWire::pageSizeAllowed(size))
         return QImage();
     QImage drawn = m_document->render(page, size);
     if (drawn.isNull())
@@ -133,36 +134,20 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-// The Page frame as encode() would make it, the pixels written straight from the picture.
-bool writePage(int out, quint32 id, qint32 page, const QImage &image)
-{
-    using namespace DocumentWire;
-    const qsizetype rowBytes = qsizetype(image.width()) * 4;
-    const quint32 pixels = quint32(rowBytes * image.height());
-    QByteArray head;
-    {
-        QDataStream s(&head, QIODevice::WriteOnly);
-        s.setVersion(QDataStream::Qt_6_0);
-        s << quint8(Kind::Page) << id << page << qint32(image.width()) << qint32(image.height()) << pixels;
-    }
-    QByteArray length(4, Qt::Uninitialized);
-    qToLittleEndian<quint32>(quint32(head.size()) + pixels, length.data());
-    if (!writeAll(out, length + head))
-        return false;
-    if (image.bytesPerLine() == rowBytes)
-        return writeAll(out, QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()), qsizetype(pixels)));
-    for (int y = 0; y < image.height(); ++y)
-        if (!writeAll(out, QByteArray::fromRawData(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes)))
-            return false;
-    return true;
-}
-
 } // namespace
 
-int runDocumentProcess(int in, int out)
+int runDocumentProcess(int in, int out, int pages)
 {
     using namespace DocumentWire;
     DocumentEngine engine;
+    // The picture goes into the page buffer from where it lies: a copy of a page at the largest
+    // size would not fit under the address-space cap beside the page.
+    auto drawn = [&](quint32 id, int page, QSize size) -> Message {
+        const QImage image = engine.render(page, size);
+        if (!image.isNull() && writePagePicture(pages, image))
+            return Page{id, page, image.size()};
+        return Failed{id, Reason::Damaged};
+    };
     for (;;) {
         char head[4];
         if (!readAll(in, head, 4))
@@ -173,43 +158,36 @@ int runDocumentProcess(int in, int out)
         QByteArray body(qsizetype(size), Qt::Uninitialized);
         if (!readAll(in, body.data(), size))
             return 0;
-        QDataStream s(body);
-        s.setVersion(QDataStream::Qt_6_0);
-        quint8 kind = 0;
-        quint32 id = 0;
-        s >> kind >> id;
-        QByteArray answer;
-        if (Kind(kind) == Kind::Load) {
-            QString path;
-            s >> path;
+        const std::optional<Message> request = decode(body);
+        if (!request)
+            return 2;
+        Message answer = Failed{idOf(*request), Reason::Damaged};
+        if (const auto *load = std::get_if<LoadRequest>(&*request)) {
             // A load reads the file again: it may have changed since it was last opened.
             engine.close();
             Reason why = Reason::Damaged;
-            if (s.status() == QDataStream::Ok && engine.load(path, &why))
-                answer = encode(Kind::Loaded, id, qint32(engine.pageCount()), engine.pageSizes());
-            else
-                answer = encode(Kind::Failed, id, quint8(why));
-        } else if (Kind(kind) == Kind::Render) {
-            QString path;
-            qint32 page = 0, width = 0, height = 0;
-            s >> path >> page >> width >> height;
-            Reason why = Reason::Damaged;
-            const QImage image = s.status() == QDataStream::Ok && engine.load(path, &why)
-                ? engine.render(page, QSize(width, height))
-                : QImage();
-            if (image.isNull()) {
-                answer = encode(Kind::Failed, id, quint8(why));
+            if (!engine.load(load->path, &why)) {
+                answer = Failed{load->id, why};
             } else {
-                // The picture goes onto the pipe from where it lies: a copy of a page at the
-                // largest size would not fit under the address-space cap beside the page.
-                if (!writePage(out, id, page, image))
+                const QList<QSizeF> sizes = engine.pageSizes();
+                if (!writeAll(out, encode(Loaded{load->id, sizes})))
                     return 0;
-                continue;
+                if (load->room.isEmpty())
+                    continue;
+                // The first page goes on at once, at the size the pane lays it out at: the pane
+                // would ask for it as soon as it has the sizes.
+                const QSize size = pixelSize(sizes.value(0), fittedScale(sizes, load->room, load->wholePage));
+                if (!pageSizeAllowed(size))
+                    continue;
+                answer = drawn(load->id, 0, size);
             }
+        } else if (const auto *render = std::get_if<RenderRequest>(&*request)) {
+            Reason why = Reason::Damaged;
+            answer = engine.load(render->path, &why) ? drawn(render->id, render->page, render->size) : Failed{render->id, why};
         } else {
-            return 2;
+            return 2; // an answer sent as a request: not the pane on the other end
         }
-        if (!writeAll(out, answer))
+        if (!writeAll(out, encode(answer)))
             return 0;
     }
 }

@@ -20,7 +20,7 @@ class QPdfDocument;
 class DocumentEngine {
 public:
     // More pages than a sheet or a rhyme could have: such a file is treated as damaged.
-    static constexpr int kMaxPages = 500;
+    static constexpr int kMaxPages = DocumentWire::kMaxPages;
 
     DocumentEngine();
     ~DocumentEngine();
@@ -40,5 +40,6 @@ private:
     QString m_path;
 };
 
-// The process's whole life: answers frames from in until it closes. Returns the exit code.
-int runDocumentProcess(int in, int out);
+// The process's whole life: answers the requests read from in on out, the pictures of pages
+// going into the page buffer behind pages (page_buffer.h), until in closes. Returns the exit code.
+int runDocumentProcess(int in, int out, int pages);

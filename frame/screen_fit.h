@@ -26,10 +26,15 @@ inline constexpr int SectionClientHeight = 741;
 inline constexpr int SectionTop = 164;
 // Designed window frames (the launcher's dialog frame, the sections' sizeable frame), used until
 // the window manager tells the real ones.
-inline const QMargins DesignedLauncherFrame{3, 26, 3, 3};
-inline const QMargins DesignedSectionFrame{8, 31, 8, 8};
+inline constexpr QMargins DesignedLauncherFrame{3, 26, 3, 3};
+inline constexpr QMargins DesignedSectionFrame{8, 31, 8, 8};
+inline constexpr int DesignedLauncherOuterWidth =
+    LauncherClientWidth + DesignedLauncherFrame.left() + DesignedLauncherFrame.right();
+inline constexpr int DesignedSectionOuterWidth =
+    SectionClientWidth + DesignedSectionFrame.left() + DesignedSectionFrame.right();
 // Space between the launcher's frame and the section's at the designed places.
-inline constexpr int DesignedGap = SectionTop - LauncherTop - LauncherClientHeight - 29;
+inline constexpr int DesignedGap =
+    SectionTop - LauncherTop - LauncherClientHeight - DesignedLauncherFrame.top() - DesignedLauncherFrame.bottom();
 // The smallest factor worth drawing at; below it the windows simply overflow.
 inline constexpr double MinimumScale = 0.4;
 

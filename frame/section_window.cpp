@@ -95,8 +95,8 @@ SectionWindow::SectionWindow(const SectionLook &look, QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowIcon(windowIconFor(look.applicationIcon));
     setFont(tahoma(11));
-    resize(ClientWidth, ClientHeight);
-    move(DesignedTop, DesignedTop); // Left is replaced by the creation step
+    resize(ScreenFit::SectionClientWidth, ScreenFit::SectionClientHeight);
+    move(ScreenFit::SectionTop, ScreenFit::SectionTop); // Left is replaced by the creation step
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("scroll"));
@@ -120,13 +120,13 @@ void SectionWindow::centreHorizontally()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 1024;
-    const int outer = frameGeometry().width() > width() ? frameGeometry().width() : OuterWidth;
+    const int outer = frameGeometry().width() > width() ? frameGeometry().width() : ScreenFit::DesignedSectionOuterWidth;
     move(centredLeft(screenWidth, outer), y());
 }
 
 void SectionWindow::create()
 {
-    move(0, DesignedTop);
+    move(0, ScreenFit::SectionTop);
     centreHorizontally();
     guarded([this] { FormCreate(); });
     nameControls(this);
@@ -183,7 +183,7 @@ void SectionWindow::setContentScale(double scale)
 
 QSize SectionWindow::scaledClientSize() const
 {
-    return QSize(qRound(ClientWidth * m_scale), qRound(ClientHeight * m_scale));
+    return QSize(qRound(ScreenFit::SectionClientWidth * m_scale), qRound(ScreenFit::SectionClientHeight * m_scale));
 }
 
 void SectionWindow::placePanel()

@@ -5,6 +5,7 @@
 #pragma once
 #include "content/colors.h"
 #include "controls/panel.h"
+#include "frame/screen_fit.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -23,8 +24,8 @@ struct SectionLook {
     const char *title = "";       // first part of the caption
     int captionGap = 42;          // blanks after the title: 42, the board 40
     const char *panelName = "";   // main panel, e.g. "PanelTAFEL"
-    int panelWidth = 900;
-    int panelHeight = 741;
+    int panelWidth = ScreenFit::SectionClientWidth;
+    int panelHeight = ScreenFit::SectionClientHeight;
     BgrColor panelColor;
     bool panelFillsClient = false; // print sheets and rhyme
     bool framedEdge = false;      // lowered outer + raised inner bevel in a single border
@@ -39,11 +40,6 @@ struct SectionLook {
 class SectionWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 900;
-    static constexpr int ClientHeight = 741;
-    static constexpr int OuterWidth = 916;
-    static constexpr int DesignedTop = 164;
-
     explicit SectionWindow(const SectionLook &look, QWidget *parent = nullptr);
 
     // Runs the common creation steps, then the section's own inside the guard.

@@ -8,10 +8,11 @@
 # end-to-end scripts (they start their own Xvfb and PulseAudio), then the same suite under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz harness for a bounded time,
 # then the benchmarks' figures.
-# QARVEL_QUICK=1 stops after the first step.
+# QARVEL_QUICK=1 stops after the first step. QARVEL_NO_DEPS=1 leaves out the install step, for
+# a machine that already has everything (a missing package then shows as a failing test).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh" test
+[ "${QARVEL_NO_DEPS:-0}" = 1 ] || "$root/scripts/deps.sh" test
 
 echo "== build and test"
 "$root/scripts/build.sh" -DQARVEL_GENERATORS=ON
@@ -20,7 +21,10 @@ echo "== build and test"
 
 echo "== the same suite under ASan and UBSan"
 QARVEL_BUILD_DIR="$root/build-asan" QARVEL_BUILD_TYPE=Debug "$root/scripts/build.sh" -DQARVEL_SANITIZE=ON
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+# intercept_tls_get_addr=0: GCC 12's runtime can take a malloc'd block for an old glibc's TLS
+# header and read a length from it, and LeakSanitizer's tracer then dies on SIGSEGV at exit
+# ("Tracer caught signal 11") after every test has passed: seen in tst_numbers on two cores.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The long end-to-end runs look for rare faults of behaviour, which the first pass covers in

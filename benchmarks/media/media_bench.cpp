@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Figures for the media layer, each beside its target. Run from the program folder
-// (build/Qarvel20), so the real pictures are measured.
+// (build/Qarvel20), so the real pictures are measured. A sheet is opened and drawn by the
+// document process: benchmarks/document measures that, from the click to the page on screen.
 #include "tests/support/probes.h"
 #include "common.h"
 #include "content/asset_paths.h"

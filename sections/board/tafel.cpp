@@ -42,18 +42,6 @@ Panel *textFrame(QWidget *parent, const char *name, const Box &b)
     return p;
 }
 
-TextLine *textBox(Panel *frame, const char *name, const Box &b, int fontPx, BgrColor textColor, BgrColor background,
-                  const char *startText)
-{
-    auto *t = new TextLine(frame, QString::fromLatin1(name));
-    place(t, b);
-    t->setFont(tahoma(fontPx));
-    t->setColors(textColor, background);
-    t->setAlignment(Qt::AlignCenter);
-    t->setText(QString::fromUtf8(startText));
-    return t;
-}
-
 } // namespace
 
 TForm_Tafel::~TForm_Tafel() { MouseControl::silenceWithin(this); }
@@ -150,10 +138,11 @@ void TForm_Tafel::buildPanes()
 void TForm_Tafel::buildTextBoxes()
 {
     m_nameFrame = textFrame(mainPanel(), "PanelElyazma", kNameFrameBox);
-    m_name = textBox(m_nameFrame, "TextName", kNameBox, kNameFontPx, Colors::Yellow, kNameBackground, kNameStartText);
+    m_name = textBox(m_nameFrame, "TextName", kNameBox, tahoma(kNameFontPx), Colors::Yellow, kNameBackground,
+                     QString::fromUtf8(kNameStartText));
     m_stripFrame = textFrame(mainPanel(), "PanelTextPlus", kStripFrameBox);
-    m_strip = textBox(m_stripFrame, "TextPlus", kStripBox, kStripFontPx, Colors::White, kStripBackground,
-                      kStripStartText);
+    m_strip = textBox(m_stripFrame, "TextPlus", kStripBox, tahoma(kStripFontPx), Colors::White, kStripBackground,
+                      QString::fromUtf8(kStripStartText));
     // What each box is, for screen readers, which read the text itself as its name.
     m_name->setAccessibleDescription(QStringLiteral("açar söz"));
     m_strip->setAccessibleDescription(QStringLiteral("sözlər"));

@@ -64,16 +64,6 @@ constexpr BgrColor kPanelColor = Colors::DarkBlue;
 constexpr BgrColor kLinkColor = BgrColor{0xFFCC99};
 constexpr BgrColor kLinkHoverColor = Colors::White;
 
-PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const char *resource, const char *hint)
-{
-    auto *box = new PictureBox(parent, QString::fromLatin1(name));
-    place(box, b);
-    box->setCarriedPicture(QString::fromLatin1(resource));
-    if (hint)
-        box->setToolTip(QString::fromUtf8(hint));
-    return box;
-}
-
 Label *label(QWidget *parent, const char *name, const QString &text, const QFont &font, BgrColor color)
 {
     auto *l = new Label(parent, QString::fromLatin1(name), text);
@@ -183,12 +173,8 @@ void TForm_Info::buildControls()
     m_sbLogo = faceButton(m_board, "SB_Logo", kLogoBox, "ilkin rəng");
     FocusRing::joinGrid(m_sbLogo, "colours");
     connect(m_sbLogo, &QAbstractButton::clicked, this, guard([this] { SB_LogoClick(); }));
-    m_heading = new TextLine(m_board, QStringLiteral("TextFarbe2"));
-    place(m_heading, kHeadingBox);
-    m_heading->setFont(tahoma(24, true));
-    m_heading->setColors(Colors::White, Colors::Red);
-    m_heading->setAlignment(Qt::AlignCenter);
-    m_heading->setText(QString::fromUtf8(ColorBoard::kHeading));
+    m_heading = textBox(m_board, "TextFarbe2", kHeadingBox, tahoma(24, true), Colors::White, Colors::Red,
+                        QString::fromUtf8(ColorBoard::kHeading));
     m_heading->setAccessibleDescription(QStringLiteral("rəngin adı"));
 
     m_ornamentPanel = innerPanel(panel, "Panel_Ornament", kOrnamentPanelBox, ColorBoard::kOrnamentColor);

@@ -47,25 +47,6 @@ constexpr BgrColor kNumberColor = Colors::DarkBlue;
 constexpr BgrColor kPlusColor = Colors::Crimson;
 constexpr const char *kStartWord = "1 2 3 . . .";
 
-PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b, const QString &resource)
-{
-    auto *box = new PictureBox(parent, QString::fromLatin1(name));
-    place(box, b);
-    if (!resource.isEmpty())
-        box->setCarriedPicture(resource);
-    return box;
-}
-
-TextLine *textBox(QWidget *parent, const char *name, const Box &b)
-{
-    auto *t = new TextLine(parent, QString::fromLatin1(name));
-    place(t, b);
-    t->setFont(tahoma(51, true));
-    t->setColors(Colors::Red, Colors::White);
-    t->setAlignment(Qt::AlignCenter);
-    return t;
-}
-
 } // namespace
 
 TForm_Zahlen::TForm_Zahlen(QWidget *parent) : SectionWindow(look, parent)
@@ -78,7 +59,7 @@ void TForm_Zahlen::buildControls()
     Panel *panel = mainPanel();
 
     // The tile of the thousand display; it is never shown itself, only painted from.
-    m_kachel = pictureBox(surface(), "ImageKachel", kKachelBox, QString());
+    m_kachel = pictureBox(surface(), "ImageKachel", kKachelBox);
     m_kachel->setAutoSize(true);
     m_kachel->setCarriedPicture(QStringLiteral(":/numbers/ImageKachel.bmp"));
     m_kachel->hide();
@@ -90,7 +71,7 @@ void TForm_Zahlen::buildControls()
         m_covers[k] = pictureBox(panel, c.name, {c.left, Numbers::kCoverTop, Numbers::kCoverWidth, Numbers::kCoverFull},
                                  QStringLiteral(":/numbers/cover%1.png").arg(k));
     }
-    m_plus = pictureBox(panel, "ImagePlus", kPlusBox, QString());
+    m_plus = pictureBox(panel, "ImagePlus", kPlusBox);
     m_plus->setStretch(true);
     m_hesab = pictureBox(panel, "ImageHesab", kHesabBox, QStringLiteral(":/numbers/ImageHesab.jpg"));
     m_hesab->hide();
@@ -131,9 +112,9 @@ void TForm_Zahlen::buildControls()
 
     m_bedeutung = innerPanel(panel, "PanelBedeutung", kBedeutungBox, Colors::Silver);
     m_bedeutung->setEnabled(false); // neither text box takes input
-    m_ziffern = textBox(m_bedeutung, "LabelZiffern", kZiffernBox);
-    m_wort = textBox(m_bedeutung, "TextZiffern", kWortBox);
-    m_wort->setText(QString::fromLatin1(kStartWord));
+    m_ziffern = textBox(m_bedeutung, "LabelZiffern", kZiffernBox, tahoma(51, true), Colors::Red, Colors::White);
+    m_wort = textBox(m_bedeutung, "TextZiffern", kWortBox, tahoma(51, true), Colors::Red, Colors::White,
+                     QString::fromLatin1(kStartWord));
     m_ziffern->setAccessibleDescription(QStringLiteral("rəqəmlər"));
     m_wort->setAccessibleDescription(QStringLiteral("ədədin adı"));
 

@@ -129,10 +129,10 @@ void TForm_Cap::buildControls()
 
     m_letters = new QButtonGroup(this);
     m_letters->setExclusive(true);
-    for (const SheetRow &row : PrintSheets::kLetters) {
-        auto *b = new PictureButton(m_letterPanel, QString::fromLatin1(row.button));
+    for (const SheetRow &row : PrintSheets::letterRows()) {
+        auto *b = new PictureButton(m_letterPanel, row.button);
         b->setGeometry(row.left, row.top, PrintSheets::kLetterSize, PrintSheets::kLetterSize);
-        b->setCaption(QString::fromUtf8(row.caption), tahoma(19, true), row.color);
+        b->setCaption(row.caption, tahoma(19, true), row.color);
         b->setAccessibleDescription(QStringLiteral("Vərəqi göstər"));
         b->setCheckable(true);
         // The letter of the sheet shown lights up in the yellow of the status line; vowels and
@@ -145,24 +145,25 @@ void TForm_Cap::buildControls()
 
     m_pictures = new QButtonGroup(this);
     m_pictures->setExclusive(true);
-    auto pictureButton = [this](const char *name, const char *hint, int left, int top) {
-        auto *b = new PictureButton(m_picturePanel, QString::fromLatin1(name));
+    auto pictureButton = [this](const QString &name, const QString &hint, int left, int top) {
+        auto *b = new PictureButton(m_picturePanel, name);
         b->setGeometry(left, top, PrintSheets::kPictureWidth, PrintSheets::kPictureHeight);
-        b->setGlyph(QStringLiteral(":/print_sheets/%1.png").arg(QString::fromLatin1(name)));
+        b->setGlyph(QStringLiteral(":/print_sheets/%1.png").arg(name));
         b->setFlat(true);
-        b->setToolTip(QString::fromUtf8(hint));
+        b->setToolTip(hint);
         b->setCheckable(true);
         b->setDownLook(Colors::Yellow);
         FocusRing::joinGrid(b, "sheets");
         m_pictures->addButton(b);
         return b;
     };
-    for (const SheetRow &row : PrintSheets::kGeneral) {
+    for (const SheetRow &row : PrintSheets::generalRows()) {
         PictureButton *b = pictureButton(row.button, row.caption, row.left, row.top);
         connect(b, &QAbstractButton::clicked, this, guard([this, &row] { sheetClick(row); }));
     }
-    findChild<PictureButton *>(QString::fromLatin1(PrintSheets::kGeneral[0].button))->setChecked(true);
-    m_handwriting = pictureButton(PrintSheets::kHandwritingButton, PrintSheets::kHandwritingHint,
+    findChild<PictureButton *>(PrintSheets::generalRows()[0].button)->setChecked(true);
+    m_handwriting = pictureButton(QString::fromLatin1(PrintSheets::kHandwritingButton),
+                                  QString::fromUtf8(PrintSheets::kHandwritingHint),
                                   PrintSheets::kHandwritingLeft, PrintSheets::kHandwritingDesignTop);
     connect(m_handwriting, &QAbstractButton::clicked, this, guard([this] { ELyazmaClick(); }));
 
@@ -210,11 +211,11 @@ QString TForm_Cap::statusText() const
 
 void TForm_Cap::sheetClick(const SheetRow &row)
 {
-    const AssetFile sheet = findAsset(QString::fromUtf8(row.sheet));
+    const AssetFile sheet = findAsset(row.sheet);
     // The pane is asked first, whether or not the file is there.
     m_pane->navigate(sheet.realPath, sheet.tablePath);
     if (sheet.present) {
-        m_statusField->setText(QString::fromUtf8(PrintSheets::kStatusLead) + QString::fromUtf8(row.shownAs));
+        m_statusField->setText(QString::fromUtf8(PrintSheets::kStatusLead) + row.shownAs);
         return;
     }
     // The status line keeps naming the sheet shown before.

@@ -82,13 +82,6 @@ QString utf8(const char *text)
     return QString::fromUtf8(text);
 }
 
-PictureBox *pictureBox(QWidget *parent, const char *name, const Box &b)
-{
-    auto *box = new PictureBox(parent, QString::fromLatin1(name));
-    place(box, b);
-    return box;
-}
-
 // The teal panels that hold the buttons and the clock.
 Panel *tealPanel(QWidget *parent, const char *name, const Box &b, const char *hint)
 {

@@ -10,6 +10,64 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+// Folders bound onto others inside a temporary folder, in a mount namespace of this process's
+// own so that nothing outside it sees them. Only root can make one: a user namespace would do for
+// anyone else, but a process with threads (Qt Test's watchdog) cannot enter one.
+class BindMounts {
+public:
+    BindMounts()
+    {
+        m_base = QDir(m_dir.path()).canonicalPath();
+        // Mounts made from here on stay in this namespace.
+        if (::unshare(CLONE_NEWNS) != 0)
+            fail(QStringLiteral("no private mount namespace"));
+        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            fail(QStringLiteral("cannot make the mounts private"));
+    }
+    ~BindMounts()
+    {
+        for (const QString &target : m_targets)
+            ::umount2(QFile::encodeName(target).constData(), MNT_DETACH);
+    }
+    void bind(const QString &from, const QString &onto)
+    {
+        if (!m_failure.isEmpty())
+            return;
+        const QString source = m_base + QLatin1Char('/') + from;
+        const QString target = m_base + QLatin1Char('/') + onto;
+        QDir().mkpath(source + QStringLiteral("/Qarvel20/PDF"));
+        QDir().mkpath(target);
+        if (::mount(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), nullptr, MS_BIND,
+                    nullptr) != 0) {
+            fail(QStringLiteral("cannot bind %1 onto %2").arg(source, target));
+            return;
+        }
+        m_targets << target;
+    }
+    QString base() const { return m_base; }
+    QString failure() const { return m_failure; }
+
+private:
+    void fail(const QString &what) { m_failure = what + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno)); }
+
+    QTemporaryDir m_dir;
+    QString m_base;
+    QString m_failure;
+    QStringList m_targets;
+};
+
+} // namespace
+
 class TstContent : public QObject {
     Q_OBJECT
 private slots:
@@ -236,13 +294,48 @@ private slots:
         QVERIFY(QFileInfo(AssetResolver::resolve(QStringLiteral("IMAGE\\a.jpg"))).isDir());
     }
 
-    void mountPointIsAFileSystemRoot()
+    void workingDirectoryLiesUnderItsMountPoint()
     {
-        const QString m = AssetResolver::mountPointOf(QDir::currentPath());
-        QVERIFY(QDir::currentPath().startsWith(m));
-        // /proc is its own file system on Linux: its mount point is itself.
-        QCOMPARE(AssetResolver::mountPointOf(QStringLiteral("/proc/self")), QStringLiteral("/proc"));
+        QVERIFY(QDir::currentPath().startsWith(AssetResolver::mountPointOf(QDir::currentPath())));
     }
+
+    // Paths under "<bind>" lie in a folder bound onto another of the same file system, which
+    // shares its device number with the folders above it: only the mount table tells it apart.
+    void mountPoint_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        // /proc is its own file system on Linux: its mount point is itself.
+        QTest::newRow("proc") << "/proc/self" << "/proc";
+        QTest::newRow("bind mount") << "<bind>/stick" << "<bind>/stick";
+        QTest::newRow("inside a bind mount") << "<bind>/stick/Qarvel20/PDF" << "<bind>/stick";
+        // The mount table writes a blank as \040, as a stick's label often has one.
+        QTest::newRow("bind mount with a blank") << "<bind>/MY STICK/Qarvel20" << "<bind>/MY STICK";
+        QTest::newRow("missing folder") << "/no/such/folder/here" << "/";
+    }
+    void mountPoint()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        if (path.startsWith(QLatin1String("<bind>"))) {
+            if (geteuid() != 0)
+                QSKIP("a bind mount needs root");
+            if (!m_binds) {
+                m_binds = std::make_unique<BindMounts>();
+                m_binds->bind(QStringLiteral("disk"), QStringLiteral("stick"));
+                m_binds->bind(QStringLiteral("disk"), QStringLiteral("MY STICK"));
+            }
+            QVERIFY2(m_binds->failure().isEmpty(), qPrintable(m_binds->failure()));
+            path.replace(QLatin1String("<bind>"), m_binds->base());
+            expected.replace(QLatin1String("<bind>"), m_binds->base());
+        }
+        QCOMPARE(AssetResolver::mountPointOf(path), expected);
+    }
+
+    void cleanupTestCase() { m_binds.reset(); }
+
+private:
+    std::unique_ptr<BindMounts> m_binds;
 };
 
 QTEST_GUILESS_MAIN(TstContent)

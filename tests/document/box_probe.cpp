@@ -7,6 +7,7 @@
 // do, and prints what became of it: "allowed ...", or "refused: <the system's reason>".
 #include "document/confine.h"
 #include "document/engine.h"
+#include "document/page_buffer.h"
 #include "document/protocol.h"
 
 #include <QCoreApplication>
@@ -19,17 +20,18 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <netinet/in.h>
 #include <string>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/mman.h>
 #include <sys/ptrace.h>
 #include <sys/uio.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 #include <unistd.h>
 
@@ -118,51 +120,50 @@ int draw(const QString &sheet, double zoom)
     return 0;
 }
 
-// The whole answer of the process to the largest page a pane may ask for, through its pipes:
-// under the cap it must still fit beside the page.
-int answerLargest(const QString &sheet)
+// The process's whole answer to a page a pane may ask for, through its pipes and its page buffer
+// (made here as the pane makes it, but not mapped: only the process's side is in the box). Under
+// the cap the largest page must still fit.
+int answerPage(const QString &sheet, bool largest)
 {
     using namespace DocumentWire;
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0)
         return say(-1);
-    const int height = kMaxPageSide, width = int(kMaxPagePixels / height);
-    const QByteArray requests = encode(Kind::Load, 1, sheet) + encode(Kind::Render, 2, sheet, qint32(0), qint32(width), qint32(height));
+    const int buffer = memfd_create("qarvel-page", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (buffer < 0 || ftruncate(buffer, off_t(kMaxPageBytes)) != 0
+        || fcntl(buffer, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) != 0)
+        return say(-1);
+    const QSize size = largest ? QSize(int(kMaxPagePixels / kMaxPageSide), kMaxPageSide) : QSize(700, 990);
+    const QByteArray requests = encode(LoadRequest{1, sheet}) + encode(RenderRequest{2, sheet, 0, size});
     if (write(in[1], requests.constData(), size_t(requests.size())) != requests.size())
         return say(-1);
     close(in[1]);
-    // Frames are read as they come and only their kinds kept, so the reader holds no page.
-    std::vector<int> kinds;
-    qint64 bytes = 0;
-    std::thread reader([&] {
-        char head[5];
-        for (;;) {
-            size_t got = 0;
-            while (got < 5) {
-                const ssize_t n = read(out[0], head + got, 5 - got);
-                if (n <= 0)
-                    return;
-                got += size_t(n);
-            }
-            kinds.push_back(static_cast<unsigned char>(head[4]));
-            qint64 left = qint64(qFromLittleEndian<quint32>(head)) - 1;
-            bytes += left + 1;
-            static char sink[1 << 16];
-            while (left > 0) {
-                const ssize_t n = read(out[0], sink, size_t(qMin<qint64>(left, sizeof sink)));
-                if (n <= 0)
-                    return;
-                left -= n;
-            }
-        }
-    });
-    runDocumentProcess(in[0], out[1]);
+    runDocumentProcess(in[0], out[1], buffer);
     close(out[1]);
-    reader.join();
-    if (kinds.size() == 2 && kinds[1] == int(Kind::Page))
-        std::printf("allowed %dx%d, %lld bytes, peak %ld MB\n", width, height, bytes, peakMegabytes());
-    else
-        std::printf("refused: %zu answers, the last of kind %d\n", kinds.size(), kinds.empty() ? 0 : kinds.back());
+    QByteArray stream(4096, Qt::Uninitialized);
+    const ssize_t got = read(out[0], stream.data(), size_t(stream.size()));
+    stream.resize(qMax<ssize_t>(got, 0));
+    bool broken = false;
+    std::vector<Message> answers;
+    for (const QByteArray &body : takeFrames(stream, broken))
+        if (const std::optional<Message> m = decode(body))
+            answers.push_back(*m);
+    const Page *page = answers.size() == 2 ? std::get_if<Page>(&answers[1]) : nullptr;
+    if (!page || page->size != size) {
+        std::printf("refused: %zu answers, no page of %dx%d\n", answers.size(), size.width(), size.height());
+        return 0;
+    }
+    // The picture read back from the buffer (of the largest, a band across its middle): the
+    // sheet's ink is there.
+    const qint64 row = qint64(size.width()) * 4;
+    const int count = largest ? 64 : size.height(), first = largest ? size.height() / 2 - 32 : 0;
+    std::vector<quint32> rows(size_t(size.width()) * size_t(count));
+    if (pread(buffer, rows.data(), size_t(row * count), off_t(row * first)) != row * count)
+        return say(-1);
+    qint64 ink = 0;
+    for (quint32 p : rows)
+        ink += (p & 0xffffffu) != 0xffffffu;
+    std::printf("allowed %dx%d ink %lld peak %ld MB\n", size.width(), size.height(), ink, peakMegabytes());
     return 0;
 }
 
@@ -241,7 +242,14 @@ int main(int argc, char **argv)
         {"new privileges", [] { std::printf(prctl(PR_GET_NO_NEW_PRIVS, 0, 0, 0, 0) == 1 ? "refused\n" : "allowed\n"); return 0; }},
         {"draw the page", [&] { return draw(sheet, 1.0); }},
         {"draw the page at zoom 4", [&] { return draw(sheet, 4.0); }},
-        {"answer the largest page", [&] { return answerLargest(sheet); }},
+        {"answer the page", [&] { return answerPage(sheet, false); }},
+        // The pane reads pictures from its mapping of the buffer: were it cut short under it,
+        // the program would die reading the next page.
+        {"shrink the page buffer", [] {
+             const std::unique_ptr<PageBuffer> buffer = PageBuffer::create();
+             return buffer ? say(ftruncate(buffer->descriptor(), 4096)) : say(-1);
+         }},
+        {"answer the largest page", [&] { return answerPage(sheet, true); }},
     };
     const auto found = probes.find(probe);
     if (found == probes.end()) {

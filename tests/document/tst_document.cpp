@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The document pane against files that would hold a PDF engine for minutes, and its printing.
-#include "controls/document_host.h"
+#include "document/client.h"
 #include "controls/document_pane.h"
 #include "controls/guard.h"
 #include "controls/picture_button.h"
@@ -100,6 +100,59 @@ qint64 longestStall(Done done, int timeoutMs)
     return qMax(longest, clock.elapsed() - last);
 }
 
+// Whether a picture of the pane has ink on it: darker than the paper and the grey around it.
+bool hasInk(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (qGray(rgb.pixel(x, y)) < 96)
+                return true;
+    return false;
+}
+
+// One of each kind of message, with the values at the edges of what each field may hold.
+QList<DocumentWire::Message> sampleMessages()
+{
+    using namespace DocumentWire;
+    QList<QSizeF> many;
+    for (int k = 0; k < kMaxPages; ++k)
+        many << QSizeF(595.28 + k, 841.89);
+    return {
+        LoadRequest{1, QStringLiteral("/media/stick/Qarvel20/PDF/Əə Ğğ Iı İi Şş.pdf")},
+        LoadRequest{0xffffffffu, QString()},
+        LoadRequest{2, QStringLiteral("/Qarvel20/PDF/Tulku.pdf"), QSize(688, 728), true},
+        RenderRequest{2, QStringLiteral("/Qarvel20/PDF/B.pdf"), 0, QSize(700, 990)},
+        RenderRequest{3, QStringLiteral("/Qarvel20/PDF/Tulku.pdf"), kMaxPages - 1, QSize(4096, 6000)},
+        Loaded{4, {QSizeF(595.28, 841.89)}},
+        Loaded{5, many},
+        Failed{6, Reason::Damaged},
+        Failed{7, Reason::Unreadable},
+        Failed{8, Reason::Locked},
+        Failed{9, Reason::Missing},
+        Page{10, 0, QSize(1, 1)},
+        Page{11, kMaxPages - 1, QSize(4096, 6000)},
+    };
+}
+
+QString messageName(const DocumentWire::Message &m)
+{
+    static const char *const names[] = {"load", "render", "loaded", "failed", "page"};
+    return QLatin1String(names[m.index()]);
+}
+
+// A message body written field by field, for the ones no side writes.
+template <typename... Fields>
+QByteArray bodyOf(quint8 kind, quint32 id, const Fields &...fields)
+{
+    QByteArray body;
+    QDataStream s(&body, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_6_0);
+    s << kind << id;
+    (s << ... << fields);
+    return body;
+}
+
 // One of the two windows that show documents, with its pane, opening the given sheet.
 class Viewer {
 public:
@@ -191,20 +244,20 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         viewer.open();
-        QTRY_VERIFY(pane->host()->processId() > 0);
-        const qint64 runaway = pane->host()->processId();
+        QTRY_VERIFY(pane->client()->processId() > 0);
+        const qint64 runaway = pane->client()->processId();
         const qint64 stall = longestStall([pane] { return pane->showsNotFound(); }, 9000);
         const qint64 gaveUpAfter = clock.elapsed();
         QVERIFY2(pane->showsNotFound(), qPrintable(QStringLiteral("still %1 after %2 ms").arg(pane->showsDocument() ? "showing" : "loading").arg(gaveUpAfter)));
         QVERIFY2(stall < 100, qPrintable(QStringLiteral("the window stood still for %1 ms").arg(stall)));
         // Two seconds for the document and two for its second try, a little for a loaded machine.
-        QVERIFY2(gaveUpAfter < 2 * DocumentHost::kBudgetMs + 1500, qPrintable(QStringLiteral("given up after %1 ms").arg(gaveUpAfter)));
+        QVERIFY2(gaveUpAfter < 2 * DocumentClient::kBudgetMs + 1500, qPrintable(QStringLiteral("given up after %1 ms").arg(gaveUpAfter)));
         QVERIFY(pane->notFoundText().contains(QStringLiteral("zədələnib")));
         QVERIFY(pane->notFoundText().contains(QStringLiteral("Tulku.pdf")) || pane->notFoundText().contains(QStringLiteral("B.pdf")));
         QVERIFY(m_errors->reasons.isEmpty());
         // A process still busy with the document is ended, so its memory goes with it; one that
         // answered (the engine refuses a document past its page cap) may stay for the next sheet.
-        QTRY_VERIFY(!processAlive(runaway) || pane->host()->processId() == runaway);
+        QTRY_VERIFY(!processAlive(runaway) || pane->client()->processId() == runaway);
         if (processAlive(runaway))
             qInfo("the document process answered and stays, at %lld MB", residentMegabytes(runaway));
 
@@ -227,16 +280,17 @@ private slots:
         m_assets->writeBytes(QLatin1String(kRhyme), DamagedPdf::goodSheet(QStringLiteral("Tülkü")), true);
         QVERIFY(QTest::qWaitForWindowExposed(sheets.window()));
         QVERIFY(QTest::qWaitForWindowExposed(rhyme.window()));
+        QSignalSpy sent(sheets.pane()->client(), &DocumentClient::sent);
         sheets.open();
         QTRY_VERIFY(sheets.pane()->showsDocument()); // opened; its page is being drawn
-        QTest::qWait(200);
+        QTRY_VERIFY(sent.contains(QVariantList{false}));
         QElapsedTimer clock;
         clock.start();
         rhyme.open();
         QTRY_VERIFY_WITH_TIMEOUT(rhyme.pane()->view()->hasPictureFor(0), 1000);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(!sheets.pane()->showsNotFound()); // still at it: the rhyme did not wait for it
-        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 2 * DocumentHost::kBudgetMs + 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(sheets.pane()->showsNotFound(), 2 * DocumentClient::kBudgetMs + 2000);
     }
 
     // A healthy sheet whose process is lost while it opens or draws (the machine ended it for its
@@ -255,34 +309,35 @@ private slots:
     {
         QFETCH(bool, drawing);
         QFETCH(int, signal);
-        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::goodSheet(QStringLiteral("B b")), true);
+        // A sheet that takes a while to draw, so the loss comes while it is being drawn.
+        const QByteArray sheet = drawing ? DamagedPdf::busySheet(1500) : DamagedPdf::goodSheet(QStringLiteral("B b"));
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), sheet, true);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         pane.resize(600, 800);
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QTRY_VERIFY(pane.host()->processId() > 0);
+        QTRY_VERIFY(pane.client()->processId() > 0);
         QSignalSpy shown(&pane, &DocumentPane::documentShown);
         QSignalSpy drawn(&pane, &DocumentPane::pageDrawn);
-        // Lost right after the page has been asked of the process (this runs after the pane's
-        // own answer to the same signal).
+        // Lost right after the page has gone to the process (drawn with the opening, before the
+        // view asks for it).
         bool lost = false;
-        connect(pane.view(), &PageView::pageWanted, this, [&] {
-            if (!drawing || lost)
+        connect(pane.client(), &DocumentClient::sent, this, [&](bool load) {
+            if (!drawing || lost || load)
                 return;
             lost = true;
-            QVERIFY(pane.host()->busyFor(&pane));
-            QVERIFY(::kill(pid_t(pane.host()->processId()), signal) == 0);
+            QVERIFY(::kill(pid_t(pane.client()->processId()), signal) == 0);
         });
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        const qint64 first = pane.host()->processId();
+        const qint64 first = pane.client()->processId();
         if (!drawing)
             QVERIFY(::kill(pid_t(first), signal) == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 0 || pane.showsNotFound(), 2 * DocumentHost::kBudgetMs + 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 0 || pane.showsNotFound(), 2 * DocumentClient::kBudgetMs + 2000);
         QVERIFY2(!pane.showsNotFound(), qPrintable(pane.notFoundText()));
         QVERIFY(pane.showsDocument());
         QCOMPARE(shown.count(), 1);
         QVERIFY(!drawing || lost);
-        QVERIFY(pane.host()->processId() != first);
+        QVERIFY(pane.client()->processId() != first);
         QTRY_VERIFY(!processAlive(first)); // a stopped one is ended, not left behind
         QVERIFY(m_errors->reasons.isEmpty());
     }
@@ -296,22 +351,102 @@ private slots:
         pane.resize(600, 800);
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QSignalSpy sent(pane.client(), &DocumentClient::sent);
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
         QTRY_VERIFY(pane.showsDocument());
-        QTest::qWait(100); // drawing its page
-        const qint64 first = pane.host()->processId();
+        QTRY_COMPARE(sent.count(QVariantList{false}), 1); // drawing its page
+        const qint64 first = pane.client()->processId();
         QVERIFY(::kill(pid_t(first), SIGSEGV) == 0);
-        QTRY_VERIFY(pane.host()->processId() != first && pane.host()->processId() > 0);
-        QTest::qWait(100); // drawing it again
+        QTRY_COMPARE(sent.count(QVariantList{false}), 2); // drawing it again, on a fresh process
+        QVERIFY(pane.client()->processId() != first && pane.client()->processId() > 0);
         QVERIFY(!pane.showsNotFound());
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(::kill(pid_t(pane.host()->processId()), SIGKILL) == 0);
+        QVERIFY(::kill(pid_t(pane.client()->processId()), SIGKILL) == 0);
         QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound(), 1000);
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QVERIFY(pane.notFoundText().contains(QStringLiteral("zədələnib")));
         pane.navigate(next, QStringLiteral("\\Qarvel20\\PDF\\C.pdf"));
         QTRY_VERIFY_WITH_TIMEOUT(pane.view()->hasPictureFor(0), 1000);
+    }
+
+    // A sheet on screen stays there until the next one is drawn in its place, never white paper
+    // between; only a sheet that takes longer than a moment shows its white page meanwhile.
+    void theLastSheetStaysUntilTheNextIsDrawn_data()
+    {
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<bool>("quick"); // drawn well within the hold
+        QTest::newRow("another sheet") << DamagedPdf::goodSheet(QStringLiteral("C c")) << true;
+        QTest::newRow("a sheet whose page takes long") << DamagedPdf::make(Kind::HeavyPage) << false;
+    }
+    void theLastSheetStaysUntilTheNextIsDrawn()
+    {
+        QFETCH(QByteArray, next);
+        QFETCH(bool, quick);
+        const QString first = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::goodSheet(QStringLiteral("B b")), true);
+        const QString second = m_assets->writeBytes(QLatin1String(kNextSheet), next, true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.navigate(first, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        QTRY_VERIFY(pane.view()->hasPictureFor(0));
+        QWidget *screen = pane.view()->viewport();
+        const QImage last = screen->grab().toImage();
+        QVERIFY(hasInk(last));
+        QSignalSpy drawn(&pane, &DocumentPane::pageDrawn);
+        QElapsedTimer clock;
+        clock.start();
+        pane.navigate(second, QStringLiteral("\\Qarvel20\\PDF\\C.pdf"));
+        QVERIFY(!pane.showsDocument()); // not the last sheet's, to print or to turn
+        int seen = 0;
+        // Well inside the hold, whatever the machine's load, every frame is the last sheet.
+        while (drawn.isEmpty() && clock.elapsed() < PageView::kHoldMs - 100) {
+            const QImage frame = screen->grab().toImage();
+            if (!drawn.isEmpty() || clock.elapsed() >= PageView::kHoldMs - 100)
+                break;
+            QVERIFY2(frame == last, qPrintable(QStringLiteral("another picture after %1 ms").arg(clock.elapsed())));
+            ++seen;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        QVERIFY(seen > 0);
+        if (quick) {
+            QTRY_VERIFY(!drawn.isEmpty());
+            QVERIFY(pane.showsDocument());
+            const QImage now = screen->grab().toImage();
+            QVERIFY(now != last);
+            QVERIFY(hasInk(now)); // the next sheet's
+        } else {
+            // Past the hold its white page shows that the click was taken, long before the sheet
+            // is given up.
+            QTRY_VERIFY_WITH_TIMEOUT(!pane.view()->isHolding(), 2 * DocumentClient::kBudgetMs + 2000);
+            QVERIFY(!pane.showsNotFound());
+            QVERIFY(drawn.isEmpty());
+            QVERIFY(screen->grab().toImage() != last);
+        }
+    }
+
+    // A sheet's first page is drawn with its opening, at the size the window shows it at: one
+    // opening and one page go to the process, and the view's own ask for the page is that one.
+    void theFirstPageComesWithTheOpening_data()
+    {
+        QTest::addColumn<bool>("rhyme"); // whole page, else the page width
+        QTest::newRow("letter sheet, page width") << false;
+        QTest::newRow("rhyme, whole page") << true;
+    }
+    void theFirstPageComesWithTheOpening()
+    {
+        QFETCH(bool, rhyme);
+        Viewer viewer(rhyme);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+        m_assets->copyFromDist(QStringLiteral("PDF/") + QFileInfo(QLatin1String(viewer.sheet())).fileName());
+        DocumentPane *pane = viewer.pane();
+        QSignalSpy sent(pane->client(), &DocumentClient::sent);
+        QSignalSpy drawn(pane, &DocumentPane::pageDrawn);
+        viewer.open();
+        QTRY_VERIFY(!drawn.isEmpty());
+        QVERIFY(pane->view()->hasPictureFor(0));
+        QCOMPARE(sent, (QList<QVariantList>{{true}, {false}}));
     }
 
     // The page says what is really wrong, in Azerbaijani and then in English.
@@ -352,7 +487,7 @@ private slots:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound() || pane.showsDocument(), 2 * DocumentHost::kBudgetMs + 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane.showsNotFound() || pane.showsDocument(), 2 * DocumentClient::kBudgetMs + 2000);
         QVERIFY(pane.showsNotFound());
         const QString text = pane.notFoundText();
         QVERIFY2(text.contains(az) && text.contains(en), qPrintable(text));
@@ -376,7 +511,7 @@ private slots:
                                     "create a file", "write through Qt", "remove a file", "rename a file", "make a folder"})
             QTest::newRow(refused) << refused << "refused: ";
         for (const char *refused : {"change a file's mode through its descriptor", "set up an io ring",
-                                    "trace another process", "read another process's memory"})
+                                    "trace another process", "read another process's memory", "shrink the page buffer"})
             QTest::newRow(refused) << refused << "refused: ";
         QTest::newRow("open a file for reading") << "open a file for reading" << "allowed";
         QTest::newRow("memory past the cap") << "memory past the cap" << "refused: ";
@@ -385,6 +520,7 @@ private slots:
         QTest::newRow("new privileges") << "new privileges" << "refused";
         QTest::newRow("draw the page") << "draw the page" << "allowed";
         QTest::newRow("draw the page at zoom 4") << "draw the page at zoom 4" << "allowed";
+        QTest::newRow("answer the page") << "answer the page" << "allowed";
         QTest::newRow("answer the largest page") << "answer the largest page" << "allowed";
     }
     void theBoxHolds()
@@ -410,7 +546,7 @@ private slots:
         QVERIFY2(box.exitStatus() == QProcess::NormalExit && box.exitCode() == 0, qPrintable(log));
         QVERIFY2(!log.contains(QStringLiteral("without the filter")), qPrintable(log));
         QVERIFY2(answer.startsWith(expected), qPrintable(answer));
-        if (probe.startsWith(QStringLiteral("draw")))
+        if (probe.startsWith(QStringLiteral("draw")) || probe == QStringLiteral("answer the page"))
             QVERIFY2(answer.section(QStringLiteral(" ink "), 1).section(QLatin1Char(' '), 0, 0).toLongLong() > 1000, qPrintable(answer));
         qInfo("%s: %s", qPrintable(probe), qPrintable(answer));
         // Nothing was written where the box was asked to write.
@@ -424,8 +560,8 @@ private slots:
     {
         qputenv("QARVEL_BOX_SECRET", "the user's own");
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
-        QTRY_VERIFY(pane.host()->processId() > 0);
-        const qint64 pid = pane.host()->processId();
+        QTRY_VERIFY(pane.client()->processId() > 0);
+        const qint64 pid = pane.client()->processId();
         qunsetenv("QARVEL_BOX_SECRET");
         QTRY_VERIFY(readAll(QStringLiteral("/proc/%1/status").arg(pid)).contains("Seccomp:\t2"));
         const QByteArray status = readAll(QStringLiteral("/proc/%1/status").arg(pid));
@@ -440,11 +576,85 @@ private slots:
 #endif
     }
 
+    // Every message, as each side writes it, is read back as it was by the other.
+    void messagesRoundTrip_data()
+    {
+        using namespace DocumentWire;
+        QTest::addColumn<int>("index"); // into sampleMessages()
+        const QList<Message> messages = sampleMessages();
+        for (int k = 0; k < messages.size(); ++k)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(k).arg(messageName(messages[k])))) << k;
+    }
+    void messagesRoundTrip()
+    {
+        QFETCH(int, index);
+        const DocumentWire::Message message = sampleMessages().at(index);
+        QByteArray stream = DocumentWire::encode(message) + DocumentWire::encode(DocumentWire::Failed{99, DocumentWire::Reason::Locked});
+        bool broken = false;
+        const QList<QByteArray> frames = DocumentWire::takeFrames(stream, broken);
+        QVERIFY(!broken);
+        QVERIFY(stream.isEmpty());
+        QCOMPARE(frames.size(), 2);
+        const std::optional<DocumentWire::Message> back = DocumentWire::decode(frames.first());
+        QVERIFY(back.has_value());
+        QCOMPARE(back->index(), message.index());
+        QVERIFY(*back == message);
+        QCOMPARE(DocumentWire::idOf(*back), DocumentWire::idOf(message));
+        QVERIFY((DocumentWire::decode(frames.last()) == DocumentWire::Message{DocumentWire::Failed{99, DocumentWire::Reason::Locked}}));
+    }
+
+    // What neither side ever writes is refused, whole, and nothing is made of it.
+    void brokenMessagesAreRefused_data()
+    {
+        using namespace DocumentWire;
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("a kind alone") << QByteArray(1, char(DocumentWire::Kind::Failed));
+        const QList<Message> messages = sampleMessages();
+        for (int k = 0; k < messages.size(); ++k) {
+            const QByteArray body = encode(messages[k]).mid(4);
+            const QString name = messageName(messages[k]);
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2 cut short by a byte").arg(k).arg(name))) << body.chopped(1);
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2 cut in half").arg(k).arg(name))) << body.left(body.size() / 2);
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2 with a byte more").arg(k).arg(name))) << body + '\0';
+        }
+        QTest::newRow("an unknown kind") << bodyOf(99, 1);
+        QTest::newRow("kind zero") << bodyOf(0, 1);
+        QTest::newRow("a reason past the last") << bodyOf(quint8(DocumentWire::Kind::Failed), 1, quint8(4));
+        QTest::newRow("no pages") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(0));
+        QTest::newRow("more pages than a sheet has") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(kMaxPages + 1));
+        QTest::newRow("a page count that eats memory") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(-1));
+        QTest::newRow("fewer page sizes than pages") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(3), 595.0, 842.0, 595.0, 842.0);
+        QTest::newRow("a page of no width") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(1), 0.0, 842.0);
+        QTest::newRow("a page of negative height") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(1), 595.0, -842.0);
+        QTest::newRow("a page size that is not a number") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(1), qQNaN(), 842.0);
+        QTest::newRow("a page a mile wide") << bodyOf(quint8(DocumentWire::Kind::Loaded), 1, qint32(1), 1e9, 842.0);
+        QTest::newRow("a picture of no width") << bodyOf(quint8(DocumentWire::Kind::Page), 1, qint32(0), qint32(0), qint32(990));
+        QTest::newRow("a picture past the side cap") << bodyOf(quint8(DocumentWire::Kind::Page), 1, qint32(0), qint32(kMaxPageSide + 1), qint32(10));
+        QTest::newRow("a picture past the pixel cap") << bodyOf(quint8(DocumentWire::Kind::Page), 1, qint32(0), qint32(kMaxPageSide), qint32(kMaxPageSide));
+        QTest::newRow("a picture of a negative page") << bodyOf(quint8(DocumentWire::Kind::Page), 1, qint32(-1), qint32(700), qint32(990));
+        QTest::newRow("a path of odd length") << bodyOf(quint8(DocumentWire::Kind::Load), 1, quint32(3), quint8('a'), quint8('b'), quint8('c'));
+        QTest::newRow("a path longer than its frame") << bodyOf(quint8(DocumentWire::Kind::Load), 1, quint32(0x7ffffffe));
+        QRandomGenerator rng(29);
+        for (int length : {5, 9, 17, 64, 1000}) {
+            QByteArray noise(length, Qt::Uninitialized);
+            for (char &c : noise)
+                c = char(rng.bounded(256));
+            noise[0] = char(DocumentWire::Kind::Loaded); // past the kind, to reach the fields
+            QTest::newRow(qPrintable(QStringLiteral("%1 random bytes after a kind").arg(length))) << noise;
+        }
+    }
+    void brokenMessagesAreRefused()
+    {
+        QFETCH(QByteArray, body);
+        QVERIFY(!DocumentWire::decode(body).has_value());
+    }
+
     // The frames on the pipe: whole ones are taken, a part waits, a length past the cap breaks.
     void frames_data()
     {
-        const QByteArray one = DocumentWire::encode(DocumentWire::Kind::Failed, 7);
-        const QByteArray two = DocumentWire::encode(DocumentWire::Kind::Failed, 8);
+        const QByteArray one = DocumentWire::encode(DocumentWire::Failed{7, DocumentWire::Reason::Damaged});
+        const QByteArray two = DocumentWire::encode(DocumentWire::Failed{8, DocumentWire::Reason::Missing});
         QByteArray huge(4, Qt::Uninitialized);
         qToLittleEndian<quint32>(DocumentWire::kMaxFrame + 1, huge.data());
         QTest::addColumn<QByteArray>("stream");
@@ -467,13 +677,9 @@ private slots:
         QTEST(int(stream.size()), "left");
         QTEST(broken, "broken");
         for (const QByteArray &body : frames) {
-            QDataStream s(body);
-            s.setVersion(QDataStream::Qt_6_0);
-            quint8 kind = 0;
-            quint32 id = 0;
-            s >> kind >> id;
-            QCOMPARE(kind, quint8(DocumentWire::Kind::Failed));
-            QVERIFY(id == 7 || id == 8);
+            const std::optional<DocumentWire::Message> m = DocumentWire::decode(body);
+            QVERIFY(m && std::holds_alternative<DocumentWire::Failed>(*m));
+            QVERIFY(DocumentWire::idOf(*m) == 7 || DocumentWire::idOf(*m) == 8);
         }
     }
 
@@ -481,25 +687,29 @@ private slots:
     void endingIsPromptWhileADocumentRuns_data()
     {
         QTest::addColumn<Kind>("kind");
-        QTest::newRow("opening never ends") << Kind::SelfListingTree;
-        QTest::newRow("drawing takes minutes") << Kind::HeavyPage;
+        QTest::addColumn<bool>("drawing"); // held by the drawing of its page, else by its opening
+        QTest::newRow("opening never ends") << Kind::SelfListingTree << false;
+        QTest::newRow("drawing takes minutes") << Kind::HeavyPage << true;
     }
     void endingIsPromptWhileADocumentRuns()
     {
         QFETCH(Kind, kind);
+        QFETCH(bool, drawing);
         const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::make(kind), true);
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
         pane.resize(600, 800);
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QSignalSpy sent(pane.client(), &DocumentClient::sent);
         pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
-        QTest::qWait(600); // well into the opening, or the drawing of the first page
+        // The opening, or the drawing of the first page, is with the process.
+        QTRY_VERIFY(sent.contains(QVariantList{!drawing}) && pane.client()->busyFor(&pane));
         QVERIFY(!pane.showsNotFound());
-        const qint64 busy = pane.host()->processId();
+        const qint64 busy = pane.client()->processId();
         QVERIFY(processAlive(busy));
         QElapsedTimer clock;
         clock.start();
-        DocumentHost::shutdownAll(); // what the program's end does
+        DocumentClient::shutdownAll(); // what the program's end does
         QVERIFY2(clock.elapsed() < 600, qPrintable(QStringLiteral("%1 ms to end").arg(clock.elapsed())));
         QVERIFY(!processAlive(busy));
     }
@@ -668,8 +878,9 @@ private slots:
                      (QStringList{"-d", "Sinif", "-n", "2", "-P", "1-1", "-t", "B", "--", sheet}));
             QCOMPARE(readAll(got + QStringLiteral(".pdf")), readAll(sheet));
         }
+        // lp has ended, and what its end brought is in.
+        QTRY_VERIFY(pane.findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
         if (said.isEmpty()) {
-            QTest::qWait(300); // lp has ended by now; its end brought no box
             QVERIFY(m_errors->reasons.isEmpty());
             return;
         }
@@ -678,7 +889,6 @@ private slots:
         QVERIFY2(box.contains(said) && box.contains(QStringLiteral("B.pdf")) && box.contains(QStringLiteral("Sinif")), qPrintable(box));
         // Azerbaijani first, then English.
         QVERIFY2(box.indexOf(QStringLiteral("«B.pdf»")) < box.indexOf(QStringLiteral("\"B.pdf\"")), qPrintable(box));
-        QTest::qWait(100);
         QCOMPARE(m_errors->reasons.size(), 1);
     }
 

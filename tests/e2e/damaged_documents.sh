@@ -156,7 +156,7 @@ not_found_shown() {
 busy_rows=(11 12 13 14 15 9)
 turn=0
 lose_a_good_sheet() {
-    local signal=$1 limit=$2 tries retries_before retried row pid shown
+    local signal=$1 limit=$2 tries retries_before retried row pid shown lost_at
     for tries in 1 2 3 4 5; do
         read -r x y < <(letter_at "$good_row"); e2e_click_at "$x" "$y"
         [ -n "$(sheet_shown_within 5000)" ] || e2e_fail "the good sheet did not show"
@@ -176,6 +176,11 @@ lose_a_good_sheet() {
         read -r x y < <(letter_at "$row"); e2e_click_at "$x" "$y"
         sleep 0.1 # opened by now, and drawing
         kill "-$signal" "$pid"
+        # The last sheet stays on screen while the next one opens: its colour says nothing until
+        # the lost request has been asked again (or has turned out answered already).
+        lost_at=$(ms)
+        while [ "$(grep -c "asking a fresh one once more" "$E2E_TMP/qarvel.log" || true)" -le "$retries_before" ] \
+            && [ $(($(ms) - lost_at)) -lt "$limit" ]; do sleep 0.05; done
         shown=$(sheet_shown_within "$limit")
         [ -n "$shown" ] || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "SIG$signal: the good sheet did not show within $limit ms"; }
         retried=$(grep -c "asking a fresh one once more" "$E2E_TMP/qarvel.log" || true)

@@ -5,6 +5,7 @@
 #include "frame/section_window.h"
 #include "app/launcher.h"
 #include "app/window_set.h"
+#include "content/maker.h"
 #include "controls/accessible.h"
 #include "controls/focus_ring.h"
 #include "controls/label.h"
@@ -76,7 +77,7 @@ private slots:
         QVERIFY(m_windows->launcher()->isVisible());
         QCOMPARE(visibleSections(), QStringList{"Form_Tafel"});
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(sectionWindow(Section::Tafel)));
-        QCOMPARE(AppTitle::get(), QString::fromUtf8(THauptform::caption));
+        QCOMPARE(AppTitle::get(), QString::fromUtf8(Program::title));
     }
 
     void launcherLeft_data()

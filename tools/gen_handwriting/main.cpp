@@ -19,11 +19,9 @@
 #include "content/catalogue.h"
 #include <QDir>
 #include <QFont>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,8 +33,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -45,6 +41,13 @@ namespace {
 constexpr int kPictureW = strokes::kPictureWidth;
 constexpr int kPictureH = strokes::kPictureHeight;
 constexpr int kFace = 96;
+constexpr int kJpegQuality = 88;
+
+using gen::fail;
+using gen::font;
+using gen::require;
+using gen::saveJpeg;
+using gen::savePng;
 
 struct Letter {
     const char *code;
@@ -81,49 +84,12 @@ const QColor kPaper(255, 253, 246);
 const QColor kRuleBlue(110, 150, 215);
 const QColor kMargin(235, 120, 130);
 
-[[noreturn]] void fail(const QString &what)
-{
-    std::fprintf(stderr, "gen_handwriting: %s\n", qPrintable(what));
-    std::exit(1);
-}
-
-void require(bool ok, const QString &what)
-{
-    if (!ok)
-        fail(what);
-}
-
-QFont font(const char *family, qreal pixels, bool bold = false, bool italic = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(qRound(pixels));
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
 const Letter &letter(const char *code)
 {
     for (const Letter &l : kLetters)
         if (qstrcmp(l.code, code) == 0)
             return l;
     fail(QStringLiteral("no letter %1").arg(QString::fromLatin1(code)));
-}
-
-void saveJpeg(const QImage &img, const QString &path)
-{
-    QImageWriter w(path);
-    w.setFormat("jpeg");
-    w.setQuality(88);
-    w.setProgressiveScanWrite(true);
-    w.setOptimizedWrite(true);
-    require(w.write(img.convertToFormat(QImage::Format_RGB32)), path + ": " + w.errorString());
-}
-
-void savePng(const QImage &img, const QString &path)
-{
-    require(img.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"), path);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,9 +476,7 @@ int main(int argc, char **argv)
     const QDir images(QString::fromLocal8Bit(argv[1]));
     const QDir assets(QString::fromLocal8Bit(argv[2]));
     require(images.exists() && assets.exists(), QStringLiteral("output folders must exist"));
-    for (const char *family : {"Andika", "DejaVu Sans"})
-        require(QFontInfo(font(family, 20)).family() == QLatin1String(family),
-                QStringLiteral("font %1 is not installed").arg(QLatin1String(family)));
+    gen::requireFonts({"Andika", "DejaVu Sans"});
 
     // The strokes are the shared model's; the letters, their order and their kind are the
     // program's catalogue, and a row that disagrees stops the run.
@@ -526,8 +490,8 @@ int main(int argc, char **argv)
     }
 
     for (const Letter &l : kLetters)
-        saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")));
-    saveJpeg(grammarPicture(), images.filePath(QStringLiteral("Qramatika.JPG")));
+        saveJpeg(handwritingPicture(l), images.filePath(QString::fromLatin1(l.code) + QStringLiteral(".JPG")), kJpegQuality);
+    saveJpeg(grammarPicture(), images.filePath(QStringLiteral("Qramatika.JPG")), kJpegQuality);
     if (argc == 4)
         savePng(contactSheet(), QDir(QString::fromLocal8Bit(argv[3])).filePath(QStringLiteral("handwriting.png")));
 

@@ -26,7 +26,7 @@ class QTimer;
 // waits on the process. A request whose process dies or stalls is sent once more, to a fresh
 // process, before it is given up: the machine may have ended the process for its memory, or
 // stopped it, and a healthy sheet must not be called damaged for that.
-class DocumentHost : public QObject {
+class DocumentClient : public QObject {
     Q_OBJECT
 public:
     static constexpr int kBudgetMs = 2000;
@@ -43,25 +43,33 @@ public:
     };
     using Done = std::function<void(const Answer &)>;
 
-    explicit DocumentHost(QObject *parent = nullptr);
-    ~DocumentHost() override;
+    explicit DocumentClient(QObject *parent = nullptr);
+    ~DocumentClient() override;
     // Ends the process at once, dropping what waits; the next request starts a new one.
     void shutdown();
-    // The same for every host (the program's end does this on its own).
+    // The same for every client (the program's end does this on its own).
     static void shutdownAll();
 
     // Starts the process now so the first sheet does not wait for it.
     void warmUp();
-    // The answer comes later, from the event loop, unless owner is gone or cancelled it.
-    void load(QObject *owner, const QString &path, Done done);
+    // The answer comes later, from the event loop, unless owner is gone or cancelled it. With a
+    // room, the process goes on to draw the first page fitted into it (see DocumentWire::
+    // fittedScale), so the page is on its way before it is asked for: render() for it then
+    // takes that picture instead of asking again.
+    void load(QObject *owner, const QString &path, QSize room, bool wholePage, Done done);
     void render(QObject *owner, const QString &path, int page, QSize size, Done done);
     // Drops owner's waiting requests; one already with the process gets kAbandonGraceMs.
     void cancel(QObject *owner);
     bool busyFor(const QObject *owner) const;
 
-    // Where the program looks for the document process.
+    // The document process beside the running program: in its folder when installed, in the
+    // build's program folder, and beside a test or benchmark (the build links it there).
     static QString processPath();
     qint64 processId() const;
+
+signals:
+    // A request has gone to the process: an opening (load) or a page.
+    void sent(bool load);
 
 private:
     struct Job {
@@ -74,6 +82,17 @@ private:
         QSize size;
         Done done;
         bool retried = false;
+        bool abandoned = false; // its owner moved on
+        QSize room;             // load: the first page's
+        bool wholePage = false;
+    };
+    // A first page that came before its pane asked for it.
+    struct Early {
+        const QObject *ownerKey = nullptr;
+        QString path;
+        int page = -1;
+        QSize size;
+        QImage image;
     };
 
     QProcess *startProcess();
@@ -83,6 +102,8 @@ private:
     void readAnswers();
     void giveUp(bool timedOut);
     void finish(Answer answer);
+    // After an opening with a room: the process is drawing the first page, as a render job.
+    void expectFirstPage(Job load, const QList<QSizeF> &pageSizes);
 
     QProcess *m_process = nullptr;
     QProcess *m_spare = nullptr; // started after a process had to be ended, so the next sheet need not wait
@@ -93,4 +114,5 @@ private:
     QElapsedTimer m_sentAt;
     QTimer *m_watchdog = nullptr;
     quint32 m_nextId = 1;
+    Early m_early;
 };
