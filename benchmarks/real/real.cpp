@@ -921,7 +921,7 @@ void longRun(X &x, Monitor &mon, const Args &a)
 {
     const pid_t server = soundServerPid();
     const double idleSeconds = a.quick ? 5 : 30;
-    const int rounds = a.quick ? 2 : 5, sheets = a.quick ? 6 : 20;
+    const int rounds = a.quick ? 2 : 5, sheets = a.quick ? 7 : 21;
     restPointer(x);
     x.watch({kFloor});
     // The floor keeps to the right of the screen, where the program's centred windows are not.
@@ -1022,7 +1022,9 @@ void longRun(X &x, Monitor &mon, const Args &a)
         const auto [cx, cy] = x.origin(*c);
         x.watch({"Çap"});
         const double clicked = x.click(cx + 1 + 5 + 20, cy + 3 + (i % 2 ? 89 : 47) + 20);
-        if (const auto drawn = x.drawnAt("Çap", clicked, 5000)) {
+        const std::optional<double> drawn = x.drawnAt("Çap", clicked, 5000);
+        // The first sheet comes in place of an empty pane: it is not a change of sheet.
+        if (drawn && i > 0) {
             sheet.push_back(*drawn - clicked);
             sheetChanges.push_back(x.lastChanges());
             // How long the pane showed no sheet on the way: the pane lies between the 98-pixel
