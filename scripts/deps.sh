@@ -28,7 +28,7 @@ test="xvfb xauth openbox xdotool x11-utils x11-apps imagemagick pulseaudio-utils
   espeak-ng
   fonts-noto-color-emoji fonts-sil-andika
   xfwm4 x11-xserver-utils
-  valgrind"
+  valgrind libxcb-damage0-dev libxcb-xtest0-dev libpulse-dev"
 case "$what" in
   build) want="$build $run" ;;
   *) want="$build $run $test" ;;

@@ -38,6 +38,7 @@ echo "== fuzzing, ${FUZZ_SECONDS:-60}s per harness"
 
 # Figures only: the benchmarks print beside their targets and judge nothing (the machines are
 # shared), but one that cannot run at all fails here. They run on the first build, an optimised
-# one, rather than a third tree (`benchmarks/run.sh` alone makes a release tree).
+# one, rather than a third tree (`benchmarks/run.sh` alone makes a release tree), and in their
+# short form, so the stage stays within a few minutes on two cores.
 echo "== benchmarks"
-QARVEL_BENCH_BUILD="${QARVEL_BUILD_DIR:-$root/build}" "$root/benchmarks/run.sh"
+QARVEL_BENCH_QUICK=${QARVEL_BENCH_QUICK:-1} QARVEL_BENCH_BUILD="${QARVEL_BUILD_DIR:-$root/build}" "$root/benchmarks/run.sh"

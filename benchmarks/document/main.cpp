@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Figures for the document pane, printed beside their targets; run from the program folder, on
-// the display the window would have (run.sh starts an X server).
+// Figures for the document pane alone, printed beside their targets; run from the program folder,
+// on the display the window would have (run.sh starts an X server). The same click on the real
+// program, timed from the X server, is bench_real's.
 #include "common.h"
 #include "document/client.h"
 #include "controls/document_pane.h"
@@ -113,8 +114,9 @@ int main(int argc, char **argv)
     const QString sheet = QFileInfo(QStringLiteral("PDF/B.pdf")).absoluteFilePath();
     const QString other = QFileInfo(QStringLiteral("PDF/C.pdf")).absoluteFilePath();
     if (!QFile::exists(sheet) || !QFile::exists(other)) {
-        std::printf("%-38s skipped: no PDF/B.pdf and PDF/C.pdf here\n", "document pane");
-        return 0;
+        std::printf("document pane: cannot measure: no PDF/B.pdf and PDF/C.pdf in %s\n",
+                    qPrintable(QDir::currentPath()));
+        return 1;
     }
 
     // The print sheets' pane beside a sheet button, clicked as a child clicks it.

@@ -8,8 +8,10 @@
 //    full frame, against the floor's first full frame;
 //  - how long each window is on screen before that frame (the time it shows no content);
 //  - the resident memory 2 s after start;
-//  - with valgrind present, the instructions (callgrind) up to each of those frames, which hold
-//    still on a shared, noisy machine where times do not.
+//  - the instructions (callgrind) up to each of those frames, for each thread and over all of
+//    them, which hold still on a shared, noisy machine where times do not.
+// The times here come from the program's own trace; bench_real times the same frames from the X
+// server. Ends non-zero, with the reason, when a figure cannot be measured.
 //   bench_startup <qarvel> <program folder> <floor> [runs]   (0 runs: the instruction counts only)
 #include "common.h"
 
@@ -107,8 +109,10 @@ Run once(const QString &program, const QString &folder, const QStringList &until
 }
 
 struct Count {
-    double all = -1; // every thread
-    double ui = -1;  // the user-interface thread alone: what the frame waits for
+    double all = -1;            // every thread
+    std::vector<double> threads; // each thread, in the order they started; the first runs main()
+    QString failure;             // why there is no count
+    double ui() const { return threads.empty() ? -1 : threads.front(); }
 };
 
 // Client instructions from exec to the named window's full frame.
@@ -124,25 +128,40 @@ Count instructions(const QString &valgrind, const QString &program, const QStrin
     p.setProcessEnvironment(traceEnv(window));
     p.start();
     Count c;
+    if (!p.waitForStarted(10000)) {
+        c.failure = QStringLiteral("valgrind did not start: ") + p.errorString();
+        return c;
+    }
     if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished(3000);
+        c.failure = QStringLiteral("no full frame of %1 within 120 s under callgrind").arg(window);
         return c;
     }
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    if (!err.contains(QStringLiteral("full-frame ") + window))
+    const auto tail = [&err] { return err.right(1500); };
+    if (!err.contains(QStringLiteral("full-frame ") + window)) {
+        c.failure = QStringLiteral("%1 ended (status %2) before a full frame of %3; it said:\n%4")
+                        .arg(program)
+                        .arg(p.exitCode())
+                        .arg(window, tail());
         return c;
+    }
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(err);
     if (m.hasMatch())
         c.all = m.captured(1).toDouble();
-    QFile main(out + QStringLiteral("-01")); // the first thread is the one that runs main()
-    if (main.open(QIODevice::ReadOnly)) {
-        const QRegularExpressionMatch t =
+    // One file per thread: <out>-01 for the first, -02 and on for the threads it started.
+    for (int t = 1;; ++t) {
+        QFile f(out + QStringLiteral("-%1").arg(t, 2, 10, QLatin1Char('0')));
+        if (!f.open(QIODevice::ReadOnly))
+            break;
+        const QRegularExpressionMatch total =
             QRegularExpression(QStringLiteral("^totals: (\\d+)"), QRegularExpression::MultilineOption)
-                .match(QString::fromLatin1(main.readAll()));
-        if (t.hasMatch())
-            c.ui = t.captured(1).toDouble();
+                .match(QString::fromLatin1(f.readAll()));
+        c.threads.push_back(total.hasMatch() ? total.captured(1).toDouble() : 0);
     }
+    if (c.all <= 0 || c.threads.empty() || c.ui() <= 0)
+        c.failure = QStringLiteral("callgrind wrote no counts for %1; it said:\n%2").arg(window, tail());
     return c;
 }
 
@@ -208,23 +227,30 @@ int main(int argc, char **argv)
 
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) {
-        std::printf("instructions to the full frames: valgrind not installed, skipped\n");
-        return 0;
+        std::printf("instructions to the full frames: cannot measure: valgrind is not installed\n");
+        return 1;
     }
     const Count fi = instructions(valgrind, floorProg, folder, bare);
     const Count bi = instructions(valgrind, prog, folder, board);
     const Count li = instructions(valgrind, prog, folder, launcher);
-    if (fi.all <= 0 || bi.all <= 0 || li.all <= 0 || fi.ui <= 0 || bi.ui <= 0 || li.ui <= 0) {
-        std::printf("instructions to the full frames: a callgrind run did not reach its frame\n");
-        return 0;
-    }
+    bool failed = false;
+    for (const Count *c : {&fi, &bi, &li})
+        if (!c->failure.isEmpty()) {
+            std::printf("instructions to the full frames: cannot measure: %s\n", qPrintable(c->failure));
+            failed = true;
+        }
+    if (failed)
+        return 1;
     const auto line = [&](const char *name, const Count &c) {
-        std::printf("%-38s UI thread %7.1f M (%.2fx the floor), all threads %7.1f M (%.2fx)\n", name, c.ui / 1e6,
-                    c.ui / fi.ui, c.all / 1e6, c.all / fi.all);
+        std::printf("%-38s UI thread %7.1f M (%.2fx the floor), all threads %7.1f M (%.2fx)\n", name, c.ui() / 1e6,
+                    c.ui() / fi.ui(), c.all / 1e6, c.all / fi.all);
+        QString each;
+        for (std::size_t t = 0; t < c.threads.size(); ++t)
+            each += QStringLiteral(" %1:%2").arg(t + 1).arg(c.threads[t] / 1e6, 0, 'f', 1);
+        std::printf("  %-36s%s (M, in the order started)\n", "each thread", qPrintable(each));
     };
     line("instructions to board fully drawn", bi);
     line("instructions to launcher fully drawn", li);
-    std::printf("%-38s UI thread %7.1f M, all threads %7.1f M\n", "instructions, floor fully drawn", fi.ui / 1e6,
-                fi.all / 1e6);
+    line("instructions, floor fully drawn", fi);
     return 0;
 }
