@@ -78,10 +78,11 @@ _e2e_start_wm() {
 # (xprop says "no such atom on any window" where there is none)
 _e2e_wm_checks() {
     local s
-    # A window manager that has ended will not come: said at once, with what the server said.
+    # A window manager that has ended will not come: the wait ends at once, and the caller says
+    # what the servers said.
     if ! kill -0 "${E2E_PIDS[-1]}" 2>/dev/null; then
-        e2e_log "xvfb.log:"; tail -n 20 "$E2E_TMP/xvfb.log" >&2; e2e_log "wm.log:"; cat "$E2E_TMP/wm.log" >&2
-        e2e_fail "the window manager ended on $DISPLAY (the X server $(kill -0 "${E2E_PIDS[-2]}" 2>/dev/null && echo runs || echo has ended), $(xprop -root >/dev/null 2>&1 && echo answers || echo does not answer))"
+        E2E_WM_ENDED=1
+        return 0
     fi
     s=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
     [[ $s == *"window id"* ]]
@@ -136,8 +137,20 @@ e2e_start_x() {
     export DISPLAY=":$(head -n1 "$fd_file")"
     # E2E_XFT_DPI: a desktop scale, as desktops set it (120 is 1.25, 144 is 1.5).
     [ -n "${E2E_XFT_DPI:-}" ] && echo "Xft.dpi: $E2E_XFT_DPI" | xrdb -merge
-    _e2e_start_wm
-    e2e_wait_until "no window manager on $DISPLAY" 10 "$E2E_TMP/wm.log" _e2e_wm_checks
+    # On a loaded two-core machine a window manager has been seen to end during its own start,
+    # silently, on a server that still answers (about one start in a hundred). Nothing of the
+    # program runs yet, so it is started once more, and what it left is logged.
+    for try in 1 2 3; do
+        E2E_WM_ENDED=""
+        _e2e_start_wm
+        e2e_wait_until "no window manager on $DISPLAY" 10 "$E2E_TMP/wm.log" _e2e_wm_checks
+        [ -n "$E2E_WM_ENDED" ] || break
+        local status=0; wait "${E2E_PIDS[-1]}" 2>/dev/null || status=$?
+        unset 'E2E_PIDS[-1]'
+        e2e_log "the window manager ended on $DISPLAY with status $status (the X server $(kill -0 "${E2E_PIDS[-1]}" 2>/dev/null && echo runs || echo has ended), $(xprop -root >/dev/null 2>&1 && echo answers || echo does not answer)); its log:"
+        cat "$E2E_TMP/wm.log" >&2
+        [ "$try" != 3 ] || { e2e_log "xvfb.log:"; tail -n 20 "$E2E_TMP/xvfb.log" >&2; e2e_fail "the window manager ended three times on $DISPLAY"; }
+    done
     # Ready once it says what it supports: xdotool refuses to activate windows before that.
     e2e_wait_until "the window manager does not say what it supports" 10 "$E2E_TMP/wm.log" _e2e_wm_supports
     # And once it frames a window: a probe must get its frame.

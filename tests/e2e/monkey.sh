@@ -36,10 +36,12 @@ TITLE="QARVEL uşaqlar üçün Azərbaycan əlifbası - QARVEL the Azerbaijani a
 LEFTS=(8 116 224 332 440 548)
 SHOWS=('ABC lövhə' 'Əlyazma' '1 2 3 . . .' 'Vaxt' 'Tülkü' 'İnfo')
 
-rnd() { echo $((RANDOM % $1)); }
+# No subshell may draw a number: bash gives each subshell a fresh seed, and a run would not repeat.
+rnd() { RND=$((RANDOM % $1)); }
 alive() {
     kill -0 "$QARVEL_PID" 2>/dev/null && return 0
     local rc; set +e; wait "$QARVEL_PID"; rc=$?; set -e; QARVEL_PID=""
+    echo "the last steps:" >&2; tail -8 "$E2E_TMP/steps.log" >&2
     e2e_fail "the program ended with status $rc (seed $seed); $(tail -5 "$E2E_TMP/qarvel.log")"
 }
 fds() { ls "/proc/$QARVEL_PID/fd" | wc -l; }
@@ -123,7 +125,7 @@ answers() {
     local i n
     check_dialogs
     for _ in 1 2 3 4 5 6; do # one that is not on screen already
-        i=$(rnd 6)
+        rnd 6; i=$RND
         [ -z "$(e2e_window_id "${SHOWS[$i]}")" ] && break
     done
     shown_within_2s "$i" && return 0
@@ -138,24 +140,40 @@ answers() {
     e2e_fail "no answer: ${SHOWS[$i]} not shown within 2 s of its button (seed $seed, step $step)"
 }
 
-# A random point in the client area of the window whose geometry is in GX GY GW GH; on the
-# launcher never on the switch-off button.
+# The launcher's frame on screen (LX0 LY0 LX1 LY1). The window manager keeps the launcher, a tool
+# bar, above the sections, so a point meant for a section that the launcher covers lands on it.
+launcher_frame() {
+    local x y w h l r t b
+    read -r x y w h < <(e2e_geometry "$LAUNCHER" 2>/dev/null) || { LX0=0 LY0=0 LX1=-1 LY1=-1; return; }
+    read -r l r t b < <(e2e_frame_extents "$LAUNCHER" 1 2>/dev/null) || true
+    LX0=$((x - ${l:-4})) LY0=$((y - ${t:-30})) LX1=$((x + w + ${r:-4})) LY1=$((y + h + ${b:-4}))
+}
+on_launcher() { [ "$1" -ge "$LX0" ] && [ "$1" -le "$LX1" ] && [ "$2" -ge "$LY0" ] && [ "$2" -le "$LY1" ]; }
+
+# A random point (PX PY) in the client area of the window whose geometry is in GX GY GW GH: on
+# the launcher never on the switch-off button, and for a section never where the launcher is on
+# top (its switch-off button and its close box).
 point_in() {
-    local px py
+    local tries=0
     while :; do
-        px=$((GX + $(rnd "$GW"))); py=$((GY + $(rnd "$GH")))
-        if [ "$1" = "$LAUNCHER" ] && [ $((px - GX)) -ge 650 ] && [ $((py - GY)) -ge 3 ]; then continue; fi
-        echo "$px $py"; return
+        rnd "$GW"; PX=$((GX + RND)); rnd "$GH"; PY=$((GY + RND))
+        if [ "$1" = "$LAUNCHER" ]; then
+            [ $((PX - GX)) -ge 650 ] && [ $((PY - GY)) -ge 3 ] && continue
+        elif on_launcher "$PX" "$PY"; then
+            tries=$((tries + 1)); [ "$tries" -lt 50 ] && continue
+            return 1 # the launcher covers the window
+        fi
+        return 0
     done
 }
 
-pick_window() { # a random launcher or section window, from the last scan
+pick_window() { # a random launcher or section window (W), from the last scan
     local i list=()
     for i in "${!WIN_IDS[@]}"; do
         case "${WIN_KINDS[$i]}" in launcher|section) list+=("${WIN_IDS[$i]}") ;; esac
     done
-    [ "${#list[@]}" -gt 0 ] || { echo "$LAUNCHER"; return; }
-    echo "${list[$(rnd ${#list[@]})]}"
+    [ "${#list[@]}" -gt 0 ] || { W=$LAUNCHER; return; }
+    rnd ${#list[@]}; W=${list[$RND]}
 }
 
 # No Return: with keys in use it presses the focused button, and on a busy machine the focus can
@@ -164,12 +182,14 @@ pick_window() { # a random launcher or section window, from the last scan
 KEYS=(a b c d e f g h i j k l m n o p q r s t u v w x y z 0 1 2 3 4 5 6 7 8 9 space Tab
       BackSpace Left Right Up Down Home End Prior Next F1 shift+a ctrl+c Escape)
 press_keys() {
-    local n=$((1 + $(rnd 5))) k active
+    local n k active
+    rnd 5; n=$((1 + RND))
     for _ in $(seq "$n"); do
-        k=${KEYS[$(rnd ${#KEYS[@]})]}
+        rnd ${#KEYS[@]}; k=${KEYS[$RND]}
         active=$(xdotool getactivewindow 2>/dev/null || true)
         # Escape in the launcher is the child's way out, not the monkey's.
         if [ "$k" = Escape ] && { [ "$active" = "$LAUNCHER" ] || [ -z "$active" ]; }; then continue; fi
+        echo "  key $k (active $active)" >>"$E2E_TMP/steps.log"
         xdotool key "$k" 2>/dev/null || true
         # The Escape may have hidden its section, and the launcher takes the focus once the
         # window manager has caught up: no more keys until it has.
@@ -185,11 +205,11 @@ press_keys() {
 
 act() {
     local w p q b r x y
-    w=$(pick_window)
+    pick_window; w=$W
     # The window may have gone since the scan (hidden by the step before).
     read -r GX GY GW GH < <(e2e_geometry "$w" 2>/dev/null) || return 0
     [ "${GW:-0}" -gt 1 ] && [ "${GH:-0}" -gt 1 ] || return 0
-    r=$(rnd 100)
+    rnd 100; r=$RND
     # A click goes to whatever is on top at its point; windows are moved over one another, and
     # the launcher's close box or switch-off must not take a click meant for a section below
     # it. The window is raised first, as a child's first click would raise it.
@@ -198,32 +218,40 @@ act() {
         read -r GX GY GW GH < <(e2e_geometry "$w" 2>/dev/null) || return 0
         [ "${GW:-0}" -gt 1 ] && [ "${GH:-0}" -gt 1 ] || return 0
     fi
+    launcher_frame
+    echo "step $step: r=$r on $w at $GX $GY ${GW}x$GH, launcher $LX0 $LY0 $LX1 $LY1" >>"$E2E_TMP/steps.log"
     if [ "$r" -lt 30 ]; then                       # the pointer wanders
-        for _ in $(seq $((3 + $(rnd 12)))); do
-            read -r x y < <(point_in "$w"); xdotool mousemove "$x" "$y" 2>/dev/null || true
+        rnd 12
+        for _ in $(seq $((3 + RND))); do
+            point_in "$w" || return 0; xdotool mousemove "$PX" "$PY" 2>/dev/null || true
         done
     elif [ "$r" -lt 55 ]; then                     # a press of any button
-        read -r x y < <(point_in "$w")
-        case $(rnd 10) in 0) b=2 ;; 1|2) b=3 ;; *) b=1 ;; esac
-        xdotool mousemove "$x" "$y" click "$b" 2>/dev/null || true
+        point_in "$w" || return 0
+        rnd 10; case $RND in 0) b=2 ;; 1|2) b=3 ;; *) b=1 ;; esac
+        xdotool mousemove "$PX" "$PY" click "$b" 2>/dev/null || true
     elif [ "$r" -lt 63 ]; then                     # a double click
-        read -r x y < <(point_in "$w")
-        xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1 2>/dev/null || true
+        point_in "$w" || return 0
+        xdotool mousemove "$PX" "$PY" click --repeat 2 --delay 60 1 2>/dev/null || true
     elif [ "$r" -lt 71 ]; then                     # a drag
-        read -r x y < <(point_in "$w"); read -r p q < <(point_in "$w")
+        point_in "$w" || return 0; x=$PX y=$PY
+        point_in "$w" || return 0; p=$PX q=$PY
         xdotool mousemove "$x" "$y" mousedown 1 mousemove $(((x + p) / 2)) $(((y + q) / 2)) mousemove "$p" "$q" mouseup 1 2>/dev/null || true
     elif [ "$r" -lt 83 ]; then                     # keys
         press_keys
     elif [ "$r" -lt 89 ]; then                     # a section from the launcher
-        launcher_button "$(rnd 6)"
+        rnd 6; launcher_button "$RND"
     elif [ "$r" -lt 93 ]; then                     # a window moved
-        xdotool windowmove "$w" $(rnd 1100) $(rnd 400) 2>/dev/null || true
+        rnd 1100; x=$RND; rnd 400; y=$RND
+        xdotool windowmove "$w" "$x" "$y" 2>/dev/null || true
     elif [ "$r" -lt 96 ]; then                     # a window resized
-        [ "$w" = "$LAUNCHER" ] || xdotool windowsize "$w" $((300 + $(rnd 1500))) $((200 + $(rnd 800))) 2>/dev/null || true
+        rnd 1500; x=$((300 + RND)); rnd 800; y=$((200 + RND))
+        [ "$w" = "$LAUNCHER" ] || xdotool windowsize "$w" "$x" "$y" 2>/dev/null || true
     else                                           # a section's close box
         if [ "$w" != "$LAUNCHER" ]; then
             read -r _ right top _ < <(e2e_frame_extents "$w" 1 2>/dev/null) || true
-            e2e_click_at $((GX + GW + ${right:-4} - 12)) $((GY - ${top:-20} / 2)) || true
+            x=$((GX + GW + ${right:-4} - 12)) y=$((GY - ${top:-20} / 2))
+            on_launcher "$x" "$y" && return 0
+            e2e_click_at "$x" "$y" || true
             # The focus goes on to the launcher, as after an Escape.
             for _ in $(seq 10); do
                 [ "$(xdotool getactivewindow 2>/dev/null || true)" != "$w" ] && break
