@@ -14,11 +14,8 @@ e2e_start
 e2e_run_program
 
 board=$(e2e_window_id 'ABC lövhə')
-read -r wx wy ww wh < <(e2e_geometry "$board")
+e2e_panel_corner "$board" 899 741 # the board is centred in the client area
 e2e_log "board at $wx,$wy ${ww}x$wh"
-# The 899 x 741 board is centred in the client area: (client div 2) - (panel div 2).
-px=$((wx + ww / 2 - 449))
-py=$((wy + wh / 2 - 370))
 
 # Tile of row r, column c at 2 + 112c, 2 + 157r; its letter 111 x 59 on top, its picture 111 x 95 at 61.
 tile_x() { echo $((px + 2 + 112 * $1)); }
@@ -126,10 +123,9 @@ first_frame_block() {
     local log="$E2E_TMP/first-frame.log" settled board frame="" t0 t clicked="" moves="" samples=0 now
     board=$(e2e_window_id 'ABC lövhə')
     settled=$(e2e_geometry "$board")
-    read -r wx wy ww wh <<<"$settled"
+    e2e_board_letter_a
     e2e_quit_by_escape
-    # A's letter: the top 111 x 59 of the first tile of the centred 899 x 741 board.
-    e2e_move_to "$((wx + ww / 2 - 449 + 2 + 56))" "$((wy + wh / 2 - 370 + 2 + 30))"
+    e2e_move_to "$AX" "$AY"
     e2e_record_start
     ( cd "$QARVEL_PROGRAM_DIR" && QARVEL_TRACE_START=1 exec ./qarvel ) >"$log" 2>&1 &
     QARVEL_PID=$!
@@ -141,13 +137,8 @@ first_frame_block() {
     done
     [ -n "$frame" ] || { cat "$log" >&2; e2e_fail "the board reached no full frame"; }
     t0=$((frame / 1000))
-    board=""
-    for _ in $(seq 200); do
-        board=$(e2e_window_id 'ABC lövhə' || true)
-        [ -n "$board" ] && break
-        sleep 0.005
-    done
-    [ -n "$board" ] || e2e_fail "no board window after its first frame"
+    e2e_poll_window 'ABC lövhə' 1 || e2e_fail "no board window after its first frame"
+    board=$WIN
     while t=$(($(date +%s%3N) - t0)) && [ "$t" -lt 1200 ]; do
         if [ -z "$clicked" ] && [ "$t" -ge 100 ]; then
             xdotool click 1

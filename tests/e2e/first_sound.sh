@@ -28,9 +28,7 @@ wait_heard() {
 # Where A's letter lies on this screen: the board is centred, so a first start shows it. A is
 # the first tile of the centred 899 x 741 board; its letter is the top 111 x 59.
 e2e_run_program
-read -r wx wy ww wh < <(e2e_geometry "$(e2e_window_id 'ABC lövhə')")
-ax=$((wx + ww / 2 - 449 + 2 + 56))
-ay=$((wy + wh / 2 - 370 + 2 + 30))
+e2e_board_letter_a
 e2e_quit_by_escape
 
 heard=0
@@ -44,16 +42,10 @@ for run in 1 2 3 4 5; do
     done
     e2e_record_start
     # The pointer rests where A will be, so the click goes out the moment the board is mapped.
-    e2e_move_to "$ax" "$ay"
+    e2e_move_to "$AX" "$AY"
     ( cd "$QARVEL_PROGRAM_DIR" && exec ./qarvel ) >"$E2E_TMP/qarvel.log" 2>&1 &
     QARVEL_PID=$!
-    board=""
-    for _ in $(seq 2000); do
-        board=$(e2e_window_id 'ABC lövhə' || true)
-        [ -n "$board" ] && break
-        sleep 0.005
-    done
-    [ -n "$board" ] || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "run $run: the board did not appear"; }
+    e2e_poll_window 'ABC lövhə' 10 || { cat "$E2E_TMP/qarvel.log" >&2; e2e_fail "run $run: the board did not appear"; }
     xdotool click 1
     if wait_heard 4; then
         heard=$((heard + 1))

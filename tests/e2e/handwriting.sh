@@ -17,11 +17,8 @@ image_dir="$QARVEL_PROGRAM_DIR/IMAGE"
 # The handwriting button: second from the left, Left 116 + 50 in the panel at 2,3.
 win=$(e2e_open_section 116 "Əlyazma")
 e2e_wait_gone 'ABC lövhə' 10
-read -r wx wy ww wh < <(e2e_geometry "$win")
+e2e_panel_corner "$win" 900 741 # the panel is centred in the client area
 e2e_log "handwriting at $wx,$wy ${ww}x$wh"
-# The 900 x 741 panel is centred in the client area.
-px=$((wx + ww / 2 - 450))
-py=$((wy + wh / 2 - 370))
 # The picture area (900 x 335 at the panel's corner) against a picture file.
 picture_error() {
     convert "$1" -crop "900x335+$px+$py" +repage "$E2E_TMP/area.png"

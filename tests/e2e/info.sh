@@ -60,12 +60,9 @@ if ! wait_maximised "$info" yes; then
     wait_maximised "$info" yes || e2e_fail "info window not maximised once active"
 fi
 e2e_wait_settled 'İnfo'
-read -r wx wy ww wh < <(e2e_geometry "$info")
+e2e_panel_corner "$info" 900 741 # the panel is centred in the client area
 e2e_log "info window at $wx,$wy ${ww}x$wh"
 [ "$ww" -ge 1900 ] || e2e_fail "maximised info window is only $ww wide"
-# The panel is centred in the client area.
-px=$((wx + ww / 2 - 450))
-py=$((wy + wh / 2 - 370))
 left_strip="$((px - wx))x${wh}+$wx+$wy"
 right_strip="$((wx + ww - px - 900))x${wh}+$((px + 900))+$wy"
 # Plain parts of the main panel: left of the version panel and right of the ornament panel.

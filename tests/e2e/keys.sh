@@ -15,9 +15,7 @@ e2e_start
 e2e_run_program
 
 board=$(e2e_window_id 'ABC lövhə')
-read -r wx wy ww wh < <(e2e_geometry "$board")
-px=$((wx + ww / 2 - 449))
-py=$((wy + wh / 2 - 370))
+e2e_panel_corner "$board" 899 741
 # The board itself: 899 x 741, the tiles and the word strip.
 crop="899x741+$px+$py"
 # A spot on the board off every tile: the word strip.

@@ -237,6 +237,30 @@ e2e_quit_by_escape() {
 
 # Waits until a window whose name starts with the given text is mapped; prints its id.
 e2e_window_id() { xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -n1; }
+# The corner (px py) of a panel W x H centred in the client area of window ID; the client area
+# is left in wx wy ww wh.
+e2e_panel_corner() {
+    read -r wx wy ww wh < <(e2e_geometry "$1")
+    px=$(($wx + $ww / 2 - $2 / 2)) py=$(($wy + $wh / 2 - $3 / 2))
+}
+# A's letter on the board (AX AY): the top 111 x 59 of the first tile of the 899 x 741 board.
+e2e_board_letter_a() {
+    local wx wy ww wh px py
+    e2e_panel_corner "$(e2e_window_id 'ABC lövhə')" 899 741
+    AX=$((px + 2 + 56)) AY=$((py + 2 + 30))
+}
+# Looks for a visible window titled TITLE every 5 ms for up to SECONDS, and leaves it in WIN: a
+# test of start-up timing cannot look in 0.1 s steps.
+e2e_poll_window() {
+    local i
+    WIN=""
+    for ((i = 0; i < $2 * 200; i++)); do
+        WIN=$(e2e_window_id "$1" || true)
+        [ -n "$WIN" ] && return 0
+        sleep 0.005
+    done
+    return 1
+}
 e2e_wait_window() {
     local what=$1 title=$2 secs=${3:-10}
     for _ in $(seq $((secs * 10))); do
