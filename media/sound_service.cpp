@@ -239,13 +239,13 @@ private:
 
     void open(const WaveFormat &format)
     {
-        pa_sample_spec spec{};
-        spec.format = format.sampleFormat() == WaveFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        spec.rate = uint32_t(format.sampleRate());
-        spec.channels = uint8_t(format.channelCount());
-        if (!pa_sample_spec_valid(&spec))
+        pa_sample_spec layout{};
+        layout.format = format.sampleFormat() == WaveFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        layout.rate = uint32_t(format.sampleRate());
+        layout.channels = uint8_t(format.channelCount());
+        if (!pa_sample_spec_valid(&layout))
             return;
-        pa_stream *stream = pa_stream_new(m_context, "QARVEL", &spec, nullptr);
+        pa_stream *stream = pa_stream_new(m_context, "QARVEL", &layout, nullptr);
         if (!stream)
             return;
         auto s = std::make_unique<Stream>();

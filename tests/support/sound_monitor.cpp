@@ -33,12 +33,12 @@ qint64 SoundMonitor::nowNs()
 
 bool SoundMonitor::start()
 {
-    pa_sample_spec spec{PA_SAMPLE_S16LE, rate, 1};
+    pa_sample_spec layout{PA_SAMPLE_S16LE, rate, 1};
     pa_buffer_attr attr{};
     attr.maxlength = uint32_t(-1);
     attr.fragsize = block * 2;
     int error = 0;
-    m_stream = pa_simple_new(nullptr, "qarvel-monitor", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "monitor", &spec,
+    m_stream = pa_simple_new(nullptr, "qarvel-monitor", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "monitor", &layout,
                              nullptr, &attr, &error);
     if (!m_stream)
         return false;
