@@ -171,12 +171,17 @@ void DocumentClient::warmUp()
 void DocumentClient::load(QObject *owner, const QString &path, QSize room, bool wholePage, Done done)
 {
     Job job;
+    job.load = true;
     job.room = room;
     job.wholePage = wholePage;
+    enqueue(std::move(job), owner, path, std::move(done));
+}
+
+void DocumentClient::enqueue(Job job, QObject *owner, const QString &path, Done done)
+{
     job.id = m_nextId++;
     job.owner = owner;
     job.ownerKey = owner;
-    job.load = true;
     job.path = path;
     job.done = std::move(done);
     m_queue.push_back(std::move(job));
@@ -216,15 +221,9 @@ void DocumentClient::render(QObject *owner, const QString &path, int page, QSize
             ++it;
     }
     Job job;
-    job.id = m_nextId++;
-    job.owner = owner;
-    job.ownerKey = owner;
-    job.path = path;
     job.page = page;
     job.size = size;
-    job.done = std::move(done);
-    m_queue.push_back(std::move(job));
-    pump();
+    enqueue(std::move(job), owner, path, std::move(done));
 }
 
 void DocumentClient::cancel(QObject *owner)

@@ -95,6 +95,8 @@ private:
         QImage image;
     };
 
+    // Numbers the job, names its owner, sheet and answer, and queues it.
+    void enqueue(Job job, QObject *owner, const QString &path, Done done);
     QProcess *startProcess();
     void ensureProcess();
     void endProcess(QProcess *process);
