@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/window_set.h"
+#include "controls/fonts.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -84,6 +85,7 @@ bool displayAvailable()
 
 int main(int argc, char **argv)
 {
+    loadFontConfigurationAhead();
     if (!displayAvailable()) {
         std::fputs("QARVEL: ekran tapılmadı. QARVEL masaüstü proqramıdır: onu masaüstündən başladın.\n"
                    "QARVEL: no display found. QARVEL is a desktop program: start it from the desktop.\n",

@@ -128,7 +128,6 @@ WindowSet::WindowSet(const Services &services) : m_services(services)
     order() << m_launcher->objectName();
     // Placed by the frame the window manager will draw, so neither window moves once drawn.
     ScreenFit::placeBeforeFirstShow(m_launcher.get(), false);
-    m_launcher->show();
 
     // Every window is made in its order, but the hidden ones only as frames: their contents and
     // creation steps follow once the board is on screen.
@@ -144,17 +143,37 @@ WindowSet::WindowSet(const Services &services) : m_services(services)
     m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke, m_services));
     m_sections.push_back(makeSection<TForm_Info>(Section::Info, m_services));
 
+    // The launcher, a small tool bar above the board, is shown right after the board's first
+    // frame: the window manager then frames one window before that frame instead of two, which
+    // brings the board up about a tenth sooner. The board keeps the focus.
     QWindow *board = sectionWindow(Section::Tafel)->windowHandle();
     if (!board) {
+        showLauncher();
         buildHidden(0);
         return;
     }
     afterFirstFrame(board, [this] {
+        showLauncher();
         // Two creation steps load a picture from disk; it is read and decoded meanwhile.
         TForm_VAXT::readAhead(m_services.roots);
         TForm_ElYazma::readAhead(m_services.roots);
         buildHidden(0);
     });
+}
+
+void WindowSet::showLauncher()
+{
+    QWidget *board = sectionWindow(Section::Tafel);
+    QWidget *active = QApplication::activeWindow();
+    m_launcher->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    m_launcher->show();
+    m_launcher->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // Where the platform activates every window it shows, the board (or what the child has
+    // opened meanwhile) is given the focus back.
+    if (!active && board && board->isVisible())
+        active = board;
+    if (active && active != m_launcher.get())
+        active->activateWindow();
 }
 
 // One window per pass of the event loop, so a click meanwhile is not kept waiting for all of

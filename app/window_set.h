@@ -11,10 +11,10 @@
 // The eight windows, each created once at start-up and destroyed only when the program ends.
 class WindowSet {
 public:
-    // Creates the launcher and then the seven sections in their order; the launcher and the
-    // board are shown as soon as each is created, so the board ends up the active window. The
-    // hidden sections get their contents and creation steps, in the same order, after the
-    // board's first frame (or when one is shown before that).
+    // Creates the launcher and then the seven sections in their order. The board is shown as
+    // soon as it is created and is the active window; the launcher is shown, without taking the
+    // focus, right after the board's first frame. The hidden sections get their contents and
+    // creation steps, in the same order, after that frame (or when one is shown before that).
     // The windows reach sound, links, notices, the clock and the asset folders through services.
     explicit WindowSet(const Services &services);
     ~WindowSet();
@@ -29,6 +29,7 @@ public:
 
 private:
     void buildHidden(std::size_t from);
+    void showLauncher();
 
     Services m_services;
     std::unique_ptr<THauptform> m_launcher;

@@ -56,8 +56,28 @@ QImage readImageFile(const QString &file)
     return withReader(file, -1, [](QImageReader &r) { return r.read(); });
 }
 
+QSize sizeFromHeader(const QByteArray &bytes)
+{
+    const auto at = [&bytes](int i) { return quint32(quint8(bytes[i])); };
+    const QByteArray format = pictureFormatFromMagic(bytes);
+    QSize size;
+    if (format == "gif" && bytes.size() >= 10) // the logical screen, which the decoder's image takes
+        size = QSize(int(at(6) | at(7) << 8), int(at(8) | at(9) << 8));
+    else if (format == "png" && bytes.size() >= 24 && bytes.mid(12, 4) == "IHDR")
+        size = QSize(int(at(16) << 24 | at(17) << 16 | at(18) << 8 | at(19)),
+                     int(at(20) << 24 | at(21) << 16 | at(22) << 8 | at(23)));
+    return size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
 QSize imageFileSize(const QString &file)
 {
-    // The headers of the four kinds lie well inside the first few kilobytes.
+    // GIF and PNG say their size in their first bytes, so no decoder is asked (at start-up the
+    // board asks 34 times); the headers of the other kinds lie well inside the first few kilobytes.
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QSize size = sizeFromHeader(f.read(24));
+        if (size.isValid())
+            return size;
+    }
     return withReader(file, 64 * 1024, [](QImageReader &r) { return r.size(); });
 }

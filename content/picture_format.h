@@ -20,6 +20,8 @@ QByteArray pictureFormatFromMagic(const QByteArray &bytes);
 void readerForContent(QImageReader &reader, const QByteArray &bytes);
 // A file or carried resource read whole and decoded by its content; null when it cannot be.
 QImage readImageFile(const QString &file);
+// The size a GIF or PNG says in its first bytes; invalid for other kinds, or when they are cut short.
+QSize sizeFromHeader(const QByteArray &bytes);
 // The size of the picture in a file or carried resource, from its header alone; invalid when
 // it cannot be read.
 QSize imageFileSize(const QString &file);

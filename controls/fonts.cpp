@@ -9,7 +9,28 @@
 #include <QFontMetrics>
 #include <QRawFont>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+#include <mutex>
+
 namespace {
+
+// Waited for before the first font is made, so fontconfig is never loaded twice at once.
+std::future<void> &configurationLoaded()
+{
+    static std::future<void> loaded;
+    return loaded;
+}
+
+void waitForConfiguration()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (configurationLoaded().valid())
+            configurationLoaded().get();
+    });
+}
 
 bool hasAllLetters(const QString &family)
 {
@@ -29,6 +50,7 @@ bool hasAllLetters(const QString &family)
 
 QString pick(std::initializer_list<const char *> families)
 {
+    waitForConfiguration();
     for (const char *f : families)
         if (hasAllLetters(QString::fromLatin1(f)))
             return QString::fromLatin1(f);
@@ -44,6 +66,12 @@ QFont make(const QString &family, int pixelHeight, bool bold)
 }
 
 } // namespace
+
+void loadFontConfigurationAhead()
+{
+    if (!configurationLoaded().valid())
+        configurationLoaded() = std::async(std::launch::async, [] { FcInit(); });
+}
 
 QString azerbaijaniLetters()
 {

@@ -12,5 +12,9 @@ QFont tahoma(int pixelHeight, bool bold = false);
 QFont arial(int pixelHeight, bool bold = false);
 // The family tahoma() resolved to on this machine.
 QString tahomaFamily();
+// The font configuration (its files parsed, its cache read) takes as long as the rest of Qt's
+// start: it is loaded on a thread of its own while Qt connects to the display, and the first
+// font asked for waits for it. Call before the application object is made.
+void loadFontConfigurationAhead();
 // Every letter of the Azerbaijani alphabet, capital and small.
 QString azerbaijaniLetters();

@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
@@ -145,6 +146,56 @@ private slots:
         QVERIFY(maps.open(QIODevice::ReadOnly));
         std::printf("decoded %dx%d\n%s", image.width(), image.height(), maps.readAll().constData());
         std::fflush(stdout);
+    }
+
+    // The size read from a header is the size the decoder gives, for pictures wider than high
+    // and higher than wide and for every picture this suite carries; a header cut short or naming
+    // no size leaves it to the decoder.
+    void sizesFromHeadersMatchTheDecoder_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("gif 30x20") << fixture("green.gif");
+        QTest::newRow("png 300x20") << pictureBytes(Qt::red, "png", QSize(300, 20));
+        QTest::newRow("png 7x1000") << pictureBytes(Qt::red, "png", QSize(7, 1000));
+        for (QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            const QByteArray format = pictureFormatFromMagic(bytes);
+            if (format == "gif" || format == "png")
+                QTest::newRow(qPrintable(f.fileName())) << bytes;
+        }
+    }
+    void sizesFromHeadersMatchTheDecoder()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("picture"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        const QSize decoded = readImageFile(file).size();
+        QVERIFY(decoded.isValid());
+        QCOMPARE(sizeFromHeader(bytes), decoded);
+        QCOMPARE(imageFileSize(file), decoded);
+    }
+    void cutShortHeadersNameNoSize_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray png = pictureBytes(Qt::red, "png", QSize(300, 20));
+        const QByteArray gif = fixture("green.gif");
+        QTest::newRow("png without its size") << png.left(20);
+        QTest::newRow("png with no IHDR first") << QByteArray(png).replace(12, 4, "IDAT");
+        QTest::newRow("png of width 0") << QByteArray(png).replace(16, 4, QByteArray(4, '\0'));
+        QTest::newRow("gif without its height") << gif.left(8);
+        QTest::newRow("gif of height 0") << QByteArray(gif).replace(8, 2, QByteArray(2, '\0'));
+        QTest::newRow("jpeg") << pictureBytes(Qt::red, "jpeg");
+    }
+    void cutShortHeadersNameNoSize()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!sizeFromHeader(bytes).isValid());
     }
 
     void picturesLoadByContent_data()
