@@ -28,6 +28,7 @@
 #include <optional>
 
 #ifdef QARVEL_HAVE_XCB
+#include "frame/x11_atoms.h"
 #include <xcb/xcb.h>
 #endif
 
@@ -84,13 +85,9 @@ void askForCloseAndMoveOnly([[maybe_unused]] QWidget *w)
     xcb_connection_t *c = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
     if (!c)
         return; // another window system: it draws its own frames
-    const auto atom = [c](const char *name) {
-        xcb_intern_atom_reply_t *r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    };
+    const std::vector<xcb_atom_t> atoms =
+        atomsNamed(c, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING", "_NET_WM_WINDOW_TYPE",
+                       "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_NORMAL"});
     // The running window manager's name, from the window it names itself on.
     const auto property = [c](xcb_window_t on, xcb_atom_t name, xcb_atom_t type) {
         QByteArray value;
@@ -102,16 +99,15 @@ void askForCloseAndMoveOnly([[maybe_unused]] QWidget *w)
         return value;
     };
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const QByteArray check = property(root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    const QByteArray check = property(root, atoms[0], XCB_ATOM_WINDOW);
     if (check.size() != sizeof(xcb_window_t))
         return;
     xcb_window_t wm = 0;
     std::memcpy(&wm, check.constData(), sizeof wm);
-    if (property(wm, atom("_NET_WM_NAME"), atom("UTF8_STRING")) != "Openbox")
+    if (property(wm, atoms[1], atoms[2]) != "Openbox")
         return;
-    const xcb_atom_t types[] = {atom("_NET_WM_WINDOW_TYPE_TOOLBAR"), atom("_NET_WM_WINDOW_TYPE_NORMAL")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atom("_NET_WM_WINDOW_TYPE"),
-                        XCB_ATOM_ATOM, 32, 2, types);
+    const xcb_atom_t types[] = {atoms[4], atoms[5]};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atoms[3], XCB_ATOM_ATOM, 32, 2, types);
     xcb_flush(c);
 #endif
 }

@@ -126,8 +126,8 @@ WindowSet::WindowSet(const Services &services) : m_services(services)
     // what kind of window it is.)
     guarded([this] { m_launcher->FormCreate(); });
     order() << m_launcher->objectName();
-    // Placed by the frame the window manager will draw, so neither window moves once drawn.
-    ScreenFit::placeBeforeFirstShow(m_launcher.get(), false);
+    // Its frame is asked for now and waited for once the board is made.
+    ScreenFit::askFrameAhead(m_launcher.get(), false);
 
     // Every window is made in its order, but the hidden ones only as frames: their contents and
     // creation steps follow once the board is on screen.
@@ -136,6 +136,8 @@ WindowSet::WindowSet(const Services &services) : m_services(services)
     m_sections.push_back(makeSection<TForm_VAXT>(Section::Vaxt, m_services));
     m_sections.push_back(makeSection<TForm_ElYazma>(Section::ElYazma, m_services));
     m_sections.push_back(makeSection<TForm_Tafel>(Section::Tafel, m_services, SectionWindow::Contents::Now));
+    // Placed by the frames the window manager will draw, so neither window moves once drawn.
+    ScreenFit::placeBeforeFirstShow(m_launcher.get(), false);
     ScreenFit::placeBeforeFirstShow(sectionWindow(Section::Tafel), true);
     sectionWindow(Section::Tafel)->showSection(); // designed visible
     drawWhatIsShown();

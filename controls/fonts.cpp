@@ -5,9 +5,8 @@
 #include "controls/fonts.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QRawFont>
+#include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
@@ -36,16 +35,25 @@ bool hasAllLetters(const QString &family)
 {
     if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
         return false;
-    QFont f(family);
-    f.setPixelSize(20);
-    f.setStyleStrategy(QFont::NoFontMerging);
-    if (QFontInfo(f).family().compare(family, Qt::CaseInsensitive) != 0)
-        return false;
-    const QRawFont raw = QRawFont::fromFont(f);
-    for (QChar c : azerbaijaniLetters())
-        if (!raw.supportsCharacter(c))
-            return false;
-    return true;
+    // Every face of the family, bold included, from fontconfig's record of the letters each
+    // holds: no face is opened to learn it.
+    FcPattern *pattern = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcObjectSet *wanted = FcObjectSetBuild(FC_CHARSET, nullptr);
+    FcFontSet *faces = FcFontList(nullptr, pattern, wanted);
+    bool all = faces && faces->nfont > 0;
+    for (int i = 0; all && i < faces->nfont; ++i) {
+        FcCharSet *letters = nullptr;
+        all = FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &letters) == FcResultMatch;
+        for (const QChar c : azerbaijaniLetters())
+            all = all && FcCharSetHasChar(letters, c.unicode());
+    }
+    if (faces)
+        FcFontSetDestroy(faces);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return all;
 }
 
 QString pick(std::initializer_list<const char *> families)

@@ -4,6 +4,7 @@
 
 #include "frame/screen_fit.h"
 #include "frame/section_window.h"
+#include "frame/x11_atoms.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -210,14 +211,6 @@ Placer *ensurePlacer()
 // do so within a few milliseconds; one that never does costs the window this much once.
 constexpr int kFrameAnswerMs = 100;
 
-xcb_atom_t atomNamed(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = r ? r->atom : XCB_ATOM_NONE;
-    std::free(r);
-    return atom;
-}
-
 // The window manager's word on its frame, as _NET_FRAME_EXTENTS gives it: left, right, top, bottom.
 std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, xcb_atom_t extents)
 {
@@ -234,7 +227,7 @@ std::optional<QMargins> frameExtents(xcb_connection_t *c, xcb_window_t window, x
 
 bool supportedByWindowManager(xcb_connection_t *c, xcb_window_t root, std::initializer_list<xcb_atom_t> atoms)
 {
-    const xcb_atom_t supported = atomNamed(c, "_NET_SUPPORTED");
+    const xcb_atom_t supported = atomsNamed(c, {"_NET_SUPPORTED"})[0];
     xcb_get_property_reply_t *r =
         xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
     bool all = r && r->type == XCB_ATOM_ATOM && r->format == 32;
@@ -264,11 +257,13 @@ std::optional<FrameQuestion> askFrame(QWidget *w)
     if (!c)
         return {};
     const auto window = xcb_window_t(w->winId()); // the native window, made now instead of at show
-    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    // The tree and the atoms are asked for together, in one round trip.
+    const xcb_query_tree_cookie_t treeAsked = xcb_query_tree(c, window);
+    const std::vector<xcb_atom_t> atoms = atomsNamed(c, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTED"});
+    const xcb_atom_t request = atoms[0], extents = atoms[1];
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, treeAsked, nullptr);
     const xcb_window_t root = tree ? tree->root : XCB_WINDOW_NONE;
     std::free(tree);
-    const xcb_atom_t request = atomNamed(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atomNamed(c, "_NET_FRAME_EXTENTS");
     if (root == XCB_WINDOW_NONE || !supportedByWindowManager(c, root, {request, extents}))
         return {};
     xcb_client_message_event_t ask{};

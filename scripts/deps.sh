@@ -10,7 +10,7 @@ set -eu
 what=${1:-test}
 build="cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libpulse-dev qt6-pdf-dev
   libqt6pdfwidgets6 libqt6svg6 qt6-image-formats-plugins qt6-qpa-plugins libgl1-mesa-dev
-  pkgconf libxcb1-dev libseccomp-dev"
+  pkgconf libxcb1-dev libfontconfig-dev libseccomp-dev"
 run="fonts-dejavu-core fonts-dejavu-extra xdg-utils cups-client"
 # A sound server, unless PipeWire's PulseAudio service already serves the same socket: both at
 # once fight over it, and the desktop's sound would break.
