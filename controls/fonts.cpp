@@ -31,7 +31,9 @@ void waitForConfiguration()
     });
 }
 
-bool hasAllLetters(const QString &family)
+} // namespace
+
+bool familyHasAllLetters(const QString &family)
 {
     if (!QFontDatabase::families().contains(family, Qt::CaseInsensitive))
         return false;
@@ -56,11 +58,13 @@ bool hasAllLetters(const QString &family)
     return all;
 }
 
+namespace {
+
 QString pick(std::initializer_list<const char *> families)
 {
     waitForConfiguration();
     for (const char *f : families)
-        if (hasAllLetters(QString::fromLatin1(f)))
+        if (familyHasAllLetters(QString::fromLatin1(f)))
             return QString::fromLatin1(f);
     return QString::fromLatin1(*families.begin());
 }

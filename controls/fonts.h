@@ -10,6 +10,8 @@
 // letter, a narrow font that has them all stands in, so the longest texts still fit their boxes.
 QFont tahoma(int pixelHeight, bool bold = false);
 QFont arial(int pixelHeight, bool bold = false);
+// Whether the family is installed and every face of it has every Azerbaijani letter.
+bool familyHasAllLetters(const QString &family);
 // The family tahoma() resolved to on this machine.
 QString tahomaFamily();
 // The font configuration (its files parsed, its cache read) takes as long as the rest of Qt's

@@ -20,6 +20,7 @@
 #include <QImageReader>
 #include <QRawFont>
 #include <QToolTip>
+#include <QFontDatabase>
 #include <QtTest>
 
 namespace {
@@ -939,6 +940,33 @@ private slots:
         QCOMPARE(QFontInfo(f).family(), tahomaFamily());
         for (const QChar c : azerbaijaniLetters())
             QVERIFY2(raw.supportsCharacter(c), qPrintable(QStringLiteral("%1 lacks %2").arg(raw.familyName(), c)));
+    }
+
+    // A family stands in for Tahoma only where it has every letter: what fontconfig records
+    // of each installed family agrees with the glyphs of the family's own face; a family that is
+    // not installed, or a name that stands for another family, has none.
+    void familiesWithTheLetters_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("not installed") << "Tahoma Nowhere";
+        for (const QString &family : QFontDatabase::families())
+            QTest::newRow(qPrintable(family)) << family;
+    }
+    void familiesWithTheLetters()
+    {
+        QFETCH(QString, family);
+        bool glyphs = QFontDatabase::families().contains(family);
+        if (glyphs) {
+            QFont f(family);
+            f.setPixelSize(20);
+            f.setStyleStrategy(QFont::NoFontMerging);
+            // a name that stands for another family (Sans Serif) does not count
+            glyphs = QFontInfo(f).family().compare(family, Qt::CaseInsensitive) == 0;
+            const QRawFont raw = QRawFont::fromFont(f);
+            for (const QChar c : azerbaijaniLetters())
+                glyphs = glyphs && raw.supportsCharacter(c);
+        }
+        QCOMPARE(familyHasAllLetters(family), glyphs);
     }
 
     // The tile pictures the board asks for are the ones the program carries, in their formats and sizes.
