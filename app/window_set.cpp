@@ -25,6 +25,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <link.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +113,38 @@ void afterFirstFrame(QWindow *window, std::function<void()> step)
     new AfterFirstFrame(window, std::move(step));
 }
 
+// Once every window is built, what start-up used and let go goes back to the system. The
+// program's read-only data (the carried pictures and sounds, a few megabytes) has been read by
+// then: its pages leave the process but stay in the page cache, and what is read again later
+// (a sound as it plays) comes back on a minor fault. Relocated data (RELRO) and code stay.
+void releaseStartupMemory()
+{
+    ::malloc_trim(0);
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *) -> int {
+            // The program itself comes first, under an empty name.
+            const ElfW(Phdr) *relro = nullptr;
+            for (int k = 0; k < info->dlpi_phnum; ++k)
+                if (info->dlpi_phdr[k].p_type == PT_GNU_RELRO)
+                    relro = &info->dlpi_phdr[k];
+            const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+            for (int k = 0; k < info->dlpi_phnum; ++k) {
+                const ElfW(Phdr) &segment = info->dlpi_phdr[k];
+                if (segment.p_type != PT_LOAD || segment.p_flags != PF_R)
+                    continue;
+                if (relro && relro->p_vaddr < segment.p_vaddr + segment.p_memsz && segment.p_vaddr < relro->p_vaddr + relro->p_memsz)
+                    continue;
+                // Whole pages inside the segment only: the pages at its ends may be shared with another.
+                const uintptr_t start = (info->dlpi_addr + segment.p_vaddr + page - 1) & ~(page - 1);
+                const uintptr_t end = (info->dlpi_addr + segment.p_vaddr + segment.p_filesz) & ~(page - 1);
+                if (end > start)
+                    ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+            }
+            return 1; // the program only, not the libraries
+        },
+        nullptr);
+}
+
 } // namespace
 
 QStringList WindowSet::creationOrder()
@@ -165,10 +201,10 @@ void WindowSet::buildHidden(std::size_t from)
         if (m_sections[i]->contentsBuilt())
             continue;
         m_sections[i]->buildNow();
-        if (i + 1 < m_sections.size())
-            QTimer::singleShot(0, m_launcher.get(), [this, i] { buildHidden(i + 1); });
+        QTimer::singleShot(0, m_launcher.get(), [this, i] { buildHidden(i + 1); });
         return;
     }
+    releaseStartupMemory();
 }
 
 bool WindowSet::allBuilt() const

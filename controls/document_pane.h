@@ -82,6 +82,8 @@ public slots:
 protected:
     // Return on a tool-bar button presses it, as on every other control.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Starts the document process, if it is not running yet.
+    void showEvent(QShowEvent *event) override;
 
 private:
     using Why = DocumentWire::Reason;
