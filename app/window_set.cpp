@@ -8,6 +8,7 @@
 #include "frame/start_trace.h"
 #include "content/maker.h"
 #include "controls/arrow_style.h"
+#include "controls/document_pane.h"
 #include "controls/guard.h"
 #include "media/sound_service.h"
 #include "sections/board/tafel.h"
@@ -18,7 +19,9 @@
 #include "sections/rhyme/tuelke.h"
 #include "sections/time/vaxt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -113,6 +116,33 @@ void afterFirstFrame(QWindow *window, std::function<void()> step)
     new AfterFirstFrame(window, std::move(step));
 }
 
+// The pointer coming onto a button that opens a window with a document pane, or the focus coming
+// to it, starts that pane's document process, so the window's first page need not wait for it.
+class PrepareOnApproach : public QObject {
+public:
+    PrepareOnApproach(QAbstractButton *button, DocumentPane *pane) : QObject(button), m_pane(pane)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) && m_pane)
+            m_pane->prepare();
+        return false;
+    }
+
+private:
+    QPointer<DocumentPane> m_pane;
+};
+
+void prepareOnApproach(QWidget *window, const char *button, DocumentPane *pane)
+{
+    if (auto *b = window ? window->findChild<QAbstractButton *>(QLatin1String(button)) : nullptr; b && pane)
+        new PrepareOnApproach(b, pane);
+}
+
 // Once every window is built, what start-up used and let go goes back to the system. The
 // program's read-only data (the carried pictures and sounds, a few megabytes) has been read by
 // then: its pages leave the process but stay in the page cache, and what is read again later
@@ -204,6 +234,11 @@ void WindowSet::buildHidden(std::size_t from)
         QTimer::singleShot(0, m_launcher.get(), [this, i] { buildHidden(i + 1); });
         return;
     }
+    // The rhyme opens from the launcher, the print sheets from handwriting's print button.
+    const auto *rhyme = static_cast<TForm_Tuelke *>(sectionWindow(Section::Tuelke));
+    const auto *sheets = static_cast<TForm_Cap *>(sectionWindow(Section::Cap));
+    prepareOnApproach(m_launcher.get(), "SpeedButtonTULKU", rhyme ? rhyme->pane() : nullptr);
+    prepareOnApproach(sectionWindow(Section::ElYazma), "Cap", sheets ? sheets->pane() : nullptr);
     releaseStartupMemory();
 }
 

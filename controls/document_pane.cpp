@@ -165,6 +165,8 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     // is drawn, before a sheet can be asked for.
 }
 
+void DocumentPane::prepare() { m_client->warmUp(); }
+
 void DocumentPane::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
