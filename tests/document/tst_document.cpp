@@ -4,6 +4,7 @@
 
 // The document pane against files that would hold a PDF engine for minutes, and its printing.
 #include "document/client.h"
+#include "controls/arrow_style.h"
 #include "controls/document_pane.h"
 #include "controls/guard.h"
 #include "controls/picture_button.h"
@@ -1140,6 +1141,31 @@ private slots:
     }
 
     // The rhyme opens a whole page at a glance; a sheet opens as wide as the pane.
+    // The style's own pictures, read from Qt's PNGs when first drawn: each one draws.
+    void styleIconsDraw_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("side");
+        QTest::newRow("the calendar's left arrow") << int(QStyle::SP_ArrowLeft) << 16;
+        QTest::newRow("the calendar's right arrow") << int(QStyle::SP_ArrowRight) << 32;
+        QTest::newRow("a tool bar's extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 16;
+        QTest::newRow("a tool column's extension") << int(QStyle::SP_ToolBarVerticalExtensionButton) << 10;
+    }
+    void styleIconsDraw()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, side);
+        ArrowStyle style;
+        const QIcon drawn = style.standardIcon(QStyle::StandardPixmap(icon));
+        const QImage picture = drawn.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        int ink = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ink += qAlpha(picture.pixel(x, y)) > 128;
+        QVERIFY2(ink > 4, qPrintable(QStringLiteral("%1 opaque pixels").arg(ink)));
+    }
+
     void openingFit_data()
     {
         QTest::addColumn<bool>("rhyme");
