@@ -8,6 +8,7 @@
 #include "frame/start_trace.h"
 #include "content/maker.h"
 #include "controls/arrow_style.h"
+#include "controls/document_pane.h"
 #include "controls/guard.h"
 #include "media/sound_service.h"
 #include "sections/board/tafel.h"
@@ -18,13 +19,19 @@
 #include "sections/rhyme/tuelke.h"
 #include "sections/time/vaxt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 
 #include <cstdio>
 #include <cstdlib>
+#include <link.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +116,65 @@ void afterFirstFrame(QWindow *window, std::function<void()> step)
     new AfterFirstFrame(window, std::move(step));
 }
 
+// The pointer coming onto a button that opens a window with a document pane, or the focus coming
+// to it, starts that pane's document process, so the window's first page need not wait for it.
+class PrepareOnApproach : public QObject {
+public:
+    PrepareOnApproach(QAbstractButton *button, DocumentPane *pane) : QObject(button), m_pane(pane)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) && m_pane)
+            m_pane->prepare();
+        return false;
+    }
+
+private:
+    QPointer<DocumentPane> m_pane;
+};
+
+void prepareOnApproach(QWidget *window, const char *button, DocumentPane *pane)
+{
+    if (auto *b = window ? window->findChild<QAbstractButton *>(QLatin1String(button)) : nullptr; b && pane)
+        new PrepareOnApproach(b, pane);
+}
+
+// Once every window is built, what start-up used and let go goes back to the system. The
+// program's read-only data (the carried pictures and sounds, a few megabytes) has been read by
+// then: its pages leave the process but stay in the page cache, and what is read again later
+// (a sound as it plays) comes back on a minor fault. Relocated data (RELRO) and code stay.
+void releaseStartupMemory()
+{
+    ::malloc_trim(0);
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *) -> int {
+            // The program itself comes first, under an empty name.
+            const ElfW(Phdr) *relro = nullptr;
+            for (int k = 0; k < info->dlpi_phnum; ++k)
+                if (info->dlpi_phdr[k].p_type == PT_GNU_RELRO)
+                    relro = &info->dlpi_phdr[k];
+            const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+            for (int k = 0; k < info->dlpi_phnum; ++k) {
+                const ElfW(Phdr) &segment = info->dlpi_phdr[k];
+                if (segment.p_type != PT_LOAD || segment.p_flags != PF_R)
+                    continue;
+                if (relro && relro->p_vaddr < segment.p_vaddr + segment.p_memsz && segment.p_vaddr < relro->p_vaddr + relro->p_memsz)
+                    continue;
+                // Whole pages inside the segment only: the pages at its ends may be shared with another.
+                const uintptr_t start = (info->dlpi_addr + segment.p_vaddr + page - 1) & ~(page - 1);
+                const uintptr_t end = (info->dlpi_addr + segment.p_vaddr + segment.p_filesz) & ~(page - 1);
+                if (end > start)
+                    ::madvise(reinterpret_cast<void *>(start), end - start, MADV_DONTNEED);
+            }
+            return 1; // the program only, not the libraries
+        },
+        nullptr);
+}
+
 } // namespace
 
 QStringList WindowSet::creationOrder()
@@ -186,10 +252,15 @@ void WindowSet::buildHidden(std::size_t from)
         if (m_sections[i]->contentsBuilt())
             continue;
         m_sections[i]->buildNow();
-        if (i + 1 < m_sections.size())
-            QTimer::singleShot(0, m_launcher.get(), [this, i] { buildHidden(i + 1); });
+        QTimer::singleShot(0, m_launcher.get(), [this, i] { buildHidden(i + 1); });
         return;
     }
+    // The rhyme opens from the launcher, the print sheets from handwriting's print button.
+    const auto *rhyme = static_cast<TForm_Tuelke *>(sectionWindow(Section::Tuelke));
+    const auto *sheets = static_cast<TForm_Cap *>(sectionWindow(Section::Cap));
+    prepareOnApproach(m_launcher.get(), "SpeedButtonTULKU", rhyme ? rhyme->pane() : nullptr);
+    prepareOnApproach(sectionWindow(Section::ElYazma), "Cap", sheets ? sheets->pane() : nullptr);
+    releaseStartupMemory();
 }
 
 bool WindowSet::allBuilt() const

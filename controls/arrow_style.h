@@ -8,6 +8,8 @@
 // The platform's style with Qt's own left and right arrows (the month calendar's buttons).
 // They are what the icon-theme lookup falls back to on every desktop this program meets, and
 // the lookup reads the theme's index and searches its folders first, which start-up pays for.
+// The tool bars' extension pictures, asked for by every tool bar as it is made, are read only
+// when drawn.
 class ArrowStyle : public QProxyStyle {
     Q_OBJECT
 public:

@@ -160,9 +160,18 @@ DocumentPane::DocumentPane(QWidget *parent, const QString &name) : QWidget(paren
     m_stack->addWidget(m_view);
     m_stack->addWidget(m_notFound);
     layout->addWidget(m_stack, 1);
+    // The document process starts when the pane is first shown (showEvent): a window the child
+    // never opens costs no process, and one that opens has its process starting while the window
+    // is drawn, before a sheet can be asked for.
+}
 
-    // The first sheet should not wait for the document process to start; it starts once the
-    // event loop runs, so building the windows is not held up by it.
+void DocumentPane::prepare() { m_client->warmUp(); }
+
+void DocumentPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Queued, so the window's first frame is not held up by starting the process; a sheet asked
+    // for meanwhile starts it itself.
     QTimer::singleShot(0, m_client, &DocumentClient::warmUp);
 }
 

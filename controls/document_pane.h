@@ -35,6 +35,8 @@ public:
     // realPath is what is opened, shownPath what the not-found page names. The document shows
     // once the document process has opened it; a missing file shows the not-found page at once.
     void navigate(const QString &realPath, const QString &shownPath);
+    // Starts the document process if it is not running: the pane's window is about to open.
+    void prepare();
     // How a newly opened document is fitted (the page width unless told otherwise).
     void setOpeningFit(PageView::Fit fit) { m_openingFit = fit; }
 
@@ -82,6 +84,8 @@ public slots:
 protected:
     // Return on a tool-bar button presses it, as on every other control.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Starts the document process, if it is not running yet.
+    void showEvent(QShowEvent *event) override;
 
 private:
     using Why = DocumentWire::Reason;

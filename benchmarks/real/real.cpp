@@ -11,6 +11,8 @@
 //  - exec to the board fully drawn, and RSS / PSS at +2 s summed over the process tree;
 //  - the first click's sound, click (XTEST, processed by the server) to the first sound sample
 //    at the monitor;
+// then, in fresh programs, the first sheet asked for as the print sheets open and the rhyme's
+// first page (their document processes start as their windows are approached);
 // then in one long run of each, side by side on a wide screen:
 //  - a launcher click to the section window drawn, the floor's click to its other window drawn;
 //  - a sheet button to its page on screen, the floor's click to its labels redrawn;
@@ -916,6 +918,59 @@ void startups(X &x, Monitor &mon, const Args &a)
         std::printf("%-44s %d of %d\n", "  such clicks not heard within 3 s", earlyLost, earlyRuns);
 }
 
+// The first sheets of a fresh program, whose document processes start only as the pointer comes
+// to the button that opens their window (30 ms before its click here), or as the window is shown.
+// B is clicked at the print sheets' first frame, sooner than a child could; the rhyme shows its
+// page as its window opens.
+void firstSheets(X &x, const Args &a)
+{
+    std::vector<double> atOnce, openedToFrame, openedToPage, rhyme;
+    const int runs = a.quick ? 3 : 5;
+    for (int i = 0; i < runs; ++i) {
+        restPointer(x);
+        x.watch({kBoard, kLauncher});
+        const double t0 = nowMs();
+        Child c = launch(a.program, {}, a.folder, a.tmp + "/qarvel-first-sheets.log");
+        const auto fail = [&](const std::string &what) {
+            const std::string log = readAll(c.log).substr(0, 2000);
+            stop(c);
+            cannot(what + ": " + log);
+        };
+        if (!x.drawnAt(kBoard, t0, 15000) || !x.drawnAt(kLauncher, t0, 5000))
+            fail("the board was not drawn");
+        x.pumpUntil(t0 + 2000, {});
+        x.watch({"Əlyazma"});
+        launcherClick(x, 116);
+        if (!x.drawnAt("Əlyazma", 0, 5000))
+            fail("handwriting was not drawn");
+        Window *h = x.find("Əlyazma");
+        const auto [hx, hy] = x.origin(*h);
+        x.watch({"Çap"});
+        const double opened = x.click(hx + 503 + 46, hy + 335 + 19 + 34);
+        const std::optional<double> shown = x.firstFrameAt("Çap", opened, 5000);
+        if (!shown)
+            fail("the print sheets were not drawn");
+        openedToFrame.push_back(*shown - opened);
+        Window *w = x.find("Çap");
+        const auto [cx, cy] = x.origin(*w);
+        const double clicked = x.click(cx + 1 + 5 + 20, cy + 3 + 47 + 20, 1, 0);
+        if (const auto drawn = x.drawnAt("Çap", clicked, 5000)) {
+            atOnce.push_back(*drawn - clicked);
+            openedToPage.push_back(*drawn - opened);
+        }
+        x.watch({"Tülkü"});
+        const double r = launcherClick(x, 440);
+        if (const auto drawn = x.drawnAt("Tülkü", r, 5000))
+            rhyme.push_back(*drawn - r);
+        stop(c);
+    }
+    std::printf("-- the first sheets of a fresh program, %d runs\n", runs);
+    print("first sheet, B at the window's first frame", atOnce, "ms", "-");
+    print("  print button to the window's first frame", openedToFrame, "ms", "-");
+    print("  print button to that page on screen", openedToPage, "ms", "-");
+    print("launcher click to the rhyme's first page", rhyme, "ms", "-");
+}
+
 // One long run of the program beside one of the floor, on the same screen.
 void longRun(X &x, Monitor &mon, const Args &a)
 {
@@ -1128,6 +1183,7 @@ int main(int argc, char **argv)
     std::printf("-- the real program from outside: X server %dx%d, monitor %s%s\n", x.screenWidth(), x.screenHeight(),
                 a.monitor.c_str(), a.quick ? ", short form" : "");
     startups(x, mon, a);
+    firstSheets(x, a);
     longRun(x, mon, a);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 // The document pane against files that would hold a PDF engine for minutes, and its printing.
 #include "document/client.h"
+#include "controls/arrow_style.h"
 #include "controls/document_pane.h"
 #include "controls/guard.h"
 #include "controls/picture_button.h"
@@ -351,6 +352,71 @@ private slots:
         QVERIFY(m_errors->reasons.isEmpty());
     }
 
+    // A pane starts its process when it is first shown, not before: a window never opened costs no
+    // process. A sheet asked for before there is a process, or after the process was lost before
+    // its first job, is shown all the same.
+    void theProcessStartsWhenNeeded_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("waitForProcess"); // the sheet is asked for once the process runs, else at once
+        QTest::addColumn<int>("signal");          // sent to the process before the sheet, 0 for none
+        QTest::addColumn<bool>("noticed");        // the sheet waits until the pane has seen the loss
+        QTest::newRow("never shown") << false << false << 0 << false;
+        QTest::newRow("asked for as the pane is shown") << true << false << 0 << false;
+        QTest::newRow("asked for once the process runs") << true << true << 0 << false;
+        QTest::newRow("killed before its first job") << true << true << int(SIGKILL) << false;
+        QTest::newRow("killed before its first job, seen") << true << true << int(SIGKILL) << true;
+        QTest::newRow("stopped before its first job") << true << true << int(SIGSTOP) << false;
+    }
+    void theProcessStartsWhenNeeded()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, waitForProcess);
+        QFETCH(int, signal);
+        QFETCH(bool, noticed);
+        const QString path = m_assets->writeBytes(QLatin1String(kLetterSheet), DamagedPdf::goodSheet(QStringLiteral("B b")), true);
+        DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.resize(600, 800);
+        if (shown) {
+            pane.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        }
+        qint64 first = 0;
+        if (waitForProcess) {
+            QTRY_VERIFY(pane.client()->processId() > 0);
+            first = pane.client()->processId();
+        } else if (!shown) {
+            QCoreApplication::processEvents();
+            QCOMPARE(pane.client()->processId(), 0);
+        }
+        if (signal) {
+            QVERIFY(::kill(pid_t(first), signal) == 0);
+            if (noticed)
+                QTRY_COMPARE(pane.client()->processId(), 0);
+        }
+        QSignalSpy drawn(&pane, &DocumentPane::pageDrawn);
+        QSignalSpy sent(pane.client(), &DocumentClient::sent);
+        pane.navigate(path, QStringLiteral("\\Qarvel20\\PDF\\B.pdf"));
+        if (!shown) {
+            // Opened while hidden (its pages are drawn for the screen), then shown.
+            QTRY_VERIFY(pane.showsDocument() || pane.showsNotFound());
+            pane.show();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > 0 || pane.showsNotFound(), 2 * DocumentClient::kBudgetMs + 2000);
+        QVERIFY2(!pane.showsNotFound(), qPrintable(pane.notFoundText()));
+        QVERIFY(pane.showsDocument());
+        QVERIFY(pane.view()->hasPictureFor(0));
+        // Sent once, or once more to a fresh process where the loss came unseen; a loss seen before
+        // the sheet is asked for leaves nothing to send it to but a fresh process.
+        QCOMPARE(sent.count(QVariantList{true}), signal && !noticed ? 2 : 1);
+        if (signal) {
+            QVERIFY(pane.client()->processId() != first);
+            if (signal == SIGSTOP)
+                QTRY_VERIFY(!processAlive(first)); // a stopped one is ended, not left behind
+        }
+        QVERIFY(m_errors->reasons.isEmpty());
+    }
+
     // Only a document whose process is lost twice is called damaged, and at once the second time.
     void aDocumentLostTwiceIsDamaged()
     {
@@ -569,6 +635,7 @@ private slots:
     {
         qputenv("QARVEL_BOX_SECRET", "the user's own");
         DocumentPane pane(nullptr, QStringLiteral("WebBrowser1"));
+        pane.show(); // the process starts with the pane on screen
         QTRY_VERIFY(pane.client()->processId() > 0);
         const qint64 pid = pane.client()->processId();
         qunsetenv("QARVEL_BOX_SECRET");
@@ -1074,6 +1141,31 @@ private slots:
     }
 
     // The rhyme opens a whole page at a glance; a sheet opens as wide as the pane.
+    // The style's own pictures, read from Qt's PNGs when first drawn: each one draws.
+    void styleIconsDraw_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("side");
+        QTest::newRow("the calendar's left arrow") << int(QStyle::SP_ArrowLeft) << 16;
+        QTest::newRow("the calendar's right arrow") << int(QStyle::SP_ArrowRight) << 32;
+        QTest::newRow("a tool bar's extension") << int(QStyle::SP_ToolBarHorizontalExtensionButton) << 16;
+        QTest::newRow("a tool column's extension") << int(QStyle::SP_ToolBarVerticalExtensionButton) << 10;
+    }
+    void styleIconsDraw()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, side);
+        ArrowStyle style;
+        const QIcon drawn = style.standardIcon(QStyle::StandardPixmap(icon));
+        const QImage picture = drawn.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!picture.isNull());
+        int ink = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                ink += qAlpha(picture.pixel(x, y)) > 128;
+        QVERIFY2(ink > 4, qPrintable(QStringLiteral("%1 opaque pixels").arg(ink)));
+    }
+
     void openingFit_data()
     {
         QTest::addColumn<bool>("rhyme");

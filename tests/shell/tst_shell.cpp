@@ -7,6 +7,8 @@
 #include "app/window_set.h"
 #include "content/maker.h"
 #include "controls/accessible.h"
+#include "controls/document_pane.h"
+#include "document/client.h"
 #include "controls/focus_ring.h"
 #include "controls/label.h"
 #include "controls/panel.h"
@@ -83,6 +85,54 @@ private slots:
         QCOMPARE(visibleSections(), QStringList{"Form_Tafel"});
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(sectionWindow(Section::Tafel)));
         QCOMPARE(AppTitle::get(), QString::fromUtf8(Program::title));
+    }
+
+    // No document process runs at start; the pointer or the focus coming to the button that opens
+    // a window with a document pane starts that pane's, before the window is opened.
+    void aDocumentProcessStartsAsItsWindowIsApproached_data()
+    {
+        QTest::addColumn<int>("section"); // whose pane
+        QTest::addColumn<int>("from");    // the window holding the button, -1 for the launcher
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("focus"); // else the pointer
+        QTest::newRow("pointer on the rhyme's launcher button") << int(Section::Tuelke) << -1 << "SpeedButtonTULKU" << false;
+        QTest::newRow("focus on the rhyme's launcher button") << int(Section::Tuelke) << -1 << "SpeedButtonTULKU" << true;
+        QTest::newRow("pointer on handwriting's print button") << int(Section::Cap) << int(Section::ElYazma) << "Cap" << false;
+        QTest::newRow("focus on handwriting's print button") << int(Section::Cap) << int(Section::ElYazma) << "Cap" << true;
+    }
+    void aDocumentProcessStartsAsItsWindowIsApproached()
+    {
+        QFETCH(int, section);
+        QFETCH(int, from);
+        QFETCH(QString, button);
+        QFETCH(bool, focus);
+        const auto pane = [](Section s) { return sectionWindow(s)->findChild<DocumentPane *>(); };
+        QVERIFY(pane(Section::Tuelke) && pane(Section::Cap));
+        QCoreApplication::processEvents();
+        QCOMPARE(pane(Section::Tuelke)->client()->processId(), 0);
+        QCOMPARE(pane(Section::Cap)->client()->processId(), 0);
+        QWidget *window = from < 0 ? static_cast<QWidget *>(m_windows->launcher()) : sectionWindow(Section(from));
+        if (from >= 0)
+            sectionWindow(Section(from))->showSection();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *b = window->findChild<PictureButton *>(button);
+        QVERIFY(b);
+        if (focus) {
+            window->activateWindow();
+            b->setFocus(Qt::TabFocusReason);
+        } else {
+            // The window system tells a widget the pointer has come before any move over it.
+            const QPointF middle = QRectF(b->rect()).center();
+            QEnterEvent enter(middle, middle, b->mapToGlobal(middle));
+            QApplication::sendEvent(b, &enter);
+            Mouse::move(b);
+        }
+        QTRY_VERIFY(pane(Section(section))->client()->processId() > 0);
+        QVERIFY(!sectionWindow(Section(section))->isVisible());
+        const Section other = Section(section) == Section::Cap ? Section::Tuelke : Section::Cap;
+        QCOMPARE(pane(other)->client()->processId(), 0);
+        if (!focus)
+            Mouse::leave(b);
     }
 
     // Every section speaks, opens links and finds its files through what the window set was
