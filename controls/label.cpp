@@ -13,7 +13,12 @@
 #include <cmath>
 #include <utility>
 
-Label::Label(QWidget *parent, const QString &name, const QString &text) : MouseControl(parent, name), m_text(text) {}
+// An opaque label fills its whole rectangle, so a new text repaints the label alone and not the
+// panels behind it.
+Label::Label(QWidget *parent, const QString &name, const QString &text) : MouseControl(parent, name), m_text(text)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
+}
 
 void Label::setText(const QString &text)
 {
@@ -38,12 +43,14 @@ void Label::setBackground(BgrColor colorBgr)
         return;
     m_background = colorBgr;
     m_transparent = false;
+    setAttribute(Qt::WA_OpaquePaintEvent);
     update();
 }
 
 void Label::setTransparent()
 {
     m_transparent = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
