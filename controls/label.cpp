@@ -76,10 +76,28 @@ struct Fitted {
     qreal shift = 0;
 };
 
+// Plain Latin letters, digits and the marks of a date or a time keep their ink within the font's
+// ascent and descent (unlike the marks above capitals, or "|" and "_"). Where those already leave
+// a pixel free above and below, such a text needs no measuring: the clock line repaints every
+// second, and measuring the ink costs more than drawing it.
+bool asciiInkFits(const QFont &font, const QString &text, int height)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                           u == u' ' || u == u':' || u == u'.' || u == u',' || u == u'/' || u == u'-';
+        if (!plain)
+            return false;
+    }
+    const QFontMetrics m(font);
+    const qreal base = (height - m.height()) / 2.0 + m.ascent();
+    return base - m.ascent() >= 1.5 && base + m.descent() <= height - 1.5;
+}
+
 Fitted fitInk(const QFont &designed, const QString &text, int height)
 {
     Fitted out{designed, 0};
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty() || asciiInkFits(designed, text, height))
         return out;
     for (int px = designed.pixelSize(); px > 1; --px) {
         out.font.setPixelSize(px);
