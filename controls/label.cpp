@@ -13,7 +13,12 @@
 #include <cmath>
 #include <utility>
 
-Label::Label(QWidget *parent, const QString &name, const QString &text) : MouseControl(parent, name), m_text(text) {}
+// An opaque label fills its whole rectangle, so a new text repaints the label alone and not the
+// panels behind it.
+Label::Label(QWidget *parent, const QString &name, const QString &text) : MouseControl(parent, name), m_text(text)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_transparent);
+}
 
 void Label::setText(const QString &text)
 {
@@ -38,12 +43,14 @@ void Label::setBackground(BgrColor colorBgr)
         return;
     m_background = colorBgr;
     m_transparent = false;
+    setAttribute(Qt::WA_OpaquePaintEvent);
     update();
 }
 
 void Label::setTransparent()
 {
     m_transparent = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
@@ -69,10 +76,28 @@ struct Fitted {
     qreal shift = 0;
 };
 
+// Plain Latin letters, digits and the marks of a date or a time keep their ink within the font's
+// ascent and descent (unlike the marks above capitals, or "|" and "_"). Where those already leave
+// a pixel free above and below, such a text needs no measuring: the clock line repaints every
+// second, and measuring the ink costs more than drawing it.
+bool asciiInkFits(const QFont &font, const QString &text, int height)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                           u == u' ' || u == u':' || u == u'.' || u == u',' || u == u'/' || u == u'-';
+        if (!plain)
+            return false;
+    }
+    const QFontMetrics m(font);
+    const qreal base = (height - m.height()) / 2.0 + m.ascent();
+    return base - m.ascent() >= 1.5 && base + m.descent() <= height - 1.5;
+}
+
 Fitted fitInk(const QFont &designed, const QString &text, int height)
 {
     Fitted out{designed, 0};
-    if (text.trimmed().isEmpty())
+    if (text.trimmed().isEmpty() || asciiInkFits(designed, text, height))
         return out;
     for (int px = designed.pixelSize(); px > 1; --px) {
         out.font.setPixelSize(px);

@@ -119,22 +119,54 @@ Label *clockLine(QWidget *parent, const char *name, const Box &b, const char *hi
 
 // A regional format may be longer than the line was drawn for ("12:58:54 PM"); the font then
 // steps down until the whole text fits, rather than losing its first and last letters.
-void setClockLine(Label *line, const QString &text)
+QFont fittedClockFont(const QString &text, int room)
 {
     constexpr int kMinimumSize = 9;
-    const int room = line->width() - 2 * kClockLineMargin;
     QFont font = tahoma(kClockLineSize, true);
     for (int size = kClockLineSize; size > kMinimumSize; --size) {
         font = tahoma(size, true);
         if (QFontMetrics(font).horizontalAdvance(text) <= room)
             break;
     }
-    if (line->font() != font)
-        line->setFont(font);
-    line->setText(text);
+    return font;
+}
+
+// The text with each digit in the widest digit of the line's font: the size fitted to it holds
+// for every time of that format, so it is fitted again only when the format's shape changes (the
+// hour gains a digit, AM turns PM), not every second, and it never changes from one second to
+// the next where a font's digits differ in width.
+QString widestDigits(const QString &text)
+{
+    static const QChar widest = [] {
+        const QFontMetrics m(tahoma(kClockLineSize, true));
+        QChar w = QLatin1Char('0');
+        for (char c = '1'; c <= '9'; ++c)
+            if (m.horizontalAdvance(QLatin1Char(c)) > m.horizontalAdvance(w))
+                w = QLatin1Char(c);
+        return w;
+    }();
+    QString out = text;
+    for (QChar &c : out)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = widest;
+    return out;
 }
 
 } // namespace
+
+void TForm_VAXT::ClockLine::set(const QString &text)
+{
+    const QString shape = widestDigits(text);
+    const int room = label->width() - 2 * kClockLineMargin;
+    if (shape != fittedShape || room != fittedRoom) {
+        const QFont font = fittedClockFont(shape, room);
+        if (label->font() != font)
+            label->setFont(font);
+        fittedShape = shape;
+        fittedRoom = room;
+    }
+    label->setText(text);
+}
 
 TForm_VAXT::~TForm_VAXT() { MouseControl::silenceWithin(this); }
 
@@ -258,8 +290,8 @@ void TForm_VAXT::buildControls()
     heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", Vaxt::kYearInSeasons);
 
     m_panel1 = tealPanel(panel, "Panel1", kPanel1Box, nullptr);
-    m_labelDatum = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix");
-    m_labelZeit = clockLine(m_panel1, "LabelZeit", kLabelZeitBox, "saat");
+    m_labelDatum.label = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix");
+    m_labelZeit.label = clockLine(m_panel1, "LabelZeit", kLabelZeitBox, "saat");
     m_clockButton = new PictureButton(m_panel1, QStringLiteral("SpeedButtonvaxt"));
     place(m_clockButton, kClockButtonBox);
     m_clockButton->setFlat(true);
@@ -286,9 +318,11 @@ void TForm_VAXT::buildControls()
     // The clock runs from creation on, whether the window is shown or not.
     m_timer2 = new QTimer(this);
     m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(kTimerInterval);
+    m_timer2->setSingleShot(true);
+    // A coarse timer may come early as well as late, into the second before.
+    m_timer2->setTimerType(Qt::PreciseTimer);
     connect(m_timer2, &QTimer::timeout, this, guard([this] { Timer2Timer(); }));
-    m_timer2->start();
+    armTimer2(time.now().time());
 }
 
 const TimeSource &TForm_VAXT::clock() const
@@ -304,7 +338,7 @@ void TForm_VAXT::readAhead(const AssetRoots &roots)
 void TForm_VAXT::FormCreate()
 {
     const TimeSource &time = clock();
-    setClockLine(m_labelDatum, Vaxt::dateLine(m_startDate, time.region()));
+    m_labelDatum.set(Vaxt::dateLine(m_startDate, time.region()));
     m_richEdit->clear();
     m_richEdit->setText(utf8(Vaxt::kStartText));
     m_image1->setPicture(LoadPictureFile(QString::fromLatin1(kStartPicture), services().roots));
@@ -315,8 +349,21 @@ void TForm_VAXT::Timer2Timer()
 {
     const TimeSource &time = clock();
     const QDateTime now = time.now();
-    setClockLine(m_labelZeit, Vaxt::timeLine(now.time(), time.region()));
-    m_calendar->setToday(now.date(), Vaxt::dateLine(now.date(), time.region()));
+    armTimer2(now.time());
+    m_labelZeit.set(Vaxt::timeLine(now.time(), time.region()));
+    // The calendar's today changes once a day; its line is not written again every second.
+    if (now.date() != m_calendar->today())
+        m_calendar->setToday(now.date(), Vaxt::dateLine(now.date(), time.region()));
+}
+
+// The next tick comes just after the next whole second of the clock the line shows. A timer
+// that only repeats every 1000 ms keeps whatever offset it started with and drifts: near a
+// second's edge the line would skip a second or show one twice. Re-armed from each tick, it
+// lands a few milliseconds past the edge however late the last tick came, still once a second.
+void TForm_VAXT::armTimer2(const QTime &now)
+{
+    constexpr int kPastTheSecond = 3;
+    m_timer2->start(kTimerInterval - now.msec() + kPastTheSecond);
 }
 
 // Seasons and months: text, sound, then the picture, so a missing picture leaves the first two standing.

@@ -7,6 +7,7 @@
 #include "sections/time/time_tables.h"
 
 #include <QDate>
+#include <QString>
 #include <array>
 
 class Label;
@@ -40,6 +41,7 @@ private:
     void buildControls();
     PictureButton *calendarButton(QWidget *parent, const Vaxt::CalendarRow &row, QButtonGroup *group);
     void Timer2Timer();
+    void armTimer2(const QTime &now);
     void SBJZ1Click(const Vaxt::CalendarRow &row);
     void SBH_1Click(const Vaxt::CalendarRow &row);
     void SBJZ1MouseDown(Qt::MouseButton button);
@@ -60,8 +62,15 @@ private:
     Panel *m_panelHefte = nullptr;
     Panel *m_panelFesil = nullptr;
     Panel *m_panel1 = nullptr;
-    Label *m_labelDatum = nullptr;
-    Label *m_labelZeit = nullptr;
+    // A clock line and the text shape its font was last fitted to.
+    struct ClockLine {
+        Label *label = nullptr;
+        QString fittedShape{};
+        int fittedRoom = -1;
+        void set(const QString &text);
+    };
+    ClockLine m_labelDatum{};
+    ClockLine m_labelZeit{};
     PictureButton *m_clockButton = nullptr;
     QButtonGroup *m_months = nullptr;
     QButtonGroup *m_weekdays = nullptr;

@@ -4,6 +4,7 @@
 
 #include "controls/accessible.h"
 #include "controls/focus_ring.h"
+#include "controls/fonts.h"
 #include "controls/guard.h"
 #include "controls/label.h"
 #include "controls/panel.h"
@@ -598,6 +599,36 @@ private slots:
             QCOMPARE(img.pixelColor(39, 15), QColor(255, 255, 255));
             QCOMPARE(img.pixelColor(1, 15), QColor(64, 64, 64));
             QCOMPARE(img.pixelColor(38, 15), QColor(212, 208, 200));
+        }
+    }
+
+    // A centred line keeps a row free above and below its ink in boxes just taller than the
+    // font, where the marks above capitals and "|" reach past the font's ascent or descent and
+    // a text of plain letters and digits does not.
+    void labelInkKeepsClearOfItsEdges_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("capital with a breve") << QStringLiteral("Ğ");
+        QTest::newRow("capital with a dot") << QStringLiteral("İ");
+        QTest::newRow("bar") << QStringLiteral("12|58");
+        QTest::newRow("clock") << QStringLiteral("12:58:54 PM");
+    }
+    void labelInkKeepsClearOfItsEdges()
+    {
+        QFETCH(QString, text);
+        const QFont font = tahoma(40, true);
+        const int tall = QFontMetrics(font).height();
+        for (int height = tall; height <= tall + 8; ++height) {
+            Label l(nullptr, QStringLiteral("l"), text);
+            l.setFont(font);
+            l.setTextColor(Colors::Black);
+            l.setBackground(Colors::White);
+            l.resize(300, height);
+            const QImage img = l.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const int y : {0, height - 1})
+                for (int x = 0; x < img.width(); ++x)
+                    QVERIFY2(img.pixel(x, y) == qRgb(255, 255, 255),
+                             qPrintable(QStringLiteral("ink on row %1 of a box %2 tall").arg(y).arg(height)));
         }
     }
 };

@@ -238,8 +238,6 @@ private slots:
         QVERIFY(m_sound->calls.isEmpty());
         QVERIFY(m_errors->reasons.isEmpty());
         QVERIFY(timer()->isActive());
-        QCOMPARE(timer()->interval(), 1000);
-        QVERIFY(!timer()->isSingleShot());
     }
 
     void controlsSitAsDesigned_data()
@@ -861,6 +859,37 @@ private slots:
         QCOMPARE(calendar()->selectedDate(), QDate(2013, 9, 16));
         QVERIFY(m_window->isHidden());
         QCOMPARE(line()->text(), QStringLiteral("1 il"));
+    }
+
+    // A timer that comes a little late every time, as a busy machine's does: each tick still
+    // shows the next second, none skipped and none twice, however the late ticks add up.
+    void secondsNeitherSkipNorRepeat_data()
+    {
+        QTest::addColumn<int>("startMsec");
+        QTest::addColumn<int>("late");
+        QTest::newRow("on time") << 0 << 0;
+        QTest::newRow("a little late each tick") << 900 << 20;
+        QTest::newRow("late by most of a second each tick") << 500 << 400;
+    }
+    void secondsNeitherSkipNorRepeat()
+    {
+        QFETCH(int, startMsec);
+        QFETCH(int, late);
+        m_time->at = QDateTime(QDate(2027, 1, 1), QTime(9, 59, 50, startMsec));
+        tick();
+        QTime shown = QTime::fromString(label("LabelZeit")->text(), QStringLiteral("HH:mm:ss"));
+        QCOMPARE(shown, QTime(9, 59, 50));
+        for (int n = 0; n < 30; ++n) {
+            QVERIFY(timer()->isActive());
+            m_time->at = m_time->at.addMSecs(timer()->interval() + late);
+            tick();
+            const QTime next = QTime::fromString(label("LabelZeit")->text(), QStringLiteral("HH:mm:ss"));
+            QVERIFY2(next == shown.addSecs(1), qPrintable(QStringLiteral("tick %1 at %2 shows %3 after %4")
+                                                               .arg(n)
+                                                               .arg(m_time->at.time().toString(QStringLiteral("HH:mm:ss.zzz")),
+                                                                    next.toString(), shown.toString())));
+            shown = next;
+        }
     }
 
     void missingClockPictureReportsOnEveryClick()
