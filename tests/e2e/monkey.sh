@@ -261,13 +261,17 @@ act() {
     fi
 }
 
-# Warm-up: every section shown once, a letter heard, so caches and the sound output are made.
+# Warm-up: every section shown once, the print sheets too, a letter heard, so caches, the sound
+# output and both document processes (each starts as its window is first approached) are made.
 step=warm-up
-for i in 0 1 2 3 4 5 0; do
-    launcher_button "$i"
-    e2e_wait_window "${SHOWS[$i]}" "${SHOWS[$i]}" 5
-    e2e_wait_settled "${SHOWS[$i]}"
-done
+show_section() {
+    launcher_button "$1"
+    e2e_wait_window "${SHOWS[$1]}" "${SHOWS[$1]}" 5
+    e2e_wait_settled "${SHOWS[$1]}"
+}
+for i in 0 1 2 3 4 5; do show_section "$i"; done
+e2e_open_print_sheets >/dev/null
+show_section 0
 board=$(e2e_window_id 'ABC lövhə')
 read -r BX BY BW BH < <(e2e_geometry "$board")
 read -r LX LY _ _ < <(e2e_geometry "$LAUNCHER")
