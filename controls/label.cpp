@@ -25,8 +25,13 @@ void Label::setText(const QString &text)
     if (m_text == text)
         return;
     const QString before = std::exchange(m_text, text);
-    update();
+    textChanged();
     announceTextChange(this, before, m_text);
+}
+
+void Label::textChanged()
+{
+    update();
 }
 
 void Label::setTextColor(BgrColor colorBgr)
@@ -121,6 +126,11 @@ Fitted fitInk(const QFont &designed, const QString &text, int height)
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    paintOn(p);
+}
+
+void Label::paintOn(QPainter &p)
+{
     if (!m_transparent)
         p.fillRect(rect(), bgr(m_background));
     p.setPen(bgr(m_textColor));

@@ -6,6 +6,8 @@
 #include "content/colors.h"
 #include "controls/mouse_control.h"
 
+class QPainter;
+
 // A text label that keeps the press, click, release order. Opaque unless set transparent.
 class Label : public MouseControl {
     Q_OBJECT
@@ -26,6 +28,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *e) override;
+    // The label's drawing, on a painter over its own rectangle.
+    void paintOn(QPainter &p);
+    // A new text is shown: by default at the next repaint.
+    virtual void textChanged();
 
 private:
     QString m_text;

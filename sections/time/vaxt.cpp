@@ -13,6 +13,7 @@
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
+#include "controls/screen_label.h"
 #include "controls/shape.h"
 #include "controls/text_line.h"
 #include "media/media.h"
@@ -104,10 +105,11 @@ Label *heading(QWidget *parent, const char *name, const Box &b, const char *text
     return l;
 }
 
-// The date and the time line.
-Label *clockLine(QWidget *parent, const char *name, const Box &b, const char *hint)
+// The date and the time line. The time line changes every second and draws straight to the screen.
+Label *clockLine(QWidget *parent, const char *name, const Box &b, const char *hint, bool ticks)
 {
-    auto *l = new Label(parent, QString::fromLatin1(name), QString::fromLatin1(kLayoutDate));
+    const QString n = QString::fromLatin1(name), layout = QString::fromLatin1(kLayoutDate);
+    Label *l = ticks ? new ScreenLabel(parent, n, layout) : new Label(parent, n, layout);
     place(l, b);
     l->setFont(tahoma(kClockLineSize, true));
     l->setTextColor(Colors::Yellow);
@@ -290,8 +292,8 @@ void TForm_VAXT::buildControls()
     heading(m_panelFesil, "Label2", kLabel2Box, "4 fəsil", Vaxt::kYearInSeasons);
 
     m_panel1 = tealPanel(panel, "Panel1", kPanel1Box, nullptr);
-    m_labelDatum.label = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix");
-    m_labelZeit.label = clockLine(m_panel1, "LabelZeit", kLabelZeitBox, "saat");
+    m_labelDatum.label = clockLine(m_panel1, "LabelDatum", kLabelDatumBox, "tarix", false);
+    m_labelZeit.label = clockLine(m_panel1, "LabelZeit", kLabelZeitBox, "saat", true);
     m_clockButton = new PictureButton(m_panel1, QStringLiteral("SpeedButtonvaxt"));
     place(m_clockButton, kClockButtonBox);
     m_clockButton->setFlat(true);

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "controls/screen_label.h"
+
+#include "content/colors.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QResizeEvent>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+xcb_connection_t *xConnection()
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The server takes Qt's RGB32 as it stands: 24 bits deep, 32 bits a pixel, rows padded to 32
+// bits, the bytes in this machine's order.
+bool takesRgb32(xcb_connection_t *c, std::uint8_t depth)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const bool little = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    if (depth != 24 || (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != little)
+        return false;
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it))
+        if (it.data->depth == 24)
+            return it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
+    return false;
+}
+
+// The smallest rectangle in which two images of one size differ.
+QRect changedPart(const QImage &a, const QImage &b)
+{
+    int top = a.height(), bottom = -1, left = a.width(), right = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const quint32 *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const quint32 *>(b.constScanLine(y));
+        if (std::memcmp(p, q, std::size_t(a.width()) * 4) == 0)
+            continue;
+        top = std::min(top, y);
+        bottom = y;
+        int l = 0, r = a.width() - 1;
+        while (p[l] == q[l])
+            ++l;
+        while (p[r] == q[r])
+            --r;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+ScreenLabel::ScreenLabel(QWidget *parent, const QString &name, const QString &text) : Label(parent, name, text)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // A window of its own, and none for the panels around it or beside it.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    m_direct = true;
+}
+
+ScreenLabel::~ScreenLabel()
+{
+    if (m_gc)
+        if (xcb_connection_t *c = xConnection())
+            xcb_free_gc(c, m_gc);
+}
+
+QPaintEngine *ScreenLabel::paintEngine() const
+{
+    // No engine: Qt then leaves the drawing of its window to the label.
+    return m_direct ? nullptr : Label::paintEngine();
+}
+
+void ScreenLabel::fallBack()
+{
+    m_direct = false;
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
+}
+
+void ScreenLabel::paintEvent(QPaintEvent *e)
+{
+    // A grab or a render paints onto the device it is redirected to.
+    if (!m_direct || redirected(nullptr)) {
+        Label::paintEvent(e);
+        return;
+    }
+    // An exposure: the window's contents are gone, so all of it is sent.
+    if (isTransparent() || !send(true))
+        fallBack();
+}
+
+void ScreenLabel::resizeEvent(QResizeEvent *e)
+{
+    m_window = 0; // its size in the server's pixels is asked again
+    Label::resizeEvent(e);
+}
+
+// A new text is sent at once, without a round of the repaint machinery.
+void ScreenLabel::textChanged()
+{
+    if (m_direct && m_window && isVisible() && !isTransparent()) {
+        if (!send(false))
+            fallBack();
+        return;
+    }
+    Label::textChanged();
+}
+
+// The window's depth and size, asked once for each window and each size. False where the server
+// cannot take the label's pixels as they are.
+bool ScreenLabel::knowWindow()
+{
+    xcb_connection_t *c = xConnection();
+    const auto window = xcb_window_t(internalWinId());
+    if (!c || !window)
+        return false;
+    if (window == m_window)
+        return true;
+    xcb_get_geometry_reply_t *geo = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const bool fits = geo && takesRgb32(c, geo->depth);
+    if (fits)
+        m_windowSize = QSize(geo->width, geo->height);
+    std::free(geo);
+    if (!fits)
+        return false;
+    if (m_gc)
+        xcb_free_gc(c, m_gc);
+    m_gc = xcb_generate_id(c);
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(c, m_gc, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    m_window = window;
+    m_image = QImage();
+    return true;
+}
+
+bool ScreenLabel::send(bool whole)
+{
+    if (!internalWinId())
+        return true; // drawn on its first exposure
+    if (!knowWindow())
+        return false;
+    if (m_windowSize.isEmpty())
+        return true;
+    if (m_next.size() != m_windowSize) {
+        m_next = QImage(m_windowSize, QImage::Format_RGB32);
+        m_next.setDevicePixelRatio(devicePixelRatioF());
+    }
+    {
+        QPainter p(&m_next);
+        // Where the server's rounding of a fractional scale made the window a pixel larger.
+        p.fillRect(QRectF(QPointF(), QSizeF(m_windowSize) / m_next.devicePixelRatio()), bgr(background()));
+        paintOn(p);
+    }
+    const QRect part = whole || m_image.size() != m_next.size() ? m_next.rect() : changedPart(m_image, m_next);
+    std::swap(m_image, m_next);
+    if (part.isEmpty())
+        return true;
+
+    xcb_connection_t *c = xConnection();
+    const auto stride = std::uint32_t(part.width()) * 4;
+    const std::uint32_t most = xcb_get_maximum_request_length(c) * 4 - sizeof(xcb_put_image_request_t);
+    const int rows = std::max(1, int(most / stride));
+    std::vector<std::uint8_t> band;
+    for (int y = part.top(); y <= part.bottom(); y += rows) {
+        const int h = std::min(rows, part.bottom() + 1 - y);
+        band.resize(std::size_t(stride) * std::size_t(h));
+        for (int r = 0; r < h; ++r)
+            std::memcpy(band.data() + std::size_t(r) * stride, m_image.constScanLine(y + r) + part.left() * 4, stride);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, std::uint16_t(part.width()), std::uint16_t(h),
+                      std::int16_t(part.left()), std::int16_t(y), 0, 24, std::uint32_t(band.size()), band.data());
+    }
+    xcb_flush(c);
+    return true;
+}

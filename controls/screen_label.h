@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "controls/label.h"
+
+#include <QImage>
+#include <QSize>
+#include <cstdint>
+
+// An opaque label whose text changes every second, drawn straight to a small X window of its own.
+//
+// A label in the window's shared-memory back buffer costs three wake-ups for each new text: the
+// back buffer waits for the X server to finish reading the area it last sent before it paints
+// there again, a round trip that wakes Qt's X reader thread and then the label's thread. Drawn
+// here and sent in one request, a new text costs only the wake-up of the timer that brought it,
+// and only the pixels that changed are sent.
+//
+// Elsewhere (another platform, a window that is not 24 bits deep, a transparent label, a grab or
+// a render of the window) it draws as any label does.
+class ScreenLabel : public Label {
+    Q_OBJECT
+public:
+    ScreenLabel(QWidget *parent, const QString &name, const QString &text = QString());
+    ~ScreenLabel() override;
+    // Whether it draws to its own window, as it does on X until that proves impossible.
+    bool drawsToScreen() const { return m_direct; }
+
+protected:
+    QPaintEngine *paintEngine() const override;
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void textChanged() override;
+
+private:
+    // Draws the label and sends what changed since the last time (all of it when whole).
+    bool send(bool whole);
+    bool knowWindow();
+    void fallBack();
+
+    bool m_direct = false;
+    std::uint32_t m_window = 0; // the X window the rest was made for
+    std::uint32_t m_gc = 0;
+    QSize m_windowSize;         // in the X server's pixels
+    QImage m_image;             // the drawing last sent
+    QImage m_next;
+};

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Qarvel <info@qarvel.example>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A label that draws straight to its own X window must look on screen as a label drawn the usual
+// way: after its first exposure, after each new text (of which only the changed part is sent),
+// after being hidden and shown again and after a resize. Offscreen it is an ordinary label.
+// Run on X by the end-to-end suite (QT_QPA_PLATFORM=xcb), and offscreen with the unit tests.
+
+#include "content/colors.h"
+#include "controls/fonts.h"
+#include "controls/label.h"
+#include "controls/screen_label.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// A teal panel with a yellow clock line in it, as the time section has.
+struct Fixture {
+    QWidget window;
+    ScreenLabel *label = nullptr;
+    Label *beside = nullptr; // the same label drawn the usual way, for comparison
+    Fixture()
+    {
+        window.resize(360, 140);
+        window.setAutoFillBackground(true);
+        QPalette p = window.palette();
+        p.setColor(QPalette::Window, bgr(Colors::Teal));
+        window.setPalette(p);
+        label = new ScreenLabel(&window, QStringLiteral("LabelZeit"), QStringLiteral("00.00.00"));
+        beside = new Label(&window, QStringLiteral("beside"), QStringLiteral("00.00.00"));
+        for (Label *l : {static_cast<Label *>(label), beside}) {
+            l->setFont(tahoma(19, true));
+            l->setTextColor(Colors::Yellow);
+            l->setBackground(Colors::Teal);
+            l->setAlignment(Qt::AlignCenter);
+        }
+        label->setGeometry(20, 20, 108, 40);
+        beside->setGeometry(20, 80, 108, 40);
+    }
+    void setText(const QString &t)
+    {
+        label->setText(t);
+        beside->setText(t);
+    }
+    // The label as the X server shows it, and as the usual drawing of the same label is.
+    QImage onScreen() const
+    {
+        QCoreApplication::processEvents();
+        const QPixmap all = window.screen()->grabWindow(window.winId());
+        const qreal r = all.devicePixelRatio();
+        const QRect at(QPointF(label->pos() * r).toPoint(), QSizeF(label->size() * r).toSize());
+        return all.toImage().copy(at).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage drawn() const { return beside->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+// The number of pixels in which two images differ, or -1 where their sizes do.
+int differing(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+bool waitShown(const Fixture &f)
+{
+    return QTest::qWaitFor([&] { return differing(f.onScreen(), f.drawn()) == 0; }, 3000);
+}
+
+} // namespace
+
+class TestScreenLabel : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsToItsOwnWindowOnlyOnX();
+    void screenShowsTheLabel_data();
+    void screenShowsTheLabel();
+    void grabsDrawTheLabel();
+};
+
+void TestScreenLabel::drawsToItsOwnWindowOnlyOnX()
+{
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCOMPARE(f.label->drawsToScreen(), onX());
+    QCOMPARE(f.label->testAttribute(Qt::WA_NativeWindow), onX());
+    // The panels around it keep to the window's one back buffer.
+    QVERIFY(!f.beside->testAttribute(Qt::WA_NativeWindow));
+}
+
+void TestScreenLabel::screenShowsTheLabel_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("then"); // "", "hide", "resize"
+    // One second after another: only the last digit's part is sent.
+    QTest::newRow("seconds") << QStringList{QStringLiteral("12:58:54"), QStringLiteral("12:58:55")} << QString();
+    // A change at both ends of the line, and a text shorter than the last.
+    QTest::newRow("both ends") << QStringList{QStringLiteral("09:59:59"), QStringLiteral("10:00:00"), QStringLiteral("1:00 PM")}
+                               << QString();
+    // Marks above and below: the ink is moved inside the label.
+    QTest::newRow("marks") << QStringList{QStringLiteral("Ğİ 12"), QStringLiteral("çş 13")} << QString();
+    QTest::newRow("hidden and shown") << QStringList{QStringLiteral("12:00:01"), QStringLiteral("12:00:02")} << QStringLiteral("hide");
+    QTest::newRow("resized") << QStringList{QStringLiteral("12:00:01"), QStringLiteral("12:00:02")} << QStringLiteral("resize");
+}
+
+void TestScreenLabel::screenShowsTheLabel()
+{
+    if (!onX())
+        QSKIP("draws to a window of its own only on X");
+    QFETCH(QStringList, texts);
+    QFETCH(QString, then);
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY2(waitShown(f), "the first exposure is not drawn");
+    for (const QString &t : texts) {
+        f.setText(t);
+        QVERIFY2(waitShown(f), qPrintable(QStringLiteral("%1: %2 pixels differ").arg(t).arg(differing(f.onScreen(), f.drawn()))));
+    }
+    if (then == QLatin1String("hide")) {
+        f.label->hide();
+        f.setText(QStringLiteral("12:00:03")); // while hidden
+        f.label->show();
+    } else if (then == QLatin1String("resize")) {
+        f.label->setGeometry(20, 20, 150, 44);
+        f.beside->setGeometry(20, 80, 150, 44);
+        f.setText(QStringLiteral("12:00:03"));
+    }
+    if (!then.isEmpty())
+        QVERIFY2(waitShown(f), qPrintable(QStringLiteral("%1 pixels differ").arg(differing(f.onScreen(), f.drawn()))));
+}
+
+// Grabs and renders of the window (the tests', a screen reader's) still see the label.
+void TestScreenLabel::grabsDrawTheLabel()
+{
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.setText(QStringLiteral("12:58:54"));
+    const QImage grabbed = f.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(differing(grabbed, f.drawn()), 0);
+}
+
+QTEST_MAIN(TestScreenLabel)
+#include "tst_screen_label.moc"
