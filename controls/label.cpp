@@ -123,6 +123,12 @@ Fitted fitInk(const QFont &designed, const QString &text, int height)
 
 } // namespace
 
+bool Label::drawnAsLaidOut() const
+{
+    return m_alignment == Qt::AlignCenter && font().pixelSize() > 0 && !m_text.trimmed().isEmpty() &&
+           asciiInkFits(font(), m_text, height());
+}
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -23,6 +23,7 @@ public:
     BgrColor background() const { return m_background; }
     bool isTransparent() const { return m_transparent; }
     void setAlignment(Qt::Alignment a);
+    Qt::Alignment alignment() const { return m_alignment; }
     // Sized to its text, as the link labels are.
     void fitToText();
 
@@ -32,6 +33,9 @@ protected:
     void paintOn(QPainter &p);
     // A new text is shown: by default at the next repaint.
     virtual void textChanged();
+    // A centred line of plain Latin letters, digits and time marks whose ink already fits the
+    // label: drawn without moving or shrinking it.
+    bool drawnAsLaidOut() const;
 
 private:
     QString m_text;

@@ -5,10 +5,13 @@
 #include "controls/screen_label.h"
 
 #include "content/colors.h"
+#include "controls/focus_ring.h"
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <QResizeEvent>
+#include <QTextLayout>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -58,6 +61,32 @@ QRect changedPart(const QImage &a, const QImage &b)
         right = std::max(right, r);
     }
     return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The line's shape: every digit a 0. Empty where it has more than digits, spaces and time marks.
+QString digitShape(const QString &text)
+{
+    QString shape = text;
+    for (QChar &c : shape) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            c = QLatin1Char('0');
+        else if (u != u':' && u != u'.' && u != u' ')
+            return {};
+    }
+    return shape;
+}
+
+// All ten digits as wide as each other, so one line's places hold for every number.
+bool tabularDigits(const QRawFont &font)
+{
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(font.glyphIndexesForString(QStringLiteral("0123456789")));
+    if (advances.size() != 10)
+        return false;
+    for (const QPointF &a : advances)
+        if (a != advances.front())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -151,6 +180,52 @@ bool ScreenLabel::knowWindow()
     return true;
 }
 
+bool ScreenLabel::paintLine(QPainter &p)
+{
+    if (!paintLaidOut(p)) {
+        paintOn(p);
+        return false;
+    }
+    FocusRing::paint(this, p);
+    return true;
+}
+
+// Draws the line as a label's centred text is drawn (Qt's own centring of one laid-out line),
+// with the glyphs of the new text in the places of the shape's.
+bool ScreenLabel::paintLaidOut(QPainter &p)
+{
+    if (isTransparent() || !drawnAsLaidOut())
+        return false;
+    const QString shape = digitShape(text());
+    if (shape.isEmpty())
+        return false;
+    if (shape != m_shape || font() != m_shapeFont) {
+        m_shape = shape;
+        m_shapeFont = font();
+        m_run = QGlyphRun();
+        QTextLayout layout(shape, m_shapeFont);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (!line.isValid() || runs.size() != 1 || runs.front().glyphIndexes().size() != shape.size() ||
+            !tabularDigits(runs.front().rawFont()))
+            return false;
+        m_run = runs.front();
+        m_lineSize = QSizeF(line.horizontalAdvance(), line.ascent() + line.descent());
+    }
+    if (m_run.isEmpty())
+        return false;
+    const QList<quint32> glyphs = m_run.rawFont().glyphIndexesForString(text());
+    if (glyphs.size() != m_run.glyphIndexes().size())
+        return false;
+    m_run.setGlyphIndexes(glyphs);
+    p.fillRect(rect(), bgr(background()));
+    p.setPen(bgr(textColor()));
+    p.drawGlyphRun(QPointF((width() - m_lineSize.width()) / 2, (height() - m_lineSize.height()) / 2), m_run);
+    return true;
+}
+
 bool ScreenLabel::send(bool whole)
 {
     if (!internalWinId())
@@ -167,7 +242,7 @@ bool ScreenLabel::send(bool whole)
         QPainter p(&m_next);
         // Where the server's rounding of a fractional scale made the window a pixel larger.
         p.fillRect(QRectF(QPointF(), QSizeF(m_windowSize) / m_next.devicePixelRatio()), bgr(background()));
-        paintOn(p);
+        paintLine(p);
     }
     const QRect part = whole || m_image.size() != m_next.size() ? m_next.rect() : changedPart(m_image, m_next);
     std::swap(m_image, m_next);

@@ -5,6 +5,8 @@
 #pragma once
 #include "controls/label.h"
 
+#include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QSize>
 #include <cstdint>
@@ -15,7 +17,8 @@
 // back buffer waits for the X server to finish reading the area it last sent before it paints
 // there again, a round trip that wakes Qt's X reader thread and then the label's thread. Drawn
 // here and sent in one request, a new text costs only the wake-up of the timer that brought it,
-// and only the pixels that changed are sent.
+// and only the pixels that changed are sent. A line of digits and time marks is laid out once for
+// its shape ("00:00:00"), and each new text takes those places, without being shaped again.
 //
 // Elsewhere (another platform, a window that is not 24 bits deep, a transparent label, a grab or
 // a render of the window) it draws as any label does.
@@ -26,6 +29,9 @@ public:
     ~ScreenLabel() override;
     // Whether it draws to its own window, as it does on X until that proves impossible.
     bool drawsToScreen() const { return m_direct; }
+    // The drawing sent to the window, the same as any label's. True where it took the places of
+    // the line's shape.
+    bool paintLine(QPainter &p);
 
 protected:
     QPaintEngine *paintEngine() const override;
@@ -38,6 +44,7 @@ private:
     bool send(bool whole);
     bool knowWindow();
     void fallBack();
+    bool paintLaidOut(QPainter &p);
 
     bool m_direct = false;
     std::uint32_t m_window = 0; // the X window the rest was made for
@@ -45,4 +52,10 @@ private:
     QSize m_windowSize;         // in the X server's pixels
     QImage m_image;             // the drawing last sent
     QImage m_next;
+    // The line of the last shape laid out: its glyphs' places, its width and height. An empty
+    // run where that shape's places do not hold for its other texts.
+    QString m_shape;
+    QFont m_shapeFont;
+    QGlyphRun m_run;
+    QSizeF m_lineSize;
 };

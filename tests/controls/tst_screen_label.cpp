@@ -13,8 +13,10 @@
 #include "controls/screen_label.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -86,6 +88,8 @@ private slots:
     void screenShowsTheLabel_data();
     void screenShowsTheLabel();
     void grabsDrawTheLabel();
+    void laidOutLinesDrawAsLabelsDo_data();
+    void laidOutLinesDrawAsLabelsDo();
 };
 
 void TestScreenLabel::drawsToItsOwnWindowOnlyOnX()
@@ -150,6 +154,75 @@ void TestScreenLabel::grabsDrawTheLabel()
     f.setText(QStringLiteral("12:58:54"));
     const QImage grabbed = f.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(differing(grabbed, f.drawn()), 0);
+}
+
+namespace {
+
+struct OpenLabel : Label {
+    using Label::Label;
+    using Label::paintOn;
+};
+
+QImage paintedBy(const std::function<void(QPainter &)> &paint, QSize size, qreal ratio)
+{
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    paint(p);
+    return image;
+}
+
+} // namespace
+
+void TestScreenLabel::laidOutLinesDrawAsLabelsDo_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("step"); // seconds from one time to the next
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("laidOut");
+    QTest::newRow("every second") << QStringLiteral("HH:mm:ss") << 1 << 1.0 << true;
+    QTest::newRow("an hour of one digit") << QStringLiteral("H:mm:ss") << 7 << 1.0 << true;
+    QTest::newRow("dates") << QStringLiteral("dd.MM.yyyy") << 86400 * 3 << 1.0 << true;
+    QTest::newRow("twice the pixels") << QStringLiteral("HH:mm:ss") << 13 << 2.0 << true;
+    QTest::newRow("a scale of 1.25") << QStringLiteral("HH:mm:ss") << 13 << 1.25 << true;
+    // Letters: laid out as any label's.
+    QTest::newRow("AM and PM") << QStringLiteral("h:mm:ss AP") << 97 << 1.0 << false;
+}
+
+// The places taken from the line's shape are those Qt gives each text of it, pixel for pixel.
+void TestScreenLabel::laidOutLinesDrawAsLabelsDo()
+{
+    QFETCH(QString, format);
+    QFETCH(int, step);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, laidOut);
+    QWidget window;
+    ScreenLabel label(&window, QStringLiteral("LabelZeit"));
+    OpenLabel plain(&window, QStringLiteral("plain"));
+    for (Label *l : {static_cast<Label *>(&label), static_cast<Label *>(&plain)}) {
+        l->setFont(tahoma(19, true));
+        l->setTextColor(Colors::Yellow);
+        l->setBackground(Colors::Teal);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(0, 0, 108, 40);
+    }
+    const QDateTime start(QDate(2027, 1, 1), QTime(0, 0));
+    const int span = format.startsWith(QLatin1Char('d')) ? 86400 * 366 * 2 : 86400;
+    int checked = 0;
+    for (int s = 0; s < span; s += step) {
+        const QString text = start.addSecs(s).toString(format);
+        label.setText(text);
+        plain.setText(text);
+        bool tookShape = false;
+        const QImage fast = paintedBy([&](QPainter &p) { tookShape = label.paintLine(p); }, label.size(), ratio);
+        QCOMPARE(tookShape, laidOut);
+        const QImage usual = paintedBy([&](QPainter &p) { plain.paintOn(p); }, plain.size(), ratio);
+        if (fast != usual)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" is drawn otherwise than a label draws it").arg(text)));
+        ++checked;
+    }
+    QVERIFY(checked > 100);
 }
 
 QTEST_MAIN(TestScreenLabel)
