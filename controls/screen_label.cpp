@@ -7,6 +7,7 @@
 #include "content/colors.h"
 #include "controls/focus_ring.h"
 
+#include <QGraphicsProxyWidget>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
@@ -93,7 +94,7 @@ bool tabularDigits(const QRawFont &font)
 
 ScreenLabel::ScreenLabel(QWidget *parent, const QString &name, const QString &text) : Label(parent, name, text)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || embedded())
         return;
     // A window of its own, and none for the panels around it or beside it.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
@@ -117,16 +118,41 @@ QPaintEngine *ScreenLabel::paintEngine() const
     return m_direct ? nullptr : Label::paintEngine();
 }
 
+bool ScreenLabel::embedded() const
+{
+    for (const QWidget *w = this; w; w = w->parentWidget())
+        if (w->graphicsProxyWidget())
+            return true;
+    return false;
+}
+
+// From now on an ordinary label. A window of its own would stand over the scene, unscaled, so it
+// is given up: the label is drawn with its panel again.
 void ScreenLabel::fallBack()
 {
     m_direct = false;
     setAttribute(Qt::WA_PaintOnScreen, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    if (internalWinId()) {
+        if (m_gc)
+            if (xcb_connection_t *c = xConnection())
+                xcb_free_gc(c, m_gc);
+        m_gc = 0;
+        m_window = 0;
+        setAttribute(Qt::WA_NativeWindow, false);
+        destroy(true, true);
+        create();
+        if (isVisible())
+            show();
+    }
     update();
 }
 
 void ScreenLabel::paintEvent(QPaintEvent *e)
 {
     // A grab or a render paints onto the device it is redirected to.
+    if (m_direct && embedded())
+        fallBack();
     if (!m_direct || redirected(nullptr)) {
         Label::paintEvent(e);
         return;
@@ -145,6 +171,8 @@ void ScreenLabel::resizeEvent(QResizeEvent *e)
 // A new text is sent at once, without a round of the repaint machinery.
 void ScreenLabel::textChanged()
 {
+    if (m_direct && embedded())
+        fallBack();
     if (m_direct && m_window && isVisible() && !isTransparent()) {
         if (!send(false))
             fallBack();

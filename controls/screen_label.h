@@ -20,8 +20,8 @@
 // and only the pixels that changed are sent. A line of digits and time marks is laid out once for
 // its shape ("00:00:00"), and each new text takes those places, without being shaped again.
 //
-// Elsewhere (another platform, a window that is not 24 bits deep, a transparent label, a grab or
-// a render of the window) it draws as any label does.
+// Elsewhere (another platform, a window that is not 24 bits deep, a transparent label, a window
+// drawn through a scale, a grab or a render of the window) it draws as any label does.
 class ScreenLabel : public Label {
     Q_OBJECT
 public:
@@ -43,6 +43,8 @@ private:
     // Draws the label and sends what changed since the last time (all of it when whole).
     bool send(bool whole);
     bool knowWindow();
+    // Inside a scaled view, where the window's contents are drawn through a scene.
+    bool embedded() const;
     void fallBack();
     bool paintLaidOut(QPainter &p);
 

@@ -10,12 +10,14 @@
 #include "content/colors.h"
 #include "controls/fonts.h"
 #include "controls/label.h"
+#include "controls/scaled_view.h"
 #include "controls/screen_label.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -88,6 +90,8 @@ private slots:
     void screenShowsTheLabel_data();
     void screenShowsTheLabel();
     void grabsDrawTheLabel();
+    void scaledViewsDrawTheLabel_data();
+    void scaledViewsDrawTheLabel();
     void laidOutLinesDrawAsLabelsDo_data();
     void laidOutLinesDrawAsLabelsDo();
 };
@@ -154,6 +158,72 @@ void TestScreenLabel::grabsDrawTheLabel()
     f.setText(QStringLiteral("12:58:54"));
     const QImage grabbed = f.label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(differing(grabbed, f.drawn()), 0);
+}
+
+void TestScreenLabel::scaledViewsDrawTheLabel_data()
+{
+    QTest::addColumn<bool>("later"); // the panel goes into the view after the label is on screen
+    QTest::newRow("made inside the view") << false;
+    QTest::newRow("put into the view later") << true;
+}
+
+// A window drawn through a scale (a small screen) draws the label with its panel, and ticks: a
+// window of the label's own would stand unscaled over the scene and never change.
+void TestScreenLabel::scaledViewsDrawTheLabel()
+{
+    QFETCH(bool, later);
+    QWidget window;
+    window.resize(400, 200);
+    auto *panel = new QWidget(&window);
+    panel->resize(300, 100);
+    panel->setAutoFillBackground(true);
+    ScaledView *view = nullptr;
+    const auto embed = [&] {
+        view = new ScaledView(panel, &window);
+        view->setScale(0.5);
+        view->resize(view->scaledSize());
+        view->show();
+    };
+    if (!later)
+        embed();
+    auto *label = new ScreenLabel(panel, QStringLiteral("LabelZeit"), QStringLiteral("12:00:00"));
+    label->setFont(tahoma(19, true));
+    label->setTextColor(Colors::Yellow);
+    label->setBackground(Colors::Teal);
+    label->setGeometry(20, 20, 108, 40);
+    label->show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (later) {
+        QVERIFY(QTest::qWaitFor([&] { QCoreApplication::processEvents(); return label->drawsToScreen() == onX(); }, 3000));
+        embed();
+    }
+    // The view's part of the screen follows the text; where the scale is whole, pixel for pixel
+    // as the view draws itself (at 1.25 the two round their edges differently).
+    const auto screen = [&] {
+        const QPixmap all = window.screen()->grabWindow(window.winId());
+        const qreal r = all.devicePixelRatio();
+        return all.toImage().copy(QRect(view->pos() * r, view->size() * r)).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto wholeScale = [&] { return qFuzzyCompare(window.devicePixelRatio(), std::round(window.devicePixelRatio())); };
+    for (const char *t : {"12:00:01", "12:00:02"}) {
+        const QImage before = view->grab().toImage(), screenBefore = onX() ? screen() : QImage();
+        label->setText(QString::fromLatin1(t));
+        QVERIFY2(QTest::qWaitFor([&] { QCoreApplication::processEvents(); return view->grab().toImage() != before; }, 3000),
+                 "the view does not show the new text");
+        if (!onX())
+            continue;
+        QVERIFY2(QTest::qWaitFor([&] { QCoreApplication::processEvents(); return screen() != screenBefore; }, 3000),
+                 qPrintable(QStringLiteral("%1 is not on screen").arg(QLatin1String(t))));
+        if (wholeScale())
+            QVERIFY2(QTest::qWaitFor([&] {
+                         QCoreApplication::processEvents();
+                         return differing(screen(), view->grab().toImage().convertToFormat(QImage::Format_RGB32)) == 0;
+                     }, 3000),
+                     qPrintable(QStringLiteral("%1 is not on screen as the view draws it").arg(QLatin1String(t))));
+    }
+    QVERIFY(!label->drawsToScreen());
+    QCOMPARE(label->internalWinId(), WId(0));
 }
 
 namespace {
