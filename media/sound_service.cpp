@@ -5,12 +5,12 @@
 #include "media/sound_service.h"
 #include "content/asset_paths.h"
 #include "content/sound_bank.h"
+#include "media/pulse_library.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
 
-#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <vector>
@@ -82,6 +82,15 @@ bool SoundServer::listening()
 
 // The connection to the sound server, on libpulse's own thread. Every member is touched only
 // with the loop's lock held: the callbacks run with it, the service's calls take it.
+// The client library, once the output has opened it: every call below comes after a connect()
+// that found it.
+namespace {
+const PulseLibrary &pulse()
+{
+    return *pulseLibrary();
+}
+} // namespace
+
 class PulseOutput {
 public:
     PulseOutput(std::vector<WaveFormat> formats, std::function<void()> lost)
@@ -96,8 +105,8 @@ public:
             const Lock lock(m_loop);
             release();
         }
-        pa_threaded_mainloop_stop(m_loop);
-        pa_threaded_mainloop_free(m_loop);
+        pulse().threaded_mainloop_stop(m_loop);
+        pulse().threaded_mainloop_free(m_loop);
     }
     PulseOutput(const PulseOutput &) = delete;
     PulseOutput &operator=(const PulseOutput &) = delete;
@@ -105,13 +114,15 @@ public:
     // Starts connecting; false when not even that could begin.
     bool connect()
     {
+        if (!pulseLibrary())
+            return false;
         if (!m_loop) {
-            m_loop = pa_threaded_mainloop_new();
+            m_loop = pulse().threaded_mainloop_new();
             if (!m_loop)
                 return false;
-            pa_threaded_mainloop_set_name(m_loop, "qarvel-sound");
-            if (pa_threaded_mainloop_start(m_loop) < 0) {
-                pa_threaded_mainloop_free(m_loop);
+            pulse().threaded_mainloop_set_name(m_loop, "qarvel-sound");
+            if (pulse().threaded_mainloop_start(m_loop) < 0) {
+                pulse().threaded_mainloop_free(m_loop);
                 m_loop = nullptr;
                 return false;
             }
@@ -119,16 +130,16 @@ public:
         const Lock lock(m_loop);
         if (m_context)
             return true;
-        pa_proplist *props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "QARVEL");
-        pa_proplist_sets(props, PA_PROP_APPLICATION_ID, "qarvel");
-        pa_proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "qarvel");
-        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "QARVEL", props);
-        pa_proplist_free(props);
+        pa_proplist *props = pulse().proplist_new();
+        pulse().proplist_sets(props, PA_PROP_APPLICATION_NAME, "QARVEL");
+        pulse().proplist_sets(props, PA_PROP_APPLICATION_ID, "qarvel");
+        pulse().proplist_sets(props, PA_PROP_APPLICATION_ICON_NAME, "qarvel");
+        m_context = pulse().context_new_with_proplist(pulse().threaded_mainloop_get_api(m_loop), "QARVEL", props);
+        pulse().proplist_free(props);
         if (!m_context)
             return false;
-        pa_context_set_state_callback(m_context, &PulseOutput::onContext, this);
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        pulse().context_set_state_callback(m_context, &PulseOutput::onContext, this);
+        if (pulse().context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             release();
             return false;
         }
@@ -162,7 +173,7 @@ public:
         }
         // Played as soon as its stream is open: the connection or the stream is still coming up.
         m_waiting = true;
-        if (!target && pa_context_get_state(m_context) == PA_CONTEXT_READY)
+        if (!target && pulse().context_get_state(m_context) == PA_CONTEXT_READY)
             open(wave.format);
     }
 
@@ -188,7 +199,7 @@ public:
         if (!m_loop)
             return false;
         const Lock lock(m_loop);
-        if (!m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+        if (!m_context || pulse().context_get_state(m_context) != PA_CONTEXT_READY)
             return false;
         return std::all_of(m_formats.begin(), m_formats.end(), [this](const WaveFormat &f) {
             const Stream *s = find(f);
@@ -215,8 +226,8 @@ private:
     };
     class Lock {
     public:
-        explicit Lock(pa_threaded_mainloop *loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-        ~Lock() { pa_threaded_mainloop_unlock(m_loop); }
+        explicit Lock(pa_threaded_mainloop *loop) : m_loop(loop) { pulse().threaded_mainloop_lock(m_loop); }
+        ~Lock() { pulse().threaded_mainloop_unlock(m_loop); }
         Lock(const Lock &) = delete;
         Lock &operator=(const Lock &) = delete;
 
@@ -243,17 +254,17 @@ private:
         layout.format = format.sampleFormat() == WaveFormat::UInt8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
         layout.rate = uint32_t(format.sampleRate());
         layout.channels = uint8_t(format.channelCount());
-        if (!pa_sample_spec_valid(&layout))
+        if (!pulse().sample_spec_valid(&layout))
             return;
-        pa_stream *stream = pa_stream_new(m_context, "QARVEL", &layout, nullptr);
+        pa_stream *stream = pulse().stream_new(m_context, "QARVEL", &layout, nullptr);
         if (!stream)
             return;
         auto s = std::make_unique<Stream>();
         s->output = this;
         s->format = format;
         s->stream = stream;
-        pa_stream_set_state_callback(stream, &PulseOutput::onStream, s.get());
-        pa_stream_set_write_callback(stream, &PulseOutput::onWrite, s.get());
+        pulse().stream_set_state_callback(stream, &PulseOutput::onStream, s.get());
+        pulse().stream_set_write_callback(stream, &PulseOutput::onWrite, s.get());
         // No prebuffering: a sound of any length starts the moment its stream is uncorked.
         // A latency of about 100 ms: left to the server (2 s), a null sink has been heard to
         // drop a second of a long sound; and a sink that cannot rewind would hold a new sound
@@ -264,10 +275,10 @@ private:
         attr.prebuf = 0;
         attr.minreq = uint32_t(-1);
         attr.fragsize = uint32_t(-1);
-        if (pa_stream_connect_playback(stream, nullptr, &attr, pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY), nullptr, nullptr) < 0) {
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pa_stream_unref(stream);
+        if (pulse().stream_connect_playback(stream, nullptr, &attr, pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY), nullptr, nullptr) < 0) {
+            pulse().stream_set_state_callback(stream, nullptr, nullptr);
+            pulse().stream_set_write_callback(stream, nullptr, nullptr);
+            pulse().stream_unref(stream);
             return;
         }
         m_streams.push_back(std::move(s));
@@ -277,14 +288,14 @@ private:
     void silence(Stream *keep)
     {
         if (m_quiet)
-            pa_threaded_mainloop_get_api(m_loop)->time_restart(m_quiet, nullptr);
+            pulse().threaded_mainloop_get_api(m_loop)->time_restart(m_quiet, nullptr);
         if (m_current && m_current != keep) {
             if (!m_current->corked) {
-                pa_operation_unref(pa_stream_cork(m_current->stream, 1, nullptr, nullptr));
+                pulse().operation_unref(pulse().stream_cork(m_current->stream, 1, nullptr, nullptr));
                 m_current->corked = true;
             }
             // What corking handed back from the sink goes as well.
-            pa_operation_unref(pa_stream_flush(m_current->stream, nullptr, nullptr));
+            pulse().operation_unref(pulse().stream_flush(m_current->stream, nullptr, nullptr));
         }
         if (m_current != keep)
             m_current = nullptr;
@@ -296,12 +307,12 @@ private:
         Stream *s = m_current;
         m_waiting = false;
         // Whatever the stream still holds: the end of the sound before, or what a cork gave back.
-        pa_operation_unref(pa_stream_flush(s->stream, nullptr, nullptr));
-        const std::size_t asked = pa_stream_writable_size(s->stream);
+        pulse().operation_unref(pulse().stream_flush(s->stream, nullptr, nullptr));
+        const std::size_t asked = pulse().stream_writable_size(s->stream);
         const std::size_t first = std::size_t(m_sound.format.bytesForDuration(2 * PA_USEC_PER_SEC));
         write(asked == std::size_t(-1) ? first : std::max(asked, first));
         if (s->corked) {
-            pa_operation_unref(pa_stream_cork(s->stream, 0, nullptr, nullptr));
+            pulse().operation_unref(pulse().stream_cork(s->stream, 0, nullptr, nullptr));
             s->corked = false;
         }
         armQuiet();
@@ -316,7 +327,7 @@ private:
         n -= n % m_sound.format.bytesPerFrame();
         if (n <= 0)
             return;
-        if (pa_stream_write(m_current->stream, m_sound.pcm.constData() + m_written, std::size_t(n), nullptr, 0,
+        if (pulse().stream_write(m_current->stream, m_sound.pcm.constData() + m_written, std::size_t(n), nullptr, 0,
                             PA_SEEK_RELATIVE)
             == 0)
             m_written += n;
@@ -327,26 +338,26 @@ private:
     {
         const pa_usec_t left = pa_usec_t(m_sound.format.durationForBytes(m_sound.pcm.size() - m_written));
         const pa_usec_t wait = pa_usec_t(m_sound.format.durationForBytes(m_sound.pcm.size())) + afterSound;
-        const pa_usec_t when = pa_rtclock_now() + (m_written < m_sound.pcm.size() ? left + afterSound : wait);
+        const pa_usec_t when = pulse().rtclock_now() + (m_written < m_sound.pcm.size() ? left + afterSound : wait);
         if (m_quiet)
-            pa_context_rttime_restart(m_context, m_quiet, when);
+            pulse().context_rttime_restart(m_context, m_quiet, when);
         else
-            m_quiet = pa_context_rttime_new(m_context, when, &PulseOutput::onQuiet, this);
+            m_quiet = pulse().context_rttime_new(m_context, when, &PulseOutput::onQuiet, this);
     }
 
     // Everything given back; the loop's thread stays for the next connection.
     void release()
     {
         if (m_quiet) {
-            pa_threaded_mainloop_get_api(m_loop)->time_free(m_quiet);
+            pulse().threaded_mainloop_get_api(m_loop)->time_free(m_quiet);
             m_quiet = nullptr;
         }
         for (const auto &s : m_streams) {
-            pa_stream_set_state_callback(s->stream, nullptr, nullptr);
-            pa_stream_set_write_callback(s->stream, nullptr, nullptr);
-            if (pa_stream_get_state(s->stream) == PA_STREAM_READY)
-                pa_stream_disconnect(s->stream);
-            pa_stream_unref(s->stream);
+            pulse().stream_set_state_callback(s->stream, nullptr, nullptr);
+            pulse().stream_set_write_callback(s->stream, nullptr, nullptr);
+            if (pulse().stream_get_state(s->stream) == PA_STREAM_READY)
+                pulse().stream_disconnect(s->stream);
+            pulse().stream_unref(s->stream);
         }
         m_streams.clear();
         m_current = nullptr;
@@ -354,9 +365,9 @@ private:
         m_sound = {};
         m_written = 0;
         if (m_context) {
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
+            pulse().context_set_state_callback(m_context, nullptr, nullptr);
+            pulse().context_disconnect(m_context);
+            pulse().context_unref(m_context);
             m_context = nullptr;
         }
     }
@@ -364,7 +375,7 @@ private:
     static void onContext(pa_context *context, void *data)
     {
         auto *self = static_cast<PulseOutput *>(data);
-        switch (pa_context_get_state(context)) {
+        switch (pulse().context_get_state(context)) {
         case PA_CONTEXT_READY:
             for (const WaveFormat &f : self->m_formats)
                 if (!self->find(f))
@@ -387,7 +398,7 @@ private:
     {
         auto *s = static_cast<Stream *>(data);
         PulseOutput *self = s->output;
-        switch (pa_stream_get_state(stream)) {
+        switch (pulse().stream_get_state(stream)) {
         case PA_STREAM_READY:
             s->ready = true;
             if (self->m_waiting && self->m_sound.format == s->format) {
@@ -402,9 +413,9 @@ private:
                 self->m_current = nullptr;
                 self->m_waiting = false;
             }
-            pa_stream_set_state_callback(stream, nullptr, nullptr);
-            pa_stream_set_write_callback(stream, nullptr, nullptr);
-            pa_stream_unref(stream);
+            pulse().stream_set_state_callback(stream, nullptr, nullptr);
+            pulse().stream_set_write_callback(stream, nullptr, nullptr);
+            pulse().stream_unref(stream);
             auto &all = self->m_streams;
             all.erase(std::remove_if(all.begin(), all.end(), [s](const auto &p) { return p.get() == s; }), all.end());
             break;
@@ -430,7 +441,7 @@ private:
             self->armQuiet(); // a long sound still being written
             return;
         }
-        pa_operation_unref(pa_stream_cork(self->m_current->stream, 1, nullptr, nullptr));
+        pulse().operation_unref(pulse().stream_cork(self->m_current->stream, 1, nullptr, nullptr));
         self->m_current->corked = true;
         self->m_current = nullptr;
         self->m_sound = {};

@@ -39,8 +39,28 @@ kill "$QARVEL_PID"; wait "$QARVEL_PID" 2>/dev/null || true; QARVEL_PID=""
 unset PULSE_SERVER
 e2e_log "no sound server: the program went on in silence"
 
-# 2. The server dies while sounds play and comes back.
+
 e2e_start_sound
+# 2. A server there, but no usable sound library: the one the loader finds first has none of its
+#    functions. The program, which opens it when the sound output first connects, starts and
+#    takes a click.
+stub="$E2E_TMP/stub-lib"; mkdir -p "$stub"
+printf 'int qarvel_stub;\n' | cc -shared -fPIC -x c -o "$stub/libpulse.so.0" - || e2e_fail "no stub library"
+LD_LIBRARY_PATH="$stub" e2e_run_program
+e2e_wait_settled 'ABC lövhə'
+board=$(e2e_window_id 'ABC lövhə')
+read -r bx by bw bh < <(e2e_geometry "$board")
+e2e_move_to 5 1075
+e2e_settled_shot "$E2E_TMP/rest.png" "${bw}x$bh+$bx+$by"
+e2e_click_at $((bx + 58)) $((by + 31))
+e2e_wait_until "the click on the board was not handled without the sound library" 5 - eval \
+    'e2e_screenshot "$E2E_TMP/clicked.png"; mogrify -crop "${bw}x$bh+$bx+$by" +repage "$E2E_TMP/clicked.png"; [ "$(differs "$E2E_TMP/rest.png" "$E2E_TMP/clicked.png")" != 0 ]'
+kill -0 "$QARVEL_PID" 2>/dev/null || e2e_fail "the program ended without its sound library: $(tail -5 "$E2E_TMP/qarvel.log")"
+[ "$(titled_windows)" = 1 ] || e2e_fail "an error box appeared"
+kill "$QARVEL_PID"; wait "$QARVEL_PID" 2>/dev/null || true; QARVEL_PID=""
+e2e_log "no sound library: the program went on in silence"
+
+# 3. The server dies while sounds play and comes back.
 export QT_QPA_PLATFORM=offscreen
 "$probe" repeat 16 500 >"$E2E_TMP/probe.out" 2>"$E2E_TMP/probe.err" &
 probe_pid=$!
