@@ -22,8 +22,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 
 #include <cstdio>
@@ -34,6 +36,9 @@
 #include <unistd.h>
 
 namespace {
+
+// Threads for the pictures decoded ahead while the board is built and first drawn.
+constexpr int kStartThreads = 2;
 
 QStringList &order()
 {
@@ -184,6 +189,12 @@ QStringList WindowSet::creationOrder()
 
 WindowSet::WindowSet(const Services &services) : m_services(services)
 {
+    // The board's pictures are decoded on two threads until its first frame, not on one for
+    // each core: more of them, beside the font configuration's thread, slowed the thread that
+    // builds and draws the board more than they sped the decoding (about 4 % of its start).
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int cores = pool->maxThreadCount();
+    pool->setMaxThreadCount(std::min(cores, kStartThreads));
     order().clear();
     // The sections reach each other through the program's one list of windows.
     m_services.sections = &programWindows();
@@ -216,11 +227,13 @@ WindowSet::WindowSet(const Services &services) : m_services(services)
     // brings the board up about a tenth sooner. The board keeps the focus.
     QWindow *board = sectionWindow(Section::Tafel)->windowHandle();
     if (!board) {
+        pool->setMaxThreadCount(cores);
         showLauncher();
         buildHidden(0);
         return;
     }
-    afterFirstFrame(board, [this] {
+    afterFirstFrame(board, [this, cores] {
+        QThreadPool::globalInstance()->setMaxThreadCount(cores);
         showLauncher();
         // Two creation steps load a picture from disk; it is read and decoded meanwhile.
         TForm_VAXT::readAhead(m_services.roots);

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
@@ -74,6 +75,13 @@ private slots:
         delete m_windows;
         m_windows = nullptr;
         endFixture();
+    }
+
+    // Capped while the board is built and first drawn, the picture threads are all there again
+    // for the hover pictures and the hidden sections.
+    void picturesDecodeOnEveryCoreOnceTheBoardIsDrawn()
+    {
+        QCOMPARE(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
     }
 
     void startUpMakesTheEightWindowsInOrder()
