@@ -9,6 +9,7 @@
 
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QPainter>
 #include <QRawFont>
 #include <QResizeEvent>
@@ -130,6 +131,8 @@ bool ScreenLabel::embedded() const
 // is given up: the label is drawn with its panel again.
 void ScreenLabel::fallBack()
 {
+    if (!m_direct)
+        return;
     m_direct = false;
     setAttribute(Qt::WA_PaintOnScreen, false);
     setAttribute(Qt::WA_NoSystemBackground, false);
@@ -148,18 +151,29 @@ void ScreenLabel::fallBack()
     update();
 }
 
+// Not within a paint event, which its window's end would cut short.
+void ScreenLabel::fallBackSoon()
+{
+    if (m_fallingBack)
+        return;
+    m_fallingBack = true;
+    QMetaObject::invokeMethod(this, [this] { fallBack(); }, Qt::QueuedConnection);
+}
+
 void ScreenLabel::paintEvent(QPaintEvent *e)
 {
-    // A grab or a render paints onto the device it is redirected to.
     if (m_direct && embedded())
-        fallBack();
+        fallBackSoon();
+    // A grab or a render paints onto the device it is redirected to.
     if (!m_direct || redirected(nullptr)) {
         Label::paintEvent(e);
         return;
     }
+    if (m_fallingBack)
+        return; // drawn with its panel once its window is gone
     // An exposure: the window's contents are gone, so all of it is sent.
     if (isTransparent() || !send(true))
-        fallBack();
+        fallBackSoon();
 }
 
 void ScreenLabel::resizeEvent(QResizeEvent *e)

@@ -46,9 +46,11 @@ private:
     // Inside a scaled view, where the window's contents are drawn through a scene.
     bool embedded() const;
     void fallBack();
+    void fallBackSoon();
     bool paintLaidOut(QPainter &p);
 
     bool m_direct = false;
+    bool m_fallingBack = false;
     std::uint32_t m_window = 0; // the X window the rest was made for
     std::uint32_t m_gc = 0;
     QSize m_windowSize;         // in the X server's pixels
