@@ -12,10 +12,13 @@
 #include "tests/support/mouse.h"
 #include "tests/support/section_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -184,12 +187,28 @@ private slots:
         // Reversed, from the start: the end is no start, so walk it back from the start's side.
         traceStroke(0, 0, Way::Beside);
         QCOMPARE(missed.size(), 2);
-        // The guide runs along the stroke: somewhere past its start, the hint colour shows.
+        // The guide runs along the stroke: past its start, the hint colour shows where it goes by.
+        // Its dot covers one place for about 60 ms, so the second half of the stroke is looked at
+        // in several places, on every pass of the event loop: a look every 50 ms, a grab apiece,
+        // missed it on a loaded machine.
         const auto line = tracer()->strokePoints(0, 0);
-        const QPointF far = line[line.size() * 3 / 4];
-        QTRY_VERIFY_WITH_TIMEOUT(isHint(pixelAt(far)), 3000);
+        std::vector<QPointF> along;
+        for (std::size_t k = 4; k <= 7; ++k)
+            along.push_back(line[line.size() * k / 8]);
+        const auto hinted = [&] {
+            const QImage shot = picture()->grab().toImage();
+            return std::any_of(along.begin(), along.end(), [&](QPointF at) { return isHint(QColor(shot.pixel(at.toPoint()))); });
+        };
+        QElapsedTimer looking;
+        looking.start();
+        bool seen = false;
+        while (!seen && looking.elapsed() < 3000) {
+            QCoreApplication::processEvents();
+            seen = hinted();
+        }
+        QVERIFY2(seen, "no guide along the stroke");
         QTRY_VERIFY_WITH_TIMEOUT(!tracer()->animating(), 4000);
-        QVERIFY(!isHint(pixelAt(far))); // once along the line, then gone
+        QVERIFY(!hinted()); // once along the line, then gone
         traceStroke(0, 0);
         QCOMPARE(tracer()->strokesDone(0), 1);
     }
