@@ -93,6 +93,29 @@ bool tabularDigits(const QRawFont &font)
 
 } // namespace
 
+struct ScreenLabel::Cells {
+    // What the drawings hold for: any other font, colour, size or shape draws otherwise.
+    struct Key {
+        QString shape;
+        QFont font;
+        BgrColor text, background;
+        QSize size, pixels;
+        qreal ratio = 1;
+        bool operator==(const Key &o) const
+        {
+            return shape == o.shape && font == o.font && text == o.text && background == o.background &&
+                   size == o.size && pixels == o.pixels && ratio == o.ratio;
+        }
+    };
+    struct Place {
+        int at = 0;       // its index in the text
+        QRect band;       // in the drawing's pixels
+        QImage digits[10]; // the band with each digit drawn in it
+    };
+    Key key;
+    std::vector<Place> places;
+};
+
 ScreenLabel::ScreenLabel(QWidget *parent, const QString &name, const QString &text) : Label(parent, name, text)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || embedded())
@@ -268,6 +291,116 @@ bool ScreenLabel::paintLaidOut(QPainter &p)
     return true;
 }
 
+QRect ScreenLabel::redraw(const QSize &pixels, qreal ratio, bool whole)
+{
+    const bool same = m_image.size() == pixels && m_image.devicePixelRatio() == ratio;
+    QRect part;
+    m_composed = !whole && same && composeChange(part);
+    if (m_composed)
+        return part;
+    if (m_next.size() != pixels || m_next.devicePixelRatio() != ratio) {
+        m_next = QImage(pixels, QImage::Format_RGB32);
+        m_next.setDevicePixelRatio(ratio);
+    }
+    bool laidOut = false;
+    {
+        QPainter p(&m_next);
+        // Where the server's rounding of a fractional scale made the window a pixel larger.
+        p.fillRect(QRectF(QPointF(), QSizeF(pixels) / ratio), bgr(background()));
+        laidOut = paintLine(p);
+    }
+    part = whole || !same ? m_next.rect() : changedPart(m_image, m_next);
+    std::swap(m_image, m_next);
+    m_drawn = text();
+    // Learnt at a new text rather than at an exposure, so a window's first frame does not wait.
+    if (!laidOut)
+        m_cells.reset();
+    else if (!whole)
+        learnCells();
+    return part;
+}
+
+void ScreenLabel::learnCells()
+{
+    const Cells::Key key{m_shape, m_shapeFont, textColor(), background(), size(), m_image.size(), m_image.devicePixelRatio()};
+    if (m_cells && m_cells->key == key)
+        return;
+    m_cells.reset();
+    const QList<quint32> digits = m_run.rawFont().glyphIndexesForString(QStringLiteral("0123456789"));
+    const QList<QPointF> at = m_run.positions();
+    const QList<quint32> drawn = m_run.glyphIndexes();
+    if (hasFocus() || digits.size() != 10 || at.size() != m_shape.size() || drawn.size() != m_shape.size())
+        return;
+    QImage ground(m_image.size(), QImage::Format_RGB32);
+    ground.setDevicePixelRatio(m_image.devicePixelRatio());
+    {
+        QPainter p(&ground);
+        p.fillRect(QRectF(QPointF(), QSizeF(ground.size()) / ground.devicePixelRatio()), bgr(background()));
+        p.fillRect(rect(), bgr(background()));
+    }
+    const QPointF origin((width() - m_lineSize.width()) / 2, (height() - m_lineSize.height()) / 2);
+    auto cells = std::make_unique<Cells>();
+    cells->key = key;
+    std::vector<QRect> inks;
+    for (int i = 0; i < m_shape.size(); ++i) {
+        const bool digit = m_shape.at(i) == QLatin1Char('0');
+        QImage alone[10];
+        QRect band;
+        for (int d = 0; d < (digit ? 10 : 1); ++d) {
+            alone[d] = ground.copy();
+            QGlyphRun one = m_run;
+            one.setGlyphIndexes({digit ? digits[d] : drawn[i]});
+            one.setPositions({at[i]});
+            QPainter p(&alone[d]);
+            p.setPen(bgr(textColor()));
+            p.drawGlyphRun(origin, one);
+            p.end();
+            band |= changedPart(ground, alone[d]);
+        }
+        for (const QRect &other : inks)
+            if (band.intersects(other))
+                return; // two places' ink meet: each text is painted whole
+        inks.push_back(band);
+        if (!digit || band.isEmpty())
+            continue;
+        Cells::Place place;
+        place.at = i;
+        place.band = band;
+        for (int d = 0; d < 10; ++d)
+            place.digits[d] = alone[d].copy(band);
+        // The line as painted must show in the band what the place drawn alone shows there.
+        const int now = m_drawn.at(i).unicode() - u'0';
+        if (now < 0 || now > 9 || m_image.copy(band) != place.digits[now])
+            return;
+        cells->places.push_back(std::move(place));
+    }
+    m_cells = std::move(cells);
+}
+
+bool ScreenLabel::composeChange(QRect &part)
+{
+    if (!m_cells || hasFocus() || m_drawn.size() != m_cells->key.shape.size())
+        return false;
+    const QString now = text();
+    const Cells::Key &k = m_cells->key;
+    if (k.pixels != m_image.size() || k.ratio != m_image.devicePixelRatio() || k.size != size() || k.font != font() || k.text != textColor() || k.background != background() ||
+        digitShape(now) != k.shape || digitShape(m_drawn) != k.shape)
+        return false;
+    part = QRect();
+    for (const Cells::Place &place : m_cells->places) {
+        const QChar c = now.at(place.at);
+        if (c == m_drawn.at(place.at))
+            continue;
+        const QImage &cell = place.digits[c.unicode() - u'0'];
+        const auto rowBytes = std::size_t(place.band.width()) * 4;
+        for (int y = 0; y < place.band.height(); ++y)
+            std::memcpy(m_image.scanLine(place.band.top() + y) + place.band.left() * 4, cell.constScanLine(y), rowBytes);
+        part |= place.band;
+    }
+    m_drawn = now;
+    return true;
+}
+
 bool ScreenLabel::send(bool whole)
 {
     if (!internalWinId())
@@ -276,18 +409,7 @@ bool ScreenLabel::send(bool whole)
         return false;
     if (m_windowSize.isEmpty())
         return true;
-    if (m_next.size() != m_windowSize) {
-        m_next = QImage(m_windowSize, QImage::Format_RGB32);
-        m_next.setDevicePixelRatio(devicePixelRatioF());
-    }
-    {
-        QPainter p(&m_next);
-        // Where the server's rounding of a fractional scale made the window a pixel larger.
-        p.fillRect(QRectF(QPointF(), QSizeF(m_windowSize) / m_next.devicePixelRatio()), bgr(background()));
-        paintLine(p);
-    }
-    const QRect part = whole || m_image.size() != m_next.size() ? m_next.rect() : changedPart(m_image, m_next);
-    std::swap(m_image, m_next);
+    const QRect part = redraw(m_windowSize, devicePixelRatioF(), whole);
     if (part.isEmpty())
         return true;
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSize>
 #include <cstdint>
+#include <memory>
 
 // An opaque label whose text changes every second, drawn straight to a small X window of its own.
 //
@@ -32,6 +33,12 @@ public:
     // The drawing sent to the window, the same as any label's. True where it took the places of
     // the line's shape.
     bool paintLine(QPainter &p);
+    // Brings the drawing for a window of this many pixels up to the label's text, and gives the
+    // part that changed: all of it when whole. The window's contents; public for the tests.
+    QRect redraw(const QSize &pixels, qreal ratio, bool whole);
+    const QImage &drawing() const { return m_image; }
+    // Whether the last redraw copied in the changed places' drawings instead of painting.
+    bool composedLast() const { return m_composed; }
 
 protected:
     QPaintEngine *paintEngine() const override;
@@ -48,6 +55,12 @@ private:
     void fallBack();
     void fallBackSoon();
     bool paintLaidOut(QPainter &p);
+    // Each digit place of the line drawn alone with every digit, over the background only, and
+    // the band of pixels that place's ink can touch. Where no two places' bands meet, a new text
+    // is the last drawing with the changed places' bands copied in: no painter, no comparison.
+    struct Cells;
+    void learnCells();
+    bool composeChange(QRect &part);
 
     bool m_direct = false;
     bool m_fallingBack = false;
@@ -62,4 +75,7 @@ private:
     QFont m_shapeFont;
     QGlyphRun m_run;
     QSizeF m_lineSize;
+    std::unique_ptr<Cells> m_cells;
+    QString m_drawn; // the text the drawing shows
+    bool m_composed = false;
 };

@@ -279,7 +279,7 @@ void TestScreenLabel::laidOutLinesDrawAsLabelsDo()
     }
     const QDateTime start(QDate(2027, 1, 1), QTime(0, 0));
     const int span = format.startsWith(QLatin1Char('d')) ? 86400 * 366 * 2 : 86400;
-    int checked = 0;
+    int checked = 0, composed = 0;
     for (int s = 0; s < span; s += step) {
         const QString text = start.addSecs(s).toString(format);
         label.setText(text);
@@ -290,9 +290,27 @@ void TestScreenLabel::laidOutLinesDrawAsLabelsDo()
         const QImage usual = paintedBy([&](QPainter &p) { plain.paintOn(p); }, plain.size(), ratio);
         if (fast != usual)
             QFAIL(qPrintable(QStringLiteral("\"%1\" is drawn otherwise than a label draws it").arg(text)));
+        // The window's drawing, brought from the last text to this one: the changed places'
+        // bands copied in where it can, and only the changed part reported.
+        const QImage before = label.drawing();
+        const QRect part = label.redraw(usual.size(), ratio, false);
+        composed += label.composedLast();
+        if (label.drawing() != usual)
+            QFAIL(qPrintable(QStringLiteral("\"%1\" is drawn otherwise in the window%2")
+                                 .arg(text, label.composedLast() ? QStringLiteral(" (composed)") : QString())));
+        if (before.size() == usual.size())
+            for (int y = 0; y < usual.height(); ++y)
+                for (int x = 0; x < usual.width(); ++x)
+                    if (!part.contains(x, y) && before.pixel(x, y) != usual.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("\"%1\": (%2, %3) changed outside the part sent").arg(text).arg(x).arg(y)));
         ++checked;
     }
     QVERIFY(checked > 100);
+    // Past the first texts, a line of digits is composed, not painted.
+    if (laidOut)
+        QVERIFY2(composed > checked - 3, qPrintable(QStringLiteral("%1 of %2 composed").arg(composed).arg(checked)));
+    else
+        QCOMPARE(composed, 0);
 }
 
 QTEST_MAIN(TestScreenLabel)

@@ -7,6 +7,7 @@
 #include "controls/panel.h"
 #include "controls/picture_box.h"
 #include "controls/picture_button.h"
+#include "controls/screen_label.h"
 #include "controls/shape.h"
 #include "controls/text_line.h"
 #include "sections/time/month_calendar.h"
@@ -813,6 +814,32 @@ private slots:
                                                           .arg(l->width())));
             QVERIFY(l->font().pixelSize() >= 12);
         }
+    }
+
+    // In the section's own font and size, a clock line of digits and marks takes each new second
+    // by copying in the changed digits' drawings, without a painter (an idle cost every second).
+    void clockLinesTakeNewSecondsWithoutPainting_data() { clockLinesFitTheirLabels_data(); }
+    void clockLinesTakeNewSecondsWithoutPainting()
+    {
+        QFETCH(QByteArray, region);
+        if (region != "C")
+            QVERIFY2(installed(region), notInstalled(region).constData());
+        closeWindow();
+        m_time->locale = region;
+        m_time->at = QDateTime(QDate(2026, 12, 28), QTime(12, 58, 54));
+        makeWindow();
+        showWindow();
+        auto *clock = qobject_cast<ScreenLabel *>(label("LabelZeit"));
+        QVERIFY(clock);
+        bool digitsOnly = true;
+        for (int i = 0; i < 3; ++i) {
+            tick();
+            for (const QChar c : clock->text())
+                digitsOnly = digitsOnly && (c.isDigit() || c == QLatin1Char(':') || c == QLatin1Char('.'));
+            clock->redraw(clock->size(), 1, false);
+            m_time->at = m_time->at.addSecs(1);
+        }
+        QVERIFY2(clock->composedLast() == digitsOnly, qPrintable(clock->text()));
     }
 
     void zoneLeavesTheTimeFormat_data()
