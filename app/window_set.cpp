@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/window_set.h"
+#include "app/draw_ahead.h"
 #include "app/error_box.h"
 #include "frame/screen_fit.h"
 #include "frame/start_trace.h"
@@ -217,7 +218,8 @@ WindowSet::WindowSet(const Services &services) : m_services(services)
     ScreenFit::placeBeforeFirstShow(m_launcher.get(), false);
     ScreenFit::placeBeforeFirstShow(sectionWindow(Section::Tafel), true);
     sectionWindow(Section::Tafel)->showSection(); // designed visible
-    drawWhatIsShown();
+    drawWhatIsShown(); // (which sends the map request)
+    drawAheadOfExposure(sectionWindow(Section::Tafel));
     m_sections.push_back(makeSection<TForm_Cap>(Section::Cap, m_services));
     m_sections.push_back(makeSection<TForm_Tuelke>(Section::Tuelke, m_services));
     m_sections.push_back(makeSection<TForm_Info>(Section::Info, m_services));

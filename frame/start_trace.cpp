@@ -41,6 +41,10 @@ protected:
         const QEvent::Type type = event->type();
         if (watched->isWidgetType() && (type == QEvent::Paint || type == QEvent::Show)) {
             auto *w = static_cast<QWidget *>(watched);
+            // A drawing made before the window is on screen is not a frame of it.
+            const QWindow *handle = w->window()->windowHandle();
+            if (type == QEvent::Paint && !(handle && handle->isExposed()))
+                return false;
             if (Watched *win = find(w->window())) {
                 if (type == QEvent::Show && w->isWindow() && !win->shown) {
                     win->shown = true;
