@@ -840,6 +840,18 @@ private slots:
             m_time->at = m_time->at.addSecs(1);
         }
         QVERIFY2(clock->composedLast() == digitsOnly, qPrintable(clock->text()));
+        if (!digitsOnly)
+            return;
+        // Each step moves every place on by one (an hour, a minute and a second), so 60 of them
+        // bring every digit to every place; each composed line must be the label as drawn.
+        for (int i = 0; i < 60; ++i) {
+            m_time->at = m_time->at.addSecs(3661);
+            tick();
+            clock->redraw(clock->size(), 1, false);
+            QVERIFY2(clock->composedLast(), qPrintable(clock->text()));
+            const QImage usual = clock->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(clock->drawing() == usual, qPrintable(clock->text() + QStringLiteral(" is composed otherwise than drawn")));
+        }
     }
 
     void zoneLeavesTheTimeFormat_data()
