@@ -137,17 +137,22 @@ void Label::paintEvent(QPaintEvent *)
 
 void Label::paintOn(QPainter &p)
 {
+    paintOn(p, m_text);
+}
+
+void Label::paintOn(QPainter &p, const QString &text)
+{
     if (!m_transparent)
         p.fillRect(rect(), bgr(m_background));
     p.setPen(bgr(m_textColor));
     if (m_alignment & Qt::AlignVCenter && font().pixelSize() > 0) {
-        const Fitted f = fitInk(font(), m_text, height());
+        const Fitted f = fitInk(font(), text, height());
         p.setFont(f.font);
         p.translate(0, f.shift);
     } else {
         p.setFont(font());
     }
-    p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, m_text);
+    p.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, text);
     p.resetTransform();
     FocusRing::paint(this, p);
 }

@@ -31,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     // The label's drawing, on a painter over its own rectangle.
     void paintOn(QPainter &p);
+    // The same drawing with another text in it (the label's own stays).
+    void paintOn(QPainter &p, const QString &text);
     // A new text is shown: by default at the next repaint.
     virtual void textChanged();
     // A centred line of plain Latin letters, digits and time marks whose ink already fits the

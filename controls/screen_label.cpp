@@ -79,6 +79,20 @@ QString digitShape(const QString &text)
     return shape;
 }
 
+// The places a line's digits take: every digit a 0, the rest as it stands ("0:00:00 AM"). Empty
+// where it has no digit.
+QString placesOf(const QString &text)
+{
+    QString shape = text;
+    bool digits = false;
+    for (QChar &c : shape)
+        if (c.unicode() >= u'0' && c.unicode() <= u'9') {
+            c = QLatin1Char('0');
+            digits = true;
+        }
+    return digits ? shape : QString();
+}
+
 // All ten digits as wide as each other, so one line's places hold for every number.
 bool tabularDigits(const QRawFont &font)
 {
@@ -247,8 +261,13 @@ bool ScreenLabel::knowWindow()
 
 bool ScreenLabel::paintLine(QPainter &p)
 {
-    if (!paintLaidOut(p)) {
-        paintOn(p);
+    return paintLine(p, text());
+}
+
+bool ScreenLabel::paintLine(QPainter &p, const QString &t)
+{
+    if (!paintLaidOut(p, t)) {
+        paintOn(p, t);
         return false;
     }
     FocusRing::paint(this, p);
@@ -257,11 +276,11 @@ bool ScreenLabel::paintLine(QPainter &p)
 
 // Draws the line as a label's centred text is drawn (Qt's own centring of one laid-out line),
 // with the glyphs of the new text in the places of the shape's.
-bool ScreenLabel::paintLaidOut(QPainter &p)
+bool ScreenLabel::paintLaidOut(QPainter &p, const QString &t)
 {
     if (isTransparent() || !drawnAsLaidOut())
         return false;
-    const QString shape = digitShape(text());
+    const QString shape = digitShape(t);
     if (shape.isEmpty())
         return false;
     if (shape != m_shape || font() != m_shapeFont) {
@@ -281,7 +300,7 @@ bool ScreenLabel::paintLaidOut(QPainter &p)
     }
     if (m_run.isEmpty())
         return false;
-    const QList<quint32> glyphs = m_run.rawFont().glyphIndexesForString(text());
+    const QList<quint32> glyphs = m_run.rawFont().glyphIndexesForString(t);
     if (glyphs.size() != m_run.glyphIndexes().size())
         return false;
     m_run.setGlyphIndexes(glyphs);
@@ -302,78 +321,74 @@ QRect ScreenLabel::redraw(const QSize &pixels, qreal ratio, bool whole)
         m_next = QImage(pixels, QImage::Format_RGB32);
         m_next.setDevicePixelRatio(ratio);
     }
-    bool laidOut = false;
     {
         QPainter p(&m_next);
         // Where the server's rounding of a fractional scale made the window a pixel larger.
         p.fillRect(QRectF(QPointF(), QSizeF(pixels) / ratio), bgr(background()));
-        laidOut = paintLine(p);
+        paintLine(p);
     }
     part = whole || !same ? m_next.rect() : changedPart(m_image, m_next);
     std::swap(m_image, m_next);
     m_drawn = text();
     // Learnt at a new text rather than at an exposure, so a window's first frame does not wait.
-    if (!laidOut)
-        m_cells.reset();
-    else if (!whole)
+    if (!whole)
         learnCells();
     return part;
 }
 
+QImage ScreenLabel::drawingOf(const QString &t)
+{
+    QImage image(m_image.size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(m_image.devicePixelRatio());
+    QPainter p(&image);
+    p.fillRect(QRectF(QPointF(), QSizeF(image.size()) / image.devicePixelRatio()), bgr(background()));
+    paintLine(p, t);
+    return image;
+}
+
 void ScreenLabel::learnCells()
 {
-    const Cells::Key key{m_shape, m_shapeFont, textColor(), background(), size(), m_image.size(), m_image.devicePixelRatio()};
+    const QString shape = placesOf(m_drawn);
+    const Cells::Key key{shape, font(), textColor(), background(), size(), m_image.size(), m_image.devicePixelRatio()};
     if (m_cells && m_cells->key == key)
         return;
     m_cells.reset();
-    const QList<quint32> digits = m_run.rawFont().glyphIndexesForString(QStringLiteral("0123456789"));
-    const QList<QPointF> at = m_run.positions();
-    const QList<quint32> drawn = m_run.glyphIndexes();
-    if (hasFocus() || digits.size() != 10 || at.size() != m_shape.size() || drawn.size() != m_shape.size())
+    if (shape.isEmpty() || hasFocus() || isTransparent())
         return;
-    QImage ground(m_image.size(), QImage::Format_RGB32);
-    ground.setDevicePixelRatio(m_image.devicePixelRatio());
-    {
-        QPainter p(&ground);
-        p.fillRect(QRectF(QPointF(), QSizeF(ground.size()) / ground.devicePixelRatio()), bgr(background()));
-        p.fillRect(rect(), bgr(background()));
-    }
-    const QPointF origin((width() - m_lineSize.width()) / 2, (height() - m_lineSize.height()) / 2);
+    const QImage ground = drawingOf(shape);
     auto cells = std::make_unique<Cells>();
     cells->key = key;
-    std::vector<QRect> inks;
-    for (int i = 0; i < m_shape.size(); ++i) {
-        const bool digit = m_shape.at(i) == QLatin1Char('0');
-        QImage alone[10];
-        QRect band;
-        for (int d = 0; d < (digit ? 10 : 1); ++d) {
-            alone[d] = ground.copy();
-            QGlyphRun one = m_run;
-            one.setGlyphIndexes({digit ? digits[d] : drawn[i]});
-            one.setPositions({at[i]});
-            QPainter p(&alone[d]);
-            p.setPen(bgr(textColor()));
-            p.drawGlyphRun(origin, one);
-            p.end();
-            band |= changedPart(ground, alone[d]);
-        }
-        for (const QRect &other : inks)
-            if (band.intersects(other))
-                return; // two places' ink meet: each text is painted whole
-        inks.push_back(band);
-        if (!digit || band.isEmpty())
+    QImage rebuilt = ground;
+    for (int i = 0; i < shape.size(); ++i) {
+        if (shape.at(i) != QLatin1Char('0'))
             continue;
+        QImage turned[10];
+        turned[0] = ground;
+        QRect band;
+        for (int d = 1; d < 10; ++d) {
+            QString t = shape;
+            t[i] = QChar(char16_t(u'0' + d));
+            turned[d] = drawingOf(t);
+            band |= changedPart(ground, turned[d]);
+        }
+        if (band.isEmpty())
+            continue;
+        for (const Cells::Place &other : cells->places)
+            if (band.intersects(other.band))
+                return; // two places change the same pixels: each text is painted whole
         Cells::Place place;
         place.at = i;
         place.band = band;
         for (int d = 0; d < 10; ++d)
-            place.digits[d] = alone[d].copy(band);
-        // The line as painted must show in the band what the place drawn alone shows there.
-        const int now = m_drawn.at(i).unicode() - u'0';
-        if (now < 0 || now > 9 || m_image.copy(band) != place.digits[now])
-            return;
+            place.digits[d] = turned[d].copy(band);
+        const QImage &now = place.digits[m_drawn.at(i).unicode() - u'0'];
+        for (int y = 0; y < band.height(); ++y)
+            std::memcpy(rebuilt.scanLine(band.top() + y) + band.left() * 4, now.constScanLine(y), std::size_t(band.width()) * 4);
         cells->places.push_back(std::move(place));
     }
+    // The places' bands must make up the line as it was painted.
+    if (rebuilt != m_image)
+        return;
     m_cells = std::move(cells);
 }
 
@@ -383,8 +398,9 @@ bool ScreenLabel::composeChange(QRect &part)
         return false;
     const QString now = text();
     const Cells::Key &k = m_cells->key;
-    if (k.pixels != m_image.size() || k.ratio != m_image.devicePixelRatio() || k.size != size() || k.font != font() || k.text != textColor() || k.background != background() ||
-        digitShape(now) != k.shape || digitShape(m_drawn) != k.shape)
+    if (k.pixels != m_image.size() || k.ratio != m_image.devicePixelRatio() || k.size != size() || k.font != font() ||
+        k.text != textColor() || k.background != background() || placesOf(now) != k.shape ||
+        placesOf(m_drawn) != k.shape || isTransparent())
         return false;
     part = QRect();
     for (const Cells::Place &place : m_cells->places) {

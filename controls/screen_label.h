@@ -54,10 +54,13 @@ private:
     bool embedded() const;
     void fallBack();
     void fallBackSoon();
-    bool paintLaidOut(QPainter &p);
-    // Each digit place of the line drawn alone with every digit, over the background only, and
-    // the band of pixels that place's ink can touch. Where no two places' bands meet, a new text
-    // is the last drawing with the changed places' bands copied in: no painter, no comparison.
+    bool paintLine(QPainter &p, const QString &text);
+    bool paintLaidOut(QPainter &p, const QString &text);
+    QImage drawingOf(const QString &text);
+    // The label drawn with every digit 0, and with each digit place on its own turned to each
+    // digit: the band of pixels each place changes, and what it shows there. Where no two
+    // places' bands meet, a new text is the last drawing with the changed places' bands copied
+    // in: no painter, no comparison.
     struct Cells;
     void learnCells();
     bool composeChange(QRect &part);

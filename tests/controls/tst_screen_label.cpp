@@ -251,13 +251,17 @@ void TestScreenLabel::laidOutLinesDrawAsLabelsDo_data()
     QTest::addColumn<int>("step"); // seconds from one time to the next
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("laidOut");
-    QTest::newRow("every second") << QStringLiteral("HH:mm:ss") << 1 << 1.0 << true;
-    QTest::newRow("an hour of one digit") << QStringLiteral("H:mm:ss") << 7 << 1.0 << true;
-    QTest::newRow("dates") << QStringLiteral("dd.MM.yyyy") << 86400 * 3 << 1.0 << true;
-    QTest::newRow("twice the pixels") << QStringLiteral("HH:mm:ss") << 13 << 2.0 << true;
-    QTest::newRow("a scale of 1.25") << QStringLiteral("HH:mm:ss") << 13 << 1.25 << true;
-    // Letters: laid out as any label's.
-    QTest::newRow("AM and PM") << QStringLiteral("h:mm:ss AP") << 97 << 1.0 << false;
+    QTest::addColumn<bool>("composed"); // each text after the first of its shape
+    QTest::newRow("every second") << QStringLiteral("HH:mm:ss") << 1 << 1.0 << true << true;
+    QTest::newRow("an hour of one digit") << QStringLiteral("H:mm:ss") << 7 << 1.0 << true << true;
+    QTest::newRow("dates") << QStringLiteral("dd.MM.yyyy") << 86400 * 3 << 1.0 << true << true;
+    QTest::newRow("twice the pixels") << QStringLiteral("HH:mm:ss") << 13 << 2.0 << true << true;
+    QTest::newRow("a scale of 1.25") << QStringLiteral("HH:mm:ss") << 13 << 1.25 << true << true;
+    // Letters: laid out as any label's, and the digits' places still composed.
+    QTest::newRow("AM and PM") << QStringLiteral("h:mm:ss AP") << 97 << 1.0 << false << true;
+    QTest::newRow("AM and PM, twice the pixels") << QStringLiteral("hh:mm:ss AP") << 89 << 2.0 << false << true;
+    // No digit: nothing to compose.
+    QTest::newRow("words") << QStringLiteral("dddd") << 86400 << 1.0 << false << false;
 }
 
 // The places taken from the line's shape are those Qt gives each text of it, pixel for pixel.
@@ -267,6 +271,7 @@ void TestScreenLabel::laidOutLinesDrawAsLabelsDo()
     QFETCH(int, step);
     QFETCH(qreal, ratio);
     QFETCH(bool, laidOut);
+    QFETCH(bool, composed);
     QWidget window;
     ScreenLabel label(&window, QStringLiteral("LabelZeit"));
     OpenLabel plain(&window, QStringLiteral("plain"));
@@ -279,7 +284,8 @@ void TestScreenLabel::laidOutLinesDrawAsLabelsDo()
     }
     const QDateTime start(QDate(2027, 1, 1), QTime(0, 0));
     const int span = format.startsWith(QLatin1Char('d')) ? 86400 * 366 * 2 : 86400;
-    int checked = 0, composed = 0;
+    int checked = 0;
+    QString lastShape;
     for (int s = 0; s < span; s += step) {
         const QString text = start.addSecs(s).toString(format);
         label.setText(text);
@@ -294,7 +300,11 @@ void TestScreenLabel::laidOutLinesDrawAsLabelsDo()
         // bands copied in where it can, and only the changed part reported.
         const QImage before = label.drawing();
         const QRect part = label.redraw(usual.size(), ratio, false);
-        composed += label.composedLast();
+        // Only the first text of a shape (its digits all 0) is painted; the next ones are composed.
+        const QString shape = QString(text).replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("0"));
+        if (label.composedLast() != (composed && shape == lastShape))
+            QFAIL(qPrintable(QStringLiteral("\"%1\" is %2composed").arg(text, label.composedLast() ? QString() : QStringLiteral("not "))));
+        lastShape = shape;
         if (label.drawing() != usual)
             QFAIL(qPrintable(QStringLiteral("\"%1\" is drawn otherwise in the window%2")
                                  .arg(text, label.composedLast() ? QStringLiteral(" (composed)") : QString())));
@@ -306,11 +316,6 @@ void TestScreenLabel::laidOutLinesDrawAsLabelsDo()
         ++checked;
     }
     QVERIFY(checked > 100);
-    // Past the first texts, a line of digits is composed, not painted.
-    if (laidOut)
-        QVERIFY2(composed > checked - 3, qPrintable(QStringLiteral("%1 of %2 composed").arg(composed).arg(checked)));
-    else
-        QCOMPARE(composed, 0);
 }
 
 QTEST_MAIN(TestScreenLabel)

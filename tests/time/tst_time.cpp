@@ -816,8 +816,8 @@ private slots:
         }
     }
 
-    // In the section's own font and size, a clock line of digits and marks takes each new second
-    // by copying in the changed digits' drawings, without a painter (an idle cost every second).
+    // In the section's own font and size, the clock line takes each new second by copying in the
+    // changed digits' drawings, without a painter (an idle cost every second), in every region.
     void clockLinesTakeNewSecondsWithoutPainting_data() { clockLinesFitTheirLabels_data(); }
     void clockLinesTakeNewSecondsWithoutPainting()
     {
@@ -831,24 +831,22 @@ private slots:
         showWindow();
         auto *clock = qobject_cast<ScreenLabel *>(label("LabelZeit"));
         QVERIFY(clock);
-        bool digitsOnly = true;
+        const auto shapeOf = [](QString t) { return t.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("0")); };
         for (int i = 0; i < 3; ++i) {
             tick();
-            for (const QChar c : clock->text())
-                digitsOnly = digitsOnly && (c.isDigit() || c == QLatin1Char(':') || c == QLatin1Char('.'));
             clock->redraw(clock->size(), 1, false);
             m_time->at = m_time->at.addSecs(1);
         }
-        QVERIFY2(clock->composedLast() == digitsOnly, qPrintable(clock->text()));
-        if (!digitsOnly)
-            return;
+        QVERIFY2(clock->composedLast(), qPrintable(clock->text()));
         // Each step moves every place on by one (an hour, a minute and a second), so 60 of them
-        // bring every digit to every place; each composed line must be the label as drawn.
+        // bring every digit to every place; each line must be the label as drawn, and composed
+        // unless its shape changed (an hour of one digit, AM to PM).
         for (int i = 0; i < 60; ++i) {
+            const QString before = shapeOf(clock->text());
             m_time->at = m_time->at.addSecs(3661);
             tick();
             clock->redraw(clock->size(), 1, false);
-            QVERIFY2(clock->composedLast(), qPrintable(clock->text()));
+            QVERIFY2(clock->composedLast() == (shapeOf(clock->text()) == before), qPrintable(clock->text()));
             const QImage usual = clock->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(clock->drawing() == usual, qPrintable(clock->text() + QStringLiteral(" is composed otherwise than drawn")));
         }
