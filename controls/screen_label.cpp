@@ -105,22 +105,37 @@ bool tabularDigits(const QRawFont &font)
     return true;
 }
 
+// Puts a band's pixels into a drawing at the band's place.
+void copyBand(QImage &to, const QRect &band, const QImage &pixels)
+{
+    for (int y = 0; y < band.height(); ++y)
+        std::memcpy(to.scanLine(band.top() + y) + band.left() * 4, pixels.constScanLine(y), std::size_t(band.width()) * 4);
+}
+
+// What a line's learnt drawings hold for: any other font, colour, size or shape draws otherwise.
+struct CellsKey {
+    QString shape;
+    QFont font;
+    BgrColor text, background;
+    QSize size, pixels;
+    qreal ratio = 1;
+    bool operator==(const CellsKey &o) const
+    {
+        return shape == o.shape && font == o.font && text == o.text && background == o.background && size == o.size &&
+               pixels == o.pixels && ratio == o.ratio;
+    }
+};
+
+CellsKey keyOf(const ScreenLabel &l, const QString &text)
+{
+    const QImage &d = l.drawing();
+    return {placesOf(text), l.font(), l.textColor(), l.background(), l.size(), d.size(), d.devicePixelRatio()};
+}
+
 } // namespace
 
 struct ScreenLabel::Cells {
-    // What the drawings hold for: any other font, colour, size or shape draws otherwise.
-    struct Key {
-        QString shape;
-        QFont font;
-        BgrColor text, background;
-        QSize size, pixels;
-        qreal ratio = 1;
-        bool operator==(const Key &o) const
-        {
-            return shape == o.shape && font == o.font && text == o.text && background == o.background &&
-                   size == o.size && pixels == o.pixels && ratio == o.ratio;
-        }
-    };
+    using Key = CellsKey;
     struct Place {
         int at = 0;       // its index in the text
         QRect band;       // in the drawing's pixels
@@ -321,12 +336,7 @@ QRect ScreenLabel::redraw(const QSize &pixels, qreal ratio, bool whole)
         m_next = QImage(pixels, QImage::Format_RGB32);
         m_next.setDevicePixelRatio(ratio);
     }
-    {
-        QPainter p(&m_next);
-        // Where the server's rounding of a fractional scale made the window a pixel larger.
-        p.fillRect(QRectF(QPointF(), QSizeF(pixels) / ratio), bgr(background()));
-        paintLine(p);
-    }
+    paintDrawing(m_next, text());
     part = whole || !same ? m_next.rect() : changedPart(m_image, m_next);
     std::swap(m_image, m_next);
     m_drawn = text();
@@ -336,20 +346,26 @@ QRect ScreenLabel::redraw(const QSize &pixels, qreal ratio, bool whole)
     return part;
 }
 
+void ScreenLabel::paintDrawing(QImage &image, const QString &t)
+{
+    QPainter p(&image);
+    // Where the server's rounding of a fractional scale made the window a pixel larger.
+    p.fillRect(QRectF(QPointF(), QSizeF(image.size()) / image.devicePixelRatio()), bgr(background()));
+    paintLine(p, t);
+}
+
 QImage ScreenLabel::drawingOf(const QString &t)
 {
     QImage image(m_image.size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(m_image.devicePixelRatio());
-    QPainter p(&image);
-    p.fillRect(QRectF(QPointF(), QSizeF(image.size()) / image.devicePixelRatio()), bgr(background()));
-    paintLine(p, t);
+    paintDrawing(image, t);
     return image;
 }
 
 void ScreenLabel::learnCells()
 {
-    const QString shape = placesOf(m_drawn);
-    const Cells::Key key{shape, font(), textColor(), background(), size(), m_image.size(), m_image.devicePixelRatio()};
+    const Cells::Key key = keyOf(*this, m_drawn);
+    const QString &shape = key.shape;
     if (m_cells && m_cells->key == key)
         return;
     m_cells.reset();
@@ -381,9 +397,7 @@ void ScreenLabel::learnCells()
         place.band = band;
         for (int d = 0; d < 10; ++d)
             place.digits[d] = turned[d].copy(band);
-        const QImage &now = place.digits[m_drawn.at(i).unicode() - u'0'];
-        for (int y = 0; y < band.height(); ++y)
-            std::memcpy(rebuilt.scanLine(band.top() + y) + band.left() * 4, now.constScanLine(y), std::size_t(band.width()) * 4);
+        copyBand(rebuilt, band, place.digits[m_drawn.at(i).unicode() - u'0']);
         cells->places.push_back(std::move(place));
     }
     // The places' bands must make up the line as it was painted.
@@ -394,23 +408,16 @@ void ScreenLabel::learnCells()
 
 bool ScreenLabel::composeChange(QRect &part)
 {
-    if (!m_cells || hasFocus() || m_drawn.size() != m_cells->key.shape.size())
-        return false;
     const QString now = text();
-    const Cells::Key &k = m_cells->key;
-    if (k.pixels != m_image.size() || k.ratio != m_image.devicePixelRatio() || k.size != size() || k.font != font() ||
-        k.text != textColor() || k.background != background() || placesOf(now) != k.shape ||
-        placesOf(m_drawn) != k.shape || isTransparent())
+    if (!m_cells || hasFocus() || isTransparent() || placesOf(m_drawn) != m_cells->key.shape ||
+        !(keyOf(*this, now) == m_cells->key))
         return false;
     part = QRect();
     for (const Cells::Place &place : m_cells->places) {
         const QChar c = now.at(place.at);
         if (c == m_drawn.at(place.at))
             continue;
-        const QImage &cell = place.digits[c.unicode() - u'0'];
-        const auto rowBytes = std::size_t(place.band.width()) * 4;
-        for (int y = 0; y < place.band.height(); ++y)
-            std::memcpy(m_image.scanLine(place.band.top() + y) + place.band.left() * 4, cell.constScanLine(y), rowBytes);
+        copyBand(m_image, place.band, place.digits[c.unicode() - u'0']);
         part |= place.band;
     }
     m_drawn = now;

@@ -56,6 +56,7 @@ private:
     void fallBackSoon();
     bool paintLine(QPainter &p, const QString &text);
     bool paintLaidOut(QPainter &p, const QString &text);
+    void paintDrawing(QImage &image, const QString &text);
     QImage drawingOf(const QString &text);
     // The label drawn with every digit 0, and with each digit place on its own turned to each
     // digit: the band of pixels each place changes, and what it shows there. Where no two

@@ -156,6 +156,14 @@ class TstTime : public QObject, protected SectionFixture<TForm_VAXT> {
         for (int i = 0; i < int(std::size(kPictures)); ++i)
             m_assets->writePicture(QString::fromLatin1(kPictures[i].file), colorOf(i), QSize(40, 30), "png");
     }
+    // The section made again with its clock in a region, at an hour with two digits.
+    void remakeInRegion(const QByteArray &region)
+    {
+        closeWindow();
+        m_time->locale = region;
+        m_time->at = QDateTime(QDate(2026, 12, 28), QTime(12, 58, 54));
+        makeWindow();
+    }
     // The tick the timer would deliver a second later, through its own connection.
     void tick()
     {
@@ -799,10 +807,7 @@ private slots:
         QFETCH(QByteArray, region);
         if (region != "C")
             QVERIFY2(installed(region), notInstalled(region).constData());
-        closeWindow();
-        m_time->locale = region;
-        m_time->at = QDateTime(QDate(2026, 12, 28), QTime(12, 58, 54));
-        makeWindow();
+        remakeInRegion(region);
         tick();
         showWindow();
         for (const char *name : {"LabelDatum", "LabelZeit"}) {
@@ -824,10 +829,7 @@ private slots:
         QFETCH(QByteArray, region);
         if (region != "C")
             QVERIFY2(installed(region), notInstalled(region).constData());
-        closeWindow();
-        m_time->locale = region;
-        m_time->at = QDateTime(QDate(2026, 12, 28), QTime(12, 58, 54));
-        makeWindow();
+        remakeInRegion(region);
         showWindow();
         auto *clock = qobject_cast<ScreenLabel *>(label("LabelZeit"));
         QVERIFY(clock);
